@@ -1,0 +1,20 @@
+# Warning and sanitizer flags shared by every target of the project.
+add_library(orchard_options INTERFACE)
+target_compile_options(orchard_options INTERFACE -Wall -Wextra)
+if(ORCHARD_WERROR)
+  target_compile_options(orchard_options INTERFACE -Werror)
+endif()
+
+if(ORCHARD_SANITIZE)
+  set(ORCHARD_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${ORCHARD_SAN_FLAGS})
+  add_link_options(${ORCHARD_SAN_FLAGS})
+endif()
+
+# orchard_library(NAME SOURCES ... DEPS ...): one static library per subsystem folder.
+function(orchard_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC orchard_options ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+endfunction()

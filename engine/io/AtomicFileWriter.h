@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces a file so that a crash or a full disk at any moment leaves either the old or the
+// new content, never a mix: write a temporary file beside it, flush it to disk, rename it
+// over the target, then flush the folder.
+class AtomicFileWriter {
+public:
+    // Returns false (and logs) when any step fails; the old file is then untouched.
+    static bool write(const std::string& path, std::string_view data);
+
+    // Test seam: when set, write() stops just before the rename and reports failure, as a
+    // crash at that moment would. Leaves the temporary file behind, like a crash does.
+    static void setFailBeforeRenameForTesting(bool fail);
+};
+
+} // namespace engine

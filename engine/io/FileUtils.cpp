@@ -1,0 +1,150 @@
+#include "engine/io/FileUtils.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/AtomicFileWriter.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* TAG = "file";
+FileUtils* s_instance = nullptr;
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::string withSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+std::string defaultWritablePath() {
+    if (const char* dir = std::getenv("ORCHARD_WRITABLE_DIR"); dir && *dir) {
+        return withSlash(dir);
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return withSlash(xdg) + "orchard/";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return withSlash(home) + ".local/share/orchard/";
+    }
+    return "./orchard-data/";
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance() {
+    if (!s_instance) {
+        s_instance = new FileUtils;
+    }
+    return s_instance;
+}
+
+void FileUtils::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+FileUtils::FileUtils() : _root(withSlash(fs::current_path().string())) {}
+
+void FileUtils::setResourceRoot(const std::string& root) { _root = withSlash(root); }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { _searchPaths = paths; }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) {
+        return "";
+    }
+    if (_memoryFiles.count(name)) {
+        return name;
+    }
+    if (name.front() == '/') {
+        return isRegularFile(name) ? name : "";
+    }
+    for (const auto& search : _searchPaths) {
+        std::string base = search.empty() || search.front() == '/' ? search : _root + search;
+        std::string candidate = withSlash(base) + name;
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    std::string plain = _root + name;
+    return isRegularFile(plain) ? plain : "";
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return content.str();
+}
+
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
+    if (auto it = _memoryFiles.find(name); it != _memoryFiles.end()) {
+        return it->second;
+    }
+    std::string path = fullPathForFilename(name);
+    if (path.empty()) {
+        ORCHARD_LOGW(TAG, "file not found: %s", name.c_str());
+        return std::nullopt;
+    }
+    return readFile(path);
+}
+
+std::string FileUtils::getWritablePath() {
+    if (_writablePath.empty()) {
+        _writablePath = defaultWritablePath();
+    }
+    createDirectories(_writablePath);
+    return _writablePath;
+}
+
+void FileUtils::setWritablePath(const std::string& path) { _writablePath = withSlash(path); }
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {
+    return AtomicFileWriter::write(path, data);
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool FileUtils::createDirectories(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) {
+        ORCHARD_LOGE(TAG, "cannot create folder %s: %s", path.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+void FileUtils::addMemoryFile(const std::string& name, std::string content) {
+    _memoryFiles[name] = std::move(content);
+}
+
+void FileUtils::clearMemoryFiles() { _memoryFiles.clear(); }
+
+} // namespace engine

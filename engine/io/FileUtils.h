@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Resource look-up and file access. Relative names are searched in the search paths, each
+// relative to the resource root (absolute search paths stand alone). Tests point the root
+// and the writable folder at fixtures and temporary folders, or add in-memory files.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    void setResourceRoot(const std::string& root);
+    const std::string& getResourceRoot() const { return _root; }
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // The full path of a resource, or "" when it exists nowhere. Absolute names are checked
+    // as they are. In-memory files answer with their own name.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+
+    // Whole-file reads by resource name or path; nullopt when missing or unreadable.
+    std::optional<std::string> getStringFromFile(const std::string& name) const;
+    // Reads a path as is, without the search paths.
+    static std::optional<std::string> readFile(const std::string& path);
+
+    // The folder for everything the game writes, ending in '/'. Created on first use.
+    // Desktop default: $XDG_DATA_HOME/orchard/ (else ~/.local/share/orchard/); the variable
+    // ORCHARD_WRITABLE_DIR overrides it.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& path);
+
+    // Atomic replace (see AtomicFileWriter).
+    bool writeStringToFile(const std::string& data, const std::string& path) const;
+    bool removeFile(const std::string& path) const;
+    static bool createDirectories(const std::string& path);
+
+    // Files served from memory before the disk is searched, for tests.
+    void addMemoryFile(const std::string& name, std::string content);
+    void clearMemoryFiles();
+
+private:
+    FileUtils();
+
+    std::string _root;
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+    std::map<std::string, std::string> _memoryFiles;
+};
+
+} // namespace engine
