@@ -15,7 +15,9 @@ AutoreleasePool::~AutoreleasePool() {
     }
 }
 
-void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    _objects.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     std::vector<Ref*> draining;
@@ -36,11 +38,17 @@ PoolManager& PoolManager::getInstance() {
     return *manager;
 }
 
-PoolManager::PoolManager() { _stack.push_back(&_framePool); }
+PoolManager::PoolManager() {
+    _stack.push_back(&_framePool);
+}
 
-AutoreleasePool& PoolManager::getCurrentPool() { return *_stack.back(); }
+AutoreleasePool& PoolManager::getCurrentPool() {
+    return *_stack.back();
+}
 
-void PoolManager::push(AutoreleasePool* pool) { _stack.push_back(pool); }
+void PoolManager::push(AutoreleasePool* pool) {
+    _stack.push_back(pool);
+}
 
 void PoolManager::pop(AutoreleasePool* pool) {
     assert(_stack.size() > 1 && _stack.back() == pool);

@@ -67,7 +67,8 @@ void logf(LogLevel level, const char* tag, const char* format, ...) {
     if (n < 0) {
         return;
     }
-    log(level, tag, std::string(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1)));
+    log(level, tag,
+        std::string(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1)));
 }
 
 LogSink setLogSink(LogSink sink) {

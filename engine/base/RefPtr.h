@@ -93,5 +93,7 @@ RefPtr<T> dynamic_pointer_cast(const RefPtr<U>& p) {
 
 template <typename T>
 struct std::hash<engine::RefPtr<T>> {
-    size_t operator()(const engine::RefPtr<T>& p) const noexcept { return std::hash<T*>()(p.get()); }
+    size_t operator()(const engine::RefPtr<T>& p) const noexcept {
+        return std::hash<T*>()(p.get());
+    }
 };

@@ -10,8 +10,8 @@ namespace {
 template <typename R>
 R numberOf(const auto& value) {
     using V = std::decay_t<decltype(value)>;
-    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float> ||
-                  std::is_same_v<V, double> || std::is_same_v<V, bool>) {
+    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, double> ||
+                  std::is_same_v<V, bool>) {
         return static_cast<R>(value);
     } else if constexpr (std::is_same_v<V, std::string>) {
         return static_cast<R>(std::strtod(value.c_str(), nullptr));
@@ -69,12 +69,23 @@ bool Variant::asBool() const {
 std::string Variant::asString() const {
     std::ostringstream out;
     switch (getType()) {
-    case Type::INTEGER: out << std::get<int>(_value); break;
-    case Type::FLOAT: out << std::get<float>(_value); break;
-    case Type::DOUBLE: out.precision(17); out << std::get<double>(_value); break;
-    case Type::BOOLEAN: out << (std::get<bool>(_value) ? "true" : "false"); break;
-    case Type::STRING: return std::get<std::string>(_value);
-    default: break;
+    case Type::INTEGER:
+        out << std::get<int>(_value);
+        break;
+    case Type::FLOAT:
+        out << std::get<float>(_value);
+        break;
+    case Type::DOUBLE:
+        out.precision(17);
+        out << std::get<double>(_value);
+        break;
+    case Type::BOOLEAN:
+        out << (std::get<bool>(_value) ? "true" : "false");
+        break;
+    case Type::STRING:
+        return std::get<std::string>(_value);
+    default:
+        break;
     }
     return out.str();
 }
@@ -107,8 +118,10 @@ VariantMap& Variant::asValueMap() {
 
 std::string Variant::getDescription() const {
     switch (getType()) {
-    case Type::NONE: return "null";
-    case Type::STRING: return "\"" + asString() + "\"";
+    case Type::NONE:
+        return "null";
+    case Type::STRING:
+        return "\"" + asString() + "\"";
     case Type::VECTOR: {
         std::string s = "[";
         for (const auto& v : asValueVector()) {
@@ -127,7 +140,8 @@ std::string Variant::getDescription() const {
         }
         return s + "}";
     }
-    default: return asString();
+    default:
+        return asString();
     }
 }
 

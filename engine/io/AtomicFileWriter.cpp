@@ -49,7 +49,9 @@ void syncFolder(const std::string& path) {
 
 } // namespace
 
-void AtomicFileWriter::setFailBeforeRenameForTesting(bool fail) { s_failBeforeRename = fail; }
+void AtomicFileWriter::setFailBeforeRenameForTesting(bool fail) {
+    s_failBeforeRename = fail;
+}
 
 bool AtomicFileWriter::write(const std::string& path, std::string_view data) {
     std::string temp = path + ".tmp" + std::to_string(::getpid());

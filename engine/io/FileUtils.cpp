@@ -58,9 +58,13 @@ void FileUtils::destroyInstance() {
 
 FileUtils::FileUtils() : _root(withSlash(fs::current_path().string())) {}
 
-void FileUtils::setResourceRoot(const std::string& root) { _root = withSlash(root); }
+void FileUtils::setResourceRoot(const std::string& root) {
+    _root = withSlash(root);
+}
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { _searchPaths = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths = paths;
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) {
@@ -120,7 +124,9 @@ std::string FileUtils::getWritablePath() {
     return _writablePath;
 }
 
-void FileUtils::setWritablePath(const std::string& path) { _writablePath = withSlash(path); }
+void FileUtils::setWritablePath(const std::string& path) {
+    _writablePath = withSlash(path);
+}
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {
     return AtomicFileWriter::write(path, data);
@@ -145,6 +151,8 @@ void FileUtils::addMemoryFile(const std::string& name, std::string content) {
     _memoryFiles[name] = std::move(content);
 }
 
-void FileUtils::clearMemoryFiles() { _memoryFiles.clear(); }
+void FileUtils::clearMemoryFiles() {
+    _memoryFiles.clear();
+}
 
 } // namespace engine

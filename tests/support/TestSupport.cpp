@@ -33,7 +33,9 @@ LogCapture::LogCapture() {
         });
 }
 
-LogCapture::~LogCapture() { engine::setLogSink(_previous); }
+LogCapture::~LogCapture() {
+    engine::setLogSink(_previous);
+}
 
 bool LogCapture::contains(const std::string& tag, const std::string& text) const {
     for (const auto& line : _lines) {

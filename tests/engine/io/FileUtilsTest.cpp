@@ -1,5 +1,5 @@
-#include "engine/io/AtomicFileWriter.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/AtomicFileWriter.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,36 @@
+#include "game/core/Event.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/RefPtr.h"
+#include "game/core/EventCenter.h"
+
+namespace Event_NS {
+
+Event::~Event() = default;
+
+void Event::happen() {
+    if (happenDelayTime == 0.0f) {
+        dispatchNow();
+        return;
+    }
+    // The scheduled closure holds the one reference that keeps a delayed event alive.
+    engine::RefPtr<Event> self(this);
+    engine::Director::getInstance()->getScheduler()->scheduleOnce(
+        [self](float delta) { self->onTimerFinish(delta); }, this, happenDelayTime,
+        "onTimerFinish");
+}
+
+void Event::onTimerFinish(float) {
+    engine::RefPtr<Event> keepAlive(this);
+    engine::Director::getInstance()->getScheduler()->unschedule("onTimerFinish", this);
+    dispatchNow();
+}
+
+void Event::dispatchNow() {
+    handle();
+    handleStatistics();
+    handleActivity();
+    EventCenter::getInstance()->onEventHappened(this);
+}
+
+} // namespace Event_NS
