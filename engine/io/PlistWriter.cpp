@@ -138,17 +138,21 @@ void Writer::value(const Variant& v, int indent) {
 }
 
 void Writer::dictionary(const VariantMap& map, int indent) {
+    // Sorted by the written form, so that a key whose bad bytes were replaced keeps its place
+    // when the file is read and written again.
     std::map<std::string, const Variant*> sorted;
     for (const auto& [key, v] : map) {
         if (v.isNull()) {
             ORCHARD_LOGW(TAG, "null value of key \"%s\" left out", key.c_str());
             continue;
         }
-        sorted[key] = &v;
+        if (!sorted.emplace(escaped(key), &v).second) {
+            ORCHARD_LOGW(TAG, "key \"%s\" left out: it reads the same as another", key.c_str());
+        }
     }
     line(indent, "<dict>");
     for (const auto& [key, v] : sorted) {
-        line(indent + 1, "<key>" + escaped(key) + "</key>");
+        line(indent + 1, "<key>" + key + "</key>");
         value(*v, indent + 1);
     }
     line(indent, "</dict>");
