@@ -84,6 +84,10 @@ void SaveManager::getSaveDataTableKeyIds(const std::string& table, std::vector<i
 SaveDocumentRows SaveManager::readSaveRows(bool& saveExists) {
     _medium->initSaveMedium();
     saveExists = _medium->isSaveExsit();
+    return collectSaveRows();
+}
+
+SaveDocumentRows SaveManager::collectSaveRows() {
     SaveDocumentRows document;
     std::vector<std::string> tables;
     _medium->getSaveTableNames(tables);
@@ -137,6 +141,20 @@ bool SaveManager::loadSaveData() {
     {
         std::lock_guard<std::mutex> lock(_saveLock);
         document = readSaveRows(saveExists);
+    }
+    createTargets(document);
+    return saveExists;
+}
+
+bool SaveManager::loadSaveDataFromText(const std::string& text) {
+    _worker.waitIdle();
+    SaveDocumentRows document;
+    bool saveExists = false;
+    {
+        std::lock_guard<std::mutex> lock(_saveLock);
+        _medium->initSaveMediumFromText(text);
+        saveExists = _medium->isSaveExsit();
+        document = collectSaveRows();
     }
     createTargets(document);
     return saveExists;

@@ -46,6 +46,8 @@ public:
 
     // Both return whether a save existed (a usable save or its backup).
     bool loadSaveData();
+    // Test and tool entry point: loads a save text held in memory instead of the file.
+    bool loadSaveDataFromText(const std::string& text);
     // The worker reads and parses; the targets are made on the main thread, where the
     // delegate (not owned) is told.
     void loadSaveDataInBackground(SaveManagerDelegate* delegate);
@@ -72,6 +74,7 @@ private:
     ~SaveManager() override;
 
     SaveDocumentRows readSaveRows(bool& saveExists);
+    SaveDocumentRows collectSaveRows();
     void createTargets(const SaveDocumentRows& document);
     void finishBackgroundLoad(SaveManagerDelegate* delegate, bool saveExists,
                               const SaveDocumentRows& document);
