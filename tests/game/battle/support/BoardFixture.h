@@ -93,6 +93,8 @@ private:
 // "x,y" of a grid, "-" for none.
 std::string at(const Grid* grid);
 
+class GatewayExit;
+
 class BattleBoard {
 public:
     explicit BattleBoard(const Picture& rows);
@@ -119,7 +121,9 @@ public:
 
 private:
     void buildGrid(const std::string& token, int x, int y);
+    void linkPortals();
 
+    std::vector<std::pair<GatewayExit*, char>> _pendingExits;
     int _width = 0;
     int _height = 0;
 };
@@ -130,6 +134,7 @@ class BattleTest : public ::testing::Test {
 protected:
     BattleTest();
     ~BattleTest() override;
+    void TearDown() override;
 
     BattleBoard& makeBoard(const Picture& rows);
     BattleBoard& board() { return *_board; }
@@ -159,8 +164,8 @@ private:
 // Makes the cell a token names ("." gives none).
 RefPtr<MoveableCell> makeCellFromToken(const std::string& cellToken);
 
-#define EXPECT_BOARD(board, ...)                                                               \
-    EXPECT_EQ((board).picture(), BattleBoard::layout(Picture(__VA_ARGS__)))                    \
-        << "board now:\n"                                                                      \
-        << (board).picture() << "\nexpected:\n"                                                \
+#define EXPECT_BOARD(board, ...)                                                                   \
+    EXPECT_EQ((board).picture(), BattleBoard::layout(Picture(__VA_ARGS__)))                        \
+        << "board now:\n"                                                                          \
+        << (board).picture() << "\nexpected:\n"                                                    \
         << BattleBoard::layout(Picture(__VA_ARGS__))
