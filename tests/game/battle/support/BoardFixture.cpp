@@ -546,6 +546,11 @@ void BattleTest::randomColors(std::initializer_list<int> colors) {
     _colors.insert(_colors.end(), colors.begin(), colors.end());
 }
 
+void BattleTest::useBlockRecords(const std::string& json) {
+    PrototypeDataManager::destoryInstance();
+    PrototypeDataManager::getInstance()->loadFromJsonString(json);
+}
+
 RefPtr<MoveableCell> BattleTest::nextRefill() {
     if (_refills.empty()) {
         ADD_FAILURE() << "a generator asked for a cell and the refill queue is empty";

@@ -35,6 +35,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleModelTypes.h"
+#include "game/battle/model/FruitGroup.h"
 #include "game/core/EventCenter.h"
 #include "game/core/Random.h"
 
@@ -68,8 +69,9 @@ private:
     std::vector<std::string> _draws;
 };
 
-// Records the events of the board as short lines, in dispatch order, e.g. "move 3,8>3,7",
-// "remove 0 3,2", "score 60 3,2", "hit 2131 4,4", "break 2130 4,4", "detonate 4,2".
+// Records the events of the board as short lines, in the order their listeners hear them, e.g.
+// "move 3,8>3,7", "remove 0 3,2", "score 60 3,2", "hit 2131 4,4", "break 2130 4,4". An event's
+// own handling runs before its listeners, so the events it posts are heard before it.
 class EventLog : public Event_NS::EventObserver {
 public:
     EventLog();
@@ -143,6 +145,8 @@ protected:
     void refills(const std::string& cellTokens);
     // Colours that a multi-colour fruit draws when it is set off by another detonation.
     void randomColors(std::initializer_list<int> colors);
+    // Replaces the standard block records (before the board is made).
+    void useBlockRecords(const std::string& json);
 
     ScriptedRandom random;
     EventLog events;
