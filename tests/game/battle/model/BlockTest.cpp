@@ -25,11 +25,11 @@ TEST_F(Blocks, TheFactoryMakesEveryKindWithItsFlags) {
         bool settable, moveable, joinable, fruitRemovable, perRound;
         int hits;
     } cases[] = {
-        {2110, true, false, true, false, false, 1},  // vine
-        {2120, true, false, false, false, true, 1},  // cockroach
-        {2130, true, true, true, true, false, 1},    // ice 0 still needs one hit
-        {2133, true, true, true, true, false, 3},    // ice 3
-        {2140, true, false, true, false, true, 1},   // purple vine
+        {2110, true, false, true, false, false, 1},   // vine
+        {2120, true, false, false, false, true, 1},   // cockroach
+        {2130, true, true, true, true, false, 1},     // ice 0 still needs one hit
+        {2133, true, true, true, true, false, 3},     // ice 3
+        {2140, true, false, true, false, true, 1},    // purple vine
         {2212, false, false, false, false, false, 2}, // snow 2
         {2220, false, false, false, false, true, 1},  // mud
     };
@@ -56,11 +56,10 @@ TEST_F(Blocks, EachHitScoresAndTheLastBreaksTheBlock) {
         detonate(board(), 0, 0);
     }
     EXPECT_BOARD(board(), {"."});
-    EXPECT_EQ(events.lines(),
-              (std::vector<std::string>{"score 50 0,0", "hit 2213 0,0", "detonate 0,0",
-                                        "score 50 0,0", "hit 2213 0,0", "detonate 0,0",
-                                        "score 50 0,0", "break 2213 0,0", "hit 2213 0,0",
-                                        "detonate 0,0"}));
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{
+                                  "score 50 0,0", "hit 2213 0,0", "detonate 0,0", "score 50 0,0",
+                                  "hit 2213 0,0", "detonate 0,0", "score 50 0,0", "break 2213 0,0",
+                                  "hit 2213 0,0", "detonate 0,0"}));
     EXPECT_EQ(board().battle()->getScore(), 150);
 }
 

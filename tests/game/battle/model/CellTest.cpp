@@ -22,8 +22,8 @@ TEST_F(Cells, TheFactoryReadsKindFromTheTensDigitAndColourFromTheUnits) {
         unsigned elementId;
         int priority; // -1 for a plain fruit
     } cases[] = {
-        {1103, Fruit::kPlain, 3, 1103, -1},       {1112, Fruit::kLineH, 2, 1102, 2},
-        {1124, Fruit::kLineV, 4, 1104, 2},        {1135, Fruit::kArea, 5, 1105, 1},
+        {1103, Fruit::kPlain, 3, 1103, -1},         {1112, Fruit::kLineH, 2, 1102, 2},
+        {1124, Fruit::kLineV, 4, 1104, 2},          {1135, Fruit::kArea, 5, 1105, 1},
         {1143, Fruit::kMultiColorType, 7, 1140, 0},
     };
     for (const auto& c : cases) {

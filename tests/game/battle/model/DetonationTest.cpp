@@ -22,10 +22,10 @@ TEST_F(Detonation, ALineFruitClearsItsRowOnceAndHitsTheBlockUnderItOnce) {
     makeBoard({"1 2 # 3 0h/i1 4 5 1 2", "3 4 5 0 1 2 3 4 5"});
     scoop(board(), 4, 1);
     EXPECT_BOARD(board(), {". . # . . . . . .", "3 4 5 0 1 2 3 4 5"});
-    EXPECT_EQ(events.linesStartingWith("remove"),
-              (std::vector<std::string>{"remove 1 0,1", "remove 1 1,1", "remove 1 3,1",
-                                        "remove 1 5,1", "remove 1 6,1", "remove 1 7,1",
-                                        "remove 1 8,1", "remove 1 4,1"}));
+    EXPECT_EQ(
+        events.linesStartingWith("remove"),
+        (std::vector<std::string>{"remove 1 0,1", "remove 1 1,1", "remove 1 3,1", "remove 1 5,1",
+                                  "remove 1 6,1", "remove 1 7,1", "remove 1 8,1", "remove 1 4,1"}));
     EXPECT_EQ(events.linesStartingWith("hit"), (std::vector<std::string>{"hit 2131 4,1"}));
     EXPECT_EQ(board().battle()->getScore(), 8 * 60 + 100);
 }
@@ -33,10 +33,10 @@ TEST_F(Detonation, ALineFruitClearsItsRowOnceAndHitsTheBlockUnderItOnce) {
 TEST_F(Detonation, AnAreaFruitInACornerClearsTheClippedDiamond) {
     makeBoard({"0 1 2 3", "4 5 0 1", "2 3 4 5", "1a 0 1 2"});
     scoop(board(), 0, 0);
-    EXPECT_EQ(events.linesStartingWith("detonate"),
-              (std::vector<std::string>{"detonate 0,0", "detonate 1,0", "detonate 2,0",
-                                        "detonate 0,1", "detonate 1,1", "detonate 0,2",
-                                        "detonate 0,0"}));
+    EXPECT_EQ(
+        events.linesStartingWith("detonate"),
+        (std::vector<std::string>{"detonate 0,0", "detonate 1,0", "detonate 2,0", "detonate 0,1",
+                                  "detonate 1,1", "detonate 0,2", "detonate 0,0"}));
     EXPECT_EQ(board().cells(), BattleBoard::layout({"0 1 2 3", ". 5 0 1", ". . 4 5", ". . . 2"}));
 }
 
@@ -133,14 +133,21 @@ TEST_F(Detonation, TheCombinationTableGivesEachPairItsGroup) {
         const char* centre;
         int color; // for same-colour groups
     } pairs[] = {
-        {"1h", "2v", 5201, "1,0", -1}, {"1h", "2a", 5203, "1,0", -1},
-        {"1h", "*", 5101, "0,0", 1},   {"1v", "2", 0, "", -1},
-        {"1a", "2h", 5203, "1,0", -1}, {"1a", "2a", 5304, "1,0", -1},
-        {"1a", "*", 5102, "0,0", 1},   {"1a", "2", 0, "", -1},
-        {"*", "2v", 5101, "1,0", 2},   {"*", "2a", 5102, "1,0", 2},
-        {"*", "*", 5400, "1,0", -1},   {"*", "2", 5100, "1,0", 2},
+        {"1h", "2v", 5201, "1,0", -1},
+        {"1h", "2a", 5203, "1,0", -1},
+        {"1h", "*", 5101, "0,0", 1},
+        {"1v", "2", 0, "", -1},
+        {"1a", "2h", 5203, "1,0", -1},
+        {"1a", "2a", 5304, "1,0", -1},
+        {"1a", "*", 5102, "0,0", 1},
+        {"1a", "2", 0, "", -1},
+        {"*", "2v", 5101, "1,0", 2},
+        {"*", "2a", 5102, "1,0", 2},
+        {"*", "*", 5400, "1,0", -1},
+        {"*", "2", 5100, "1,0", 2},
         // A plain fruit on grid 2: the special fruit on grid 1 is asked.
-        {"2", "*", 5100, "0,0", 2},    {"2", "1h", 0, "", -1},
+        {"2", "*", 5100, "0,0", 2},
+        {"2", "1h", 0, "", -1},
     };
     for (const auto& p : pairs) {
         makeBoard({std::string(p.other) + " " + p.asked});

@@ -32,20 +32,56 @@ struct Shape {
 
 TEST_F(Match, EveryShapeMakesItsSpecialFruitAtItsCentreWithItsScore) {
     const Shape shapes[] = {
-        {"five across, moved in the middle", {"1 1 1 1 1"}, 2, 0, "line", 200, "2,0",
+        {"five across, moved in the middle",
+         {"1 1 1 1 1"},
+         2,
+         0,
+         "line",
+         200,
+         "2,0",
          {". . * . ."}},
-        {"four across, moved at the left end", {"2 2 2 2 0"}, 0, 0, "line", 120, "0,0",
+        {"four across, moved at the left end",
+         {"2 2 2 2 0"},
+         0,
+         0,
+         "line",
+         120,
+         "0,0",
          {"2v . . . 0"}},
         {"four up", {"4", "4", "4", "4"}, 0, 0, "line", 120, "0,0", {".", ".", ".", "4h"}},
-        {"five up, moved at the top", {"5", "5", "5", "5", "5"}, 0, 4, "line", 200, "0,2",
+        {"five up, moved at the top",
+         {"5", "5", "5", "5", "5"},
+         0,
+         4,
+         "line",
+         200,
+         "0,2",
          {".", ".", "*", ".", "."}},
         {"three across", {"0 0 0 1"}, 1, 0, "line", 60, "1,0", {". . . 1"}},
         {"T of three across and three down, moved at the junction",
-         {"3 3 3", "0 3 0", "1 3 1"}, 1, 2, "angle", 200, "1,2", {". 3a .", "0 . 0", "1 . 1"}},
-        {"L of three across and two down", {"4 4 4", "4 0 1", "2 1 0"}, 0, 2, "angle", 60, "0,2",
+         {"3 3 3", "0 3 0", "1 3 1"},
+         1,
+         2,
+         "angle",
+         200,
+         "1,2",
+         {". 3a .", "0 . 0", "1 . 1"}},
+        {"L of three across and two down",
+         {"4 4 4", "4 0 1", "2 1 0"},
+         0,
+         2,
+         "angle",
+         60,
+         "0,2",
          {". . .", "4 0 1", "2 1 0"}},
-        {"cross of five across and three down", {"5 5 5 5 5", "0 5 1 1 0", "2 5 0 0 2"}, 1, 2,
-         "angle", 260, "2,2", {". . * . .", "0 . 1 1 0", "2 . 0 0 2"}},
+        {"cross of five across and three down",
+         {"5 5 5 5 5", "0 5 1 1 0", "2 5 0 0 2"},
+         1,
+         2,
+         "angle",
+         260,
+         "2,2",
+         {". . * . .", "0 . 1 1 0", "2 . 0 0 2"}},
     };
     for (const Shape& s : shapes) {
         makeBoard(s.board);
@@ -66,8 +102,8 @@ TEST_F(Match, EveryShapeMakesItsSpecialFruitAtItsCentreWithItsScore) {
 
 TEST_F(Match, SquaresAndBrokenLinesAreNotRemovable) {
     const Picture boards[] = {
-        {"1 1", "1 1"},   {"1 1 # 1 1"},   {"1 1 B 1 1"}, {"1 1 ./s1 1 1"},
-        {"1 1 1/r 1 1"}, {"1 1 * 1 1"},
+        {"1 1", "1 1"},   {"1 1 # 1 1"},   {"1 1 B 1 1"},
+        {"1 1 ./s1 1 1"}, {"1 1 1/r 1 1"}, {"1 1 * 1 1"},
     };
     for (const Picture& picture : boards) {
         makeBoard(picture);
@@ -120,7 +156,9 @@ TEST_F(Match, LinesStartOnlyAtJoinableFruitsOfAColour) {
     EXPECT_FALSE(battle->analizeFruitGroup(nullptr, Battle::kRight, 9));
     // maxLength bounds the walk.
     makeBoard({"3 3 3 3"});
-    EXPECT_EQ(board().battle()->analizeFruitGroup(board().grid(0, 0), Battle::kRight, 3)
+    EXPECT_EQ(board()
+                  .battle()
+                  ->analizeFruitGroup(board().grid(0, 0), Battle::kRight, 3)
                   ->getFruits()
                   .size(),
               3u);
