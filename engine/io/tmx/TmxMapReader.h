@@ -13,7 +13,8 @@ namespace engine {
 // (embedded, or external ones recorded by file name), tile layers (also inside group layers,
 // which pass on their visibility and opacity) with data in CSV, base64, base64 with zlib or
 // gzip, or the old one-element-per-tile form, and map and layer properties. Object and image
-// layers are skipped: nothing reads them.
+// layers are skipped: nothing reads them. A tile layer without a size takes the map's, one
+// without data is empty.
 //
 // Damage never throws and never costs more than a map of the largest accepted size. A document
 // that is not well-formed XML, is not a finite orthogonal <map>, is larger than the limits

@@ -159,94 +159,73 @@ std::string nestedGroups(int depth) {
     return open + csvLayer(9) + close;
 }
 
+// A 3 x 3 map whose one layer holds this CSV text.
+std::string csvMap(const std::string& text) {
+    return mapDocument(layerElement("l", R"( encoding="csv")", text));
+}
+
+// A 3 x 3 map whose one layer holds these bytes in base64, said to be compressed this way.
+std::string base64Map(const std::string& bytes, const std::string& compression = "") {
+    std::string attributes = R"( encoding="base64")";
+    if (!compression.empty()) {
+        attributes += " compression=\"" + compression + "\"";
+    }
+    return mapDocument(layerElement("l", attributes, base64Data(bytes)));
+}
+
 std::vector<BadMap> badMaps() {
     const std::string good = mapDocument(csvLayer(9));
-    const std::string packed = packTiles(countingTiles(9));
-    std::string corrupt = zlibCompress(packed);
+    const std::string nine = packTiles(countingTiles(9));
+    const std::string eight = packTiles(countingTiles(8));
+    const std::string ten = packTiles(countingTiles(10));
+    std::string corrupt = zlibCompress(nine);
     corrupt[corrupt.size() / 2] ^= 0x55;
     std::string manyLayers;
     for (size_t i = 0; i <= TmxMapReader::kMaxTileLayers; ++i) {
         manyLayers += csvLayer(9, "l" + std::to_string(i));
     }
+    const std::string size = R"( height="3" tilewidth="76" tileheight="76")";
+    const std::string side = std::to_string(TmxMapReader::kMaxMapSide + 1);
     return {
         {"empty", "", "not well-formed"},
         {"truncated", good.substr(0, good.size() / 2), "not well-formed"},
         {"not a map", "<tileset firstgid=\"1\"/>", "root element"},
-        {"isometric",
-         mapElement(
-             R"(orientation="isometric" width="3" height="3" tilewidth="76" tileheight="76")",
-             csvLayer(9)),
-         "orthogonal"},
+        {"isometric", mapElement(R"(orientation="isometric" width="3")" + size, ""), "orthogonal"},
         {"infinite", mapDocument("", 3, 3, R"( infinite="1")"), "infinite"},
-        {"no width", mapElement(R"(height="3" tilewidth="76" tileheight="76")", ""), "size"},
-        {"width 0", mapDocument(csvLayer(0), 0, 3), "size"},
-        {"negative", mapDocument("", -3, 3), "size"},
-        {"width with junk",
-         mapElement(R"(width="3x" height="3" tilewidth="76" tileheight="76")", ""), "size"},
-        {"too wide", mapDocument("", TmxMapReader::kMaxMapSide + 1, 1), "size"},
+        {"no width", mapElement(size, ""), "size"},
+        {"width 0", mapElement(R"(width="0")" + size, ""), "size"},
+        {"negative", mapElement(R"(width="-3")" + size, ""), "size"},
+        {"width with junk", mapElement(R"(width="3x")" + size, ""), "size"},
+        {"too wide", mapElement("width=\"" + side + "\"" + size, ""), "size"},
         {"too tall", mapDocument("", 1, TmxMapReader::kMaxMapSide + 1), "size"},
         {"huge", mapDocument("", 100000, 100000), "size"},
-        {"tile too big", mapElement(R"(width="3" height="3" tilewidth="5000" tileheight="76")", ""),
+        {"tile too big", mapElement(R"(width="3" height="3" tilewidth="5000" tileheight="1")", ""),
          "size"},
         {"layer too wide",
          mapDocument(layerElement("l", R"( encoding="csv")", "1", R"( width="300" height="1")")),
          "layer 'l'"},
         {"unknown encoding", mapDocument(layerElement("l", R"( encoding="b64")", "AAAA")),
          "unknown layer data encoding 'b64'"},
-        {"zstd",
-         mapDocument(
-             layerElement("l", R"( encoding="base64" compression="zstd")", base64Data(packed))),
-         "compression 'zstd'"},
-        {"csv short", mapDocument(csvLayer(8)), "8 tiles, expected 9"},
-        {"csv long", mapDocument(csvLayer(10)), "more than 9"},
-        {"csv trailing comma",
-         mapDocument(layerElement("l", R"( encoding="csv")", csvOf(countingTiles(9)) + ",")),
-         "more than 9"},
-        {"csv word", mapDocument(layerElement("l", R"( encoding="csv")", "1,2,3,4,five,6,7,8,9")),
-         "'five' at tile 4"},
-        {"csv negative", mapDocument(layerElement("l", R"( encoding="csv")", "1,2,3,4,-5,6,7,8,9")),
-         "'-5'"},
-        {"csv overflow",
-         mapDocument(layerElement("l", R"( encoding="csv")", "1,2,3,4,4294967296,6,7,8,9")),
-         "'4294967296'"},
-        {"base64 short",
-         mapDocument(
-             layerElement("l", R"( encoding="base64")", base64Data(packTiles(countingTiles(8))))),
-         "8 tiles, expected 9"},
-        {"base64 long",
-         mapDocument(
-             layerElement("l", R"( encoding="base64")", base64Data(packTiles(countingTiles(10))))),
-         "damaged base64"},
+        {"zstd", base64Map(nine, "zstd"), "compression 'zstd'"},
+        {"csv short", csvMap(csvOf(countingTiles(8))), "8 tiles, expected 9"},
+        {"csv long", csvMap(csvOf(countingTiles(10))), "more than 9"},
+        {"csv trailing comma", csvMap(csvOf(countingTiles(9)) + ","), "more than 9"},
+        {"csv word", csvMap("1,2,3,4,five,6,7,8,9"), "'five' at tile 4"},
+        {"csv negative", csvMap("1,2,3,4,-5,6,7,8,9"), "'-5'"},
+        {"csv overflow", csvMap("1,2,3,4,4294967296,6,7,8,9"), "'4294967296'"},
+        {"base64 short", base64Map(eight), "8 tiles, expected 9"},
+        {"base64 long", base64Map(ten), "damaged base64"},
         {"base64 broken", mapDocument(layerElement("l", R"( encoding="base64")", "AAAA*AAA")),
          "damaged base64"},
-        {"zlib corrupt",
-         mapDocument(
-             layerElement("l", R"( encoding="base64" compression="zlib")", base64Data(corrupt))),
-         "damaged zlib"},
-        {"zlib truncated",
-         mapDocument(layerElement("l", R"( encoding="base64" compression="zlib")",
-                                  base64Data(zlibCompress(packed).substr(0, 12)))),
-         "damaged zlib"},
-        {"zlib short",
-         mapDocument(layerElement("l", R"( encoding="base64" compression="zlib")",
-                                  base64Data(zlibCompress(packTiles(countingTiles(8)))))),
-         "damaged zlib"},
-        {"zlib long",
-         mapDocument(layerElement("l", R"( encoding="base64" compression="zlib")",
-                                  base64Data(zlibCompress(packTiles(countingTiles(10)))))),
-         "damaged zlib"},
-        {"gzip called zlib",
-         mapDocument(layerElement("l", R"( encoding="base64" compression="zlib")",
-                                  base64Data(gzipCompress(packed)))),
-         "damaged zlib"},
-        {"zlib called gzip",
-         mapDocument(layerElement("l", R"( encoding="base64" compression="gzip")",
-                                  base64Data(zlibCompress(packed)))),
-         "damaged gzip"},
-        {"xml short",
-         mapDocument(" <layer name=\"l\"><data><tile/><tile gid=\"2\"/></data></layer>\n"),
+        {"zlib corrupt", base64Map(corrupt, "zlib"), "damaged zlib"},
+        {"zlib truncated", base64Map(zlibCompress(nine).substr(0, 12), "zlib"), "damaged zlib"},
+        {"zlib short", base64Map(zlibCompress(eight), "zlib"), "damaged zlib"},
+        {"zlib long", base64Map(zlibCompress(ten), "zlib"), "damaged zlib"},
+        {"gzip called zlib", base64Map(gzipCompress(nine), "zlib"), "damaged zlib"},
+        {"zlib called gzip", base64Map(zlibCompress(nine), "gzip"), "damaged gzip"},
+        {"xml short", mapDocument(R"(<layer name="l"><data><tile/><tile gid="2"/></data></layer>)"),
          "2 tiles, expected 9"},
-        {"xml bad gid", mapDocument(" <layer name=\"l\"><data><tile gid=\"x\"/></data></layer>\n"),
+        {"xml bad gid", mapDocument(R"(<layer name="l"><data><tile gid="x"/></data></layer>)"),
          "unreadable gid"},
         {"too many layers", mapDocument(manyLayers), "more tile layers"},
         {"groups too deep", mapDocument(nestedGroups(TmxMapReader::kMaxGroupDepth + 1)),
@@ -345,6 +324,11 @@ TEST(TmxMapReader, GroupLayersPassOnVisibilityAndOpacity) {
     EXPECT_FALSE(map->getLayer("top")->isVisible());
     EXPECT_FLOAT_EQ(map->getLayer("top")->getOpacity(), 1.0f);
     EXPECT_FLOAT_EQ(map->getLayer("clamped")->getOpacity(), 1.0f);
+
+    // The deepest nesting allowed still reads.
+    auto deep = TmxMapReader::parse(mapDocument(nestedGroups(TmxMapReader::kMaxGroupDepth)));
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->getLayer("l")->getTileGIDAt(2, 2), 9u);
 }
 
 TEST(TmxMapReader, LoadingAMissingFileGivesNullAndALogLine) {
