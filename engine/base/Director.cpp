@@ -16,6 +16,15 @@ Director* Director::getInstance() {
 }
 
 void Director::destroyInstance() {
+    if (!s_director) {
+        return;
+    }
+    // A hook may register another one (a singleton first created while others shut down).
+    while (!s_director->_shutdownHooks.empty()) {
+        Hook hook = std::move(s_director->_shutdownHooks.back());
+        s_director->_shutdownHooks.pop_back();
+        hook();
+    }
     Director* d = s_director;
     s_director = nullptr;
     delete d;

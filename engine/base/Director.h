@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -48,6 +49,10 @@ public:
     void setDrawHook(Hook hook) { _drawHook = std::move(hook); }
     // Runs after the pool drains; the scene layer swaps scenes there.
     void setEndOfFrameHook(Hook hook) { _endOfFrameHook = std::move(hook); }
+    // Runs when the instance is destroyed, latest first, while getInstance() still answers
+    // with it: the singletons that live on the frame loop (scenes, actions, input, textures)
+    // register their own destruction here so that they go with it.
+    void addShutdownHook(Hook hook) { _shutdownHooks.push_back(std::move(hook)); }
 
     uint64_t getTotalFrames() const { return _totalFrames; }
     // Sum of the deltas of all frames run so far.
@@ -66,6 +71,7 @@ private:
     Hook _inputHook;
     Hook _drawHook;
     Hook _endOfFrameHook;
+    std::vector<Hook> _shutdownHooks;
     Size _frameSize{720, 1280};
     Size _designSize{720, 1280};
     double _animationInterval = 1.0 / 60.0;

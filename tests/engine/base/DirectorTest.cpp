@@ -85,3 +85,21 @@ TEST_F(DirectorTest, StoppedLoopRunsNothing) {
 }
 
 } // namespace
+
+TEST(DirectorShutdownTest, HooksRunLatestFirstWhileTheInstanceStillAnswers) {
+    Director* d = Director::getInstance();
+    std::string log;
+    d->addShutdownHook([&] {
+        log += "A";
+        EXPECT_EQ(Director::getInstance(), d);
+    });
+    d->addShutdownHook([&] {
+        log += "B";
+        // A singleton first created during shutdown still goes with this instance.
+        Director::getInstance()->addShutdownHook([&] { log += "C"; });
+    });
+    Director::destroyInstance();
+    EXPECT_EQ(log, "BCA");
+    Director::destroyInstance();
+    EXPECT_EQ(log, "BCA");
+}

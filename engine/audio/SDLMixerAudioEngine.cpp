@@ -1,0 +1,222 @@
+#include "engine/audio/SDLMixerAudioEngine.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr const char* kTag = "audio";
+constexpr int kChannels = 32;
+
+int mixVolume(float volume) {
+    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+} // namespace
+
+SDLMixerAudioEngine::SDLMixerAudioEngine() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ORCHARD_LOGW(kTag, "no audio (%s); the game runs silent", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        ORCHARD_LOGW(kTag, "no audio device (%s); the game runs silent", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    _open = true;
+}
+
+SDLMixerAudioEngine::~SDLMixerAudioEngine() {
+    if (!_open) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [name, chunk] : _chunks) {
+        if (chunk) {
+            Mix_FreeChunk(chunk);
+        }
+    }
+    for (auto& [name, music] : _music) {
+        if (music) {
+            Mix_FreeMusic(music);
+        }
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SDLMixerAudioEngine::chunkFor(const std::string& name) {
+    std::lock_guard<std::mutex> lock(_chunksMutex);
+    if (auto found = _chunks.find(name); found != _chunks.end()) {
+        return found->second;
+    }
+    std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+    Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        ORCHARD_LOGW(kTag, "effect '%s' cannot be loaded: %s", name.c_str(),
+                     path.empty() ? "not found" : Mix_GetError());
+    }
+    _chunks[name] = chunk;
+    return chunk;
+}
+
+_Mix_Music* SDLMixerAudioEngine::musicFor(const std::string& name) {
+    if (auto found = _music.find(name); found != _music.end()) {
+        return found->second;
+    }
+    std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+    Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+    if (!music) {
+        ORCHARD_LOGW(kTag, "music '%s' cannot be loaded: %s", name.c_str(),
+                     path.empty() ? "not found" : Mix_GetError());
+    }
+    _music[name] = music;
+    return music;
+}
+
+void SDLMixerAudioEngine::preloadBackgroundMusic(const std::string& name) {
+    if (_open) {
+        musicFor(name);
+    }
+}
+
+void SDLMixerAudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
+    if (!_open) {
+        return;
+    }
+    if (Mix_Music* music = musicFor(name)) {
+        Mix_VolumeMusic(mixVolume(_musicVolume));
+        Mix_PlayMusic(music, loop ? -1 : 1);
+    }
+}
+
+void SDLMixerAudioEngine::stopBackgroundMusic() {
+    if (_open) {
+        Mix_HaltMusic();
+    }
+}
+
+void SDLMixerAudioEngine::pauseBackgroundMusic() {
+    if (_open) {
+        Mix_PauseMusic();
+    }
+}
+
+void SDLMixerAudioEngine::resumeBackgroundMusic() {
+    if (_open) {
+        Mix_ResumeMusic();
+    }
+}
+
+bool SDLMixerAudioEngine::isBackgroundMusicPlaying() const {
+    return _open && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void SDLMixerAudioEngine::setBackgroundMusicVolume(float volume) {
+    _musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (_open) {
+        Mix_VolumeMusic(mixVolume(_musicVolume));
+    }
+}
+
+int SDLMixerAudioEngine::playEffect(const std::string& name, bool loop, float, float pan,
+                                    float gain) {
+    if (!_open) {
+        return -1;
+    }
+    Mix_Chunk* chunk = chunkFor(name);
+    int channel = chunk ? Mix_PlayChannel(-1, chunk, loop ? -1 : 0) : -1;
+    if (channel < 0) {
+        return -1;
+    }
+    float p = std::clamp(pan, -1.0f, 1.0f);
+    Mix_SetPanning(channel, uint8_t(std::lround(255 * std::min(1.0f, 1.0f - p))),
+                   uint8_t(std::lround(255 * std::min(1.0f, 1.0f + p))));
+    _gainOfChannel[channel] = std::clamp(gain, 0.0f, 1.0f);
+    Mix_Volume(channel, mixVolume(_gainOfChannel[channel] * _effectsVolume));
+    int id = ++_nextEffect;
+    // A channel serves one effect at a time: forget whoever played on it before.
+    std::erase_if(_channelOfEffect, [channel](const auto& e) { return e.second == channel; });
+    _channelOfEffect[id] = channel;
+    return id;
+}
+
+int SDLMixerAudioEngine::channelOf(int id) const {
+    auto found = _channelOfEffect.find(id);
+    return found == _channelOfEffect.end() ? -1 : found->second;
+}
+
+void SDLMixerAudioEngine::stopEffect(int id) {
+    int channel = channelOf(id);
+    if (_open && channel >= 0) {
+        Mix_HaltChannel(channel);
+        _channelOfEffect.erase(id);
+    }
+}
+
+void SDLMixerAudioEngine::stopAllEffects() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+        _channelOfEffect.clear();
+    }
+}
+
+void SDLMixerAudioEngine::pauseAllEffects() {
+    if (_open) {
+        Mix_Pause(-1);
+    }
+}
+
+void SDLMixerAudioEngine::resumeAllEffects() {
+    if (_open) {
+        Mix_Resume(-1);
+    }
+}
+
+void SDLMixerAudioEngine::setEffectsVolume(float volume) {
+    _effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (!_open) {
+        return;
+    }
+    for (const auto& [channel, gain] : _gainOfChannel) {
+        Mix_Volume(channel, mixVolume(gain * _effectsVolume));
+    }
+}
+
+void SDLMixerAudioEngine::preloadEffect(const std::string& name) {
+    if (_open) {
+        chunkFor(name);
+    }
+}
+
+void SDLMixerAudioEngine::unloadEffect(const std::string& name) {
+    std::lock_guard<std::mutex> lock(_chunksMutex);
+    auto found = _chunks.find(name);
+    if (found == _chunks.end()) {
+        return;
+    }
+    if (found->second) {
+        // A chunk must not be freed while a channel plays it.
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_GetChunk(channel) == found->second) {
+                Mix_HaltChannel(channel);
+            }
+        }
+        Mix_FreeChunk(found->second);
+    }
+    _chunks.erase(found);
+}
+
+} // namespace engine

@@ -1,0 +1,343 @@
+#include "engine/render/GLRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+namespace {
+constexpr const char* kTag = "render";
+constexpr size_t kMaxQuads = 65536 / 4;
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform vec2 u_scale;
+uniform vec2 u_offset;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position * u_scale + u_offset, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+constexpr const char* kColorShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+// The stencil pass keeps only fragments above the threshold.
+constexpr const char* kStencilShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_threshold;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
+    if (c.a <= u_threshold) {
+        discard;
+    }
+    gl_FragColor = c;
+}
+)";
+
+enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2 };
+
+GLuint compile(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        ORCHARD_LOGE(kTag, "shader does not compile: %s", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint link(const char* fragmentSource) {
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) {
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        ORCHARD_LOGE(kTag, "shader program does not link");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+GLuint uploadPixels(int width, int height, const void* pixels) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return id;
+}
+
+GLuint stencilBit(int layer) {
+    return 1u << layer;
+}
+
+// This layer's bit and every outer layer's bit.
+GLuint stencilMaskUpTo(int layer) {
+    return (1u << (layer + 1)) - 1u;
+}
+} // namespace
+
+GLRenderer::GLRenderer() {
+    _ready = buildPrograms();
+    if (!_ready) {
+        return;
+    }
+    buildBuffers();
+    const uint8_t white[4] = {255, 255, 255, 255};
+    _whiteTexture = uploadPixels(1, 1, white);
+    setCurrent(this);
+}
+
+GLRenderer::~GLRenderer() {
+    // Every texture's handle dies with the context's objects.
+    Texture2D::forEachLiveTexture([this](Texture2D& texture) {
+        if (texture.getBackendId() != 0) {
+            GLuint id = texture.getBackendId();
+            glDeleteTextures(1, &id);
+            texture.forgetBackend();
+        }
+    });
+    if (_whiteTexture) {
+        glDeleteTextures(1, &_whiteTexture);
+    }
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteProgram(_color.id);
+    glDeleteProgram(_stencil.id);
+}
+
+bool GLRenderer::buildPrograms() {
+    _color.id = link(kColorShader);
+    _stencil.id = link(kStencilShader);
+    if (!_color.id || !_stencil.id) {
+        return false;
+    }
+    for (Program* p : {&_color, &_stencil}) {
+        p->scale = glGetUniformLocation(p->id, "u_scale");
+        p->offset = glGetUniformLocation(p->id, "u_offset");
+        p->texture = glGetUniformLocation(p->id, "u_texture");
+        p->threshold = glGetUniformLocation(p->id, "u_threshold");
+    }
+    return true;
+}
+
+void GLRenderer::buildBuffers() {
+    std::vector<GLushort> indices(kMaxQuads * 6);
+    for (size_t q = 0; q < kMaxQuads; ++q) {
+        auto base = static_cast<GLushort>(q * 4);
+        // Quad corners: bl, br, tl, tr.
+        GLushort corner[6] = {base,
+                              GLushort(base + 1),
+                              GLushort(base + 2),
+                              GLushort(base + 2),
+                              GLushort(base + 1),
+                              GLushort(base + 3)};
+        std::copy(corner, corner + 6, indices.begin() + q * 6);
+    }
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kMaxQuads * sizeof(Quad)), nullptr, GL_DYNAMIC_DRAW);
+}
+
+void GLRenderer::onBeginFrame(const Size& designSize, const Color4F& clearColor) {
+    glViewport(0, 0, _viewportWidth, _viewportHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    _blend = {0, 0};
+    _boundTexture = 0;
+    _currentProgram = 0;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Design units to clip space: the design area fills the viewport (exact fit).
+    float w = designSize.width > 0 ? designSize.width : 1.0f;
+    float h = designSize.height > 0 ? designSize.height : 1.0f;
+    _scale[0] = 2.0f / w;
+    _scale[1] = 2.0f / h;
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    auto stride = GLsizei(sizeof(Vertex));
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kColor);
+    glEnableVertexAttribArray(kTexCoord);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+}
+
+void GLRenderer::onEndFrame() {
+    glFlush();
+}
+
+void GLRenderer::useProgram(const Program& program) {
+    if (_currentProgram == program.id) {
+        return;
+    }
+    _currentProgram = program.id;
+    glUseProgram(program.id);
+    glUniform2f(program.scale, _scale[0], _scale[1]);
+    glUniform2f(program.offset, -1.0f, -1.0f);
+    glUniform1i(program.texture, 0);
+}
+
+void GLRenderer::applyBlend(const BlendFunc& blend) {
+    if (blend == _blend) {
+        return;
+    }
+    _blend = blend;
+    glBlendFunc(blend.src, blend.dst);
+}
+
+void GLRenderer::submitBatch(const BatchKey& key, const Quad* quads, size_t count) {
+    if (!_ready) {
+        return;
+    }
+    bool stencil = key.pass == Pass::Stencil;
+    useProgram(stencil ? _stencil : _color);
+    if (stencil) {
+        glUniform1f(_stencil.threshold, key.alphaThreshold >= 1.0f ? -1.0f : key.alphaThreshold);
+    }
+    applyBlend(key.blend);
+    GLuint texture =
+        key.texture && key.texture->getBackendId() ? key.texture->getBackendId() : _whiteTexture;
+    if (texture != _boundTexture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        _boundTexture = texture;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(count * sizeof(Quad)), quads);
+    glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GLRenderer::onClipBegin(int layer, bool inverted) {
+    GLuint bit = stencilBit(layer);
+    glEnable(GL_STENCIL_TEST);
+    // Start this layer's bit everywhere as "outside the stencil" (1 when inverted).
+    glStencilMask(bit);
+    glClearStencil(inverted ? 0xFF : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    // The stencil's fragments set (or, inverted, clear) the bit without touching colour;
+    // only where the outer layers let things through.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    GLuint outer = layer > 0 ? stencilMaskUpTo(layer - 1) : 0;
+    glStencilFunc(GL_EQUAL, GLint((inverted ? 0 : bit) | outer), outer);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void GLRenderer::setStencilForContent(int layer) {
+    GLuint mask = stencilMaskUpTo(layer);
+    glStencilFunc(GL_EQUAL, GLint(mask), mask);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void GLRenderer::onClipContent(int layer) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0);
+    setStencilForContent(layer);
+}
+
+void GLRenderer::onClipEnd(int layer) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0);
+    if (layer <= 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    setStencilForContent(layer - 1);
+}
+
+std::optional<Image> GLRenderer::readPixels() {
+    if (!_ready) {
+        return std::nullopt;
+    }
+    Image image(_viewportWidth, _viewportHeight);
+    std::vector<uint8_t> rows(size_t(_viewportWidth) * _viewportHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _viewportWidth, _viewportHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    size_t stride = size_t(_viewportWidth) * 4;
+    for (int y = 0; y < _viewportHeight; ++y) {
+        // GL counts rows from the bottom; images from the top.
+        const uint8_t* src = rows.data() + size_t(_viewportHeight - 1 - y) * stride;
+        std::copy(src, src + stride, image.getData().begin() + ptrdiff_t(y * stride));
+    }
+    for (size_t i = 3; i < image.getData().size(); i += 4) {
+        image.getData()[i] = 255;
+    }
+    return image;
+}
+
+void GLRenderer::prepareTexture(Texture2D& texture) {
+    const Image* pending = texture.getPendingImage();
+    if (!_ready || texture.getBackendId() != 0 || !pending) {
+        return;
+    }
+    GLuint id = uploadPixels(pending->getWidth(), pending->getHeight(), pending->getData().data());
+    _boundTexture = 0;
+    texture.markUploaded(id);
+}
+
+void GLRenderer::releaseTexture(uint32_t id) {
+    GLuint name = id;
+    glDeleteTextures(1, &name);
+    if (_boundTexture == id) {
+        _boundTexture = 0;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// OpenGL ES 2.0 back end (GLSL ES 1.00). Needs a current context with an 8-bit stencil when
+// it is created and for as long as it lives; the desktop shell provides one through SDL.
+class GLRenderer : public Renderer {
+public:
+    GLRenderer();
+    ~GLRenderer() override;
+
+    // False when the shaders or buffers could not be made (the log says why).
+    bool isReady() const { return _ready; }
+
+    std::optional<Image> readPixels() override;
+    void prepareTexture(Texture2D& texture) override;
+    void releaseTexture(uint32_t id) override;
+
+protected:
+    void onBeginFrame(const Size& designSize, const Color4F& clearColor) override;
+    void onEndFrame() override;
+    void submitBatch(const BatchKey& key, const Quad* quads, size_t count) override;
+    void onClipBegin(int layer, bool inverted) override;
+    void onClipContent(int layer) override;
+    void onClipEnd(int layer) override;
+
+private:
+    struct Program {
+        uint32_t id = 0;
+        int scale = -1;
+        int offset = -1;
+        int texture = -1;
+        int threshold = -1;
+    };
+    bool buildPrograms();
+    void buildBuffers();
+    void useProgram(const Program& program);
+    void applyBlend(const BlendFunc& blend);
+    void setStencilForContent(int layer);
+
+    Program _color;
+    Program _stencil;
+    uint32_t _vertexBuffer = 0;
+    uint32_t _indexBuffer = 0;
+    uint32_t _whiteTexture = 0;
+    uint32_t _boundTexture = 0;
+    uint32_t _currentProgram = 0;
+    BlendFunc _blend;
+    float _scale[2] = {1, 1};
+    bool _ready = false;
+};
+
+} // namespace engine

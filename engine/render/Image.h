@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Decoded pixels, 8-bit RGBA, rows from the top.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height);
+
+    // PNG and SVG (anything SDL_image reads); nullopt and a log line when the bytes are not a
+    // picture. `name` only labels the log line. Safe on any thread.
+    static std::optional<Image> decode(const std::string& bytes, const std::string& name);
+
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    bool empty() const { return _width == 0 || _height == 0; }
+    const std::vector<uint8_t>& getData() const { return _data; }
+    std::vector<uint8_t>& getData() { return _data; }
+    // The pixel at (x, y) counted from the top-left corner, as 0xRRGGBBAA.
+    uint32_t getPixel(int x, int y) const;
+    void setPixel(int x, int y, uint32_t rgba);
+
+    // Writes a PNG file; false (and a log line) on failure.
+    bool savePNG(const std::string& path) const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<uint8_t> _data;
+};
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/render/RenderTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Image;
+class Texture2D;
+
+// What the scene graph draws with. Nodes hand over quads in design coordinates; consecutive
+// quads with the same texture, blend function and pass become one draw call. Clipping is a
+// stack of stencil layers: begin, draw the stencil's quads, switch to the content, draw it,
+// end. Back ends implement the few operations at the bottom.
+class Renderer {
+public:
+    Renderer();
+    virtual ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer textures release their handles through (set by whoever owns it).
+    static Renderer* getCurrent();
+    static void setCurrent(Renderer* renderer);
+
+    // `designSize` is the area the frame shows (exact fit: it fills the whole viewport).
+    void beginFrame(const Size& designSize, const Color4F& clearColor);
+    void endFrame();
+
+    // A null texture draws plain colour.
+    void drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad* quads, size_t count);
+    void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
+        drawQuads(texture, blend, &quad, 1);
+    }
+
+    // Clipping. Only fragments of the stencil whose alpha is above `alphaThreshold` count
+    // (1 or more: the stencil's whole quads). Inverted: the content shows outside the stencil.
+    void beginClip(bool inverted, float alphaThreshold);
+    void beginClipContent();
+    void endClip();
+    int getClipDepth() const { return static_cast<int>(_clips.size()); }
+    static constexpr int kMaxClipDepth = 8;
+
+    FrameStats getLastFrameStats() const { return _lastStats; }
+
+    // The window's drawable size in pixels.
+    virtual void setViewportSize(int width, int height);
+    // The last frame as pixels, rows from the top; nullopt when the back end has none.
+    virtual std::optional<Image> readPixels();
+    // Makes sure the texture's pixels are on the GPU (no-op without one).
+    virtual void prepareTexture(Texture2D& texture);
+    virtual void releaseTexture(uint32_t id);
+
+protected:
+    enum class Pass { Color, Stencil };
+    struct BatchKey {
+        Texture2D* texture = nullptr;
+        BlendFunc blend;
+        Pass pass = Pass::Color;
+        float alphaThreshold = 1.0f;
+        bool operator==(const BatchKey& o) const {
+            return texture == o.texture && blend == o.blend && pass == o.pass &&
+                   alphaThreshold == o.alphaThreshold;
+        }
+    };
+
+    virtual void onBeginFrame(const Size& designSize, const Color4F& clearColor) = 0;
+    virtual void onEndFrame() = 0;
+    // One draw call.
+    virtual void submitBatch(const BatchKey& key, const Quad* quads, size_t count) = 0;
+    // `layer` counts from 0 for the outermost clip.
+    virtual void onClipBegin(int layer, bool inverted) = 0;
+    virtual void onClipContent(int layer) = 0;
+    // Back to the state of layer - 1 (no clipping when it is -1).
+    virtual void onClipEnd(int layer) = 0;
+
+    int _viewportWidth = 720;
+    int _viewportHeight = 1280;
+
+private:
+    struct Clip {
+        bool inverted;
+        float alphaThreshold;
+        bool content = false;
+        bool active = true; // False past kMaxClipDepth: drawn unclipped.
+    };
+    void flush();
+    Pass currentPass() const;
+    float currentThreshold() const;
+
+    std::vector<Quad> _pending;
+    BatchKey _key;
+    std::vector<Clip> _clips;
+    FrameStats _stats;
+    FrameStats _lastStats;
+    bool _inFrame = false;
+};
+
+} // namespace engine

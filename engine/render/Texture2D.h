@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+// A picture the renderer can draw. The pixels stay on the CPU until a back end uploads them
+// (the null back end never does); afterwards only the back end's handle is kept.
+class Texture2D : public Ref {
+public:
+    static RefPtr<Texture2D> create(Image image);
+
+    int getPixelsWide() const { return _width; }
+    int getPixelsHigh() const { return _height; }
+    // The size in design units (one pixel is one unit).
+    Size getContentSize() const { return Size(float(_width), float(_height)); }
+
+    // The back end's handle, 0 while not uploaded.
+    uint32_t getBackendId() const { return _backendId; }
+    // The pixels not yet uploaded, or null.
+    const Image* getPendingImage() const { return _pending ? &*_pending : nullptr; }
+    // Called by a back end: the pixels now live on the GPU under `id`.
+    void markUploaded(uint32_t id);
+    // Called by a back end that goes away: the handle is gone and cannot come back.
+    void forgetBackend() { _backendId = 0; }
+
+    // Every texture alive, for a back end that must let go of its handles.
+    static void forEachLiveTexture(const std::function<void(Texture2D&)>& visit);
+
+    // Use create(); the destructor is protected so that textures only live on the heap.
+    explicit Texture2D(Image image);
+
+protected:
+    ~Texture2D() override;
+
+private:
+    int _width;
+    int _height;
+    uint32_t _backendId = 0;
+    std::optional<Image> _pending;
+};
+
+} // namespace engine

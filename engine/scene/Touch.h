@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// One finger (or the mouse) on the screen, in design coordinates with y up.
+class Touch : public Ref {
+public:
+    Touch(int id, const Vec2& location)
+        : _id(id), _location(location), _previous(location), _start(location) {}
+
+    int getId() const { return _id; }
+    Vec2 getLocation() const { return _location; }
+    Vec2 getPreviousLocation() const { return _previous; }
+    Vec2 getStartLocation() const { return _start; }
+    Vec2 getDelta() const { return _location - _previous; }
+    void moveTo(const Vec2& location) {
+        _previous = _location;
+        _location = location;
+    }
+
+protected:
+    ~Touch() override = default;
+
+private:
+    int _id;
+    Vec2 _location;
+    Vec2 _previous;
+    Vec2 _start;
+};
+
+} // namespace engine

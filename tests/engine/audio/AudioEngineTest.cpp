@@ -1,0 +1,111 @@
+#include "engine/audio/RecordingAudioEngine.h"
+#include "engine/audio/SDLMixerAudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/io/FileUtils.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+// A short 8-bit mono tone as a WAV file.
+void writeTone(const std::string& path) {
+    const uint32_t rate = 8000, samples = 800;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate);
+    u16(1);
+    u16(8);
+    out.write("data", 4);
+    u32(samples);
+    for (uint32_t i = 0; i < samples; ++i) {
+        out.put(char(128 + 100 * std::sin(i * 0.3)));
+    }
+}
+
+TEST(RecordingAudioEngineTest, IsTheDefaultAndRecordsWhatItIsAsked) {
+    auto* recorder = dynamic_cast<RecordingAudioEngine*>(AudioEngine::getInstance());
+    ASSERT_NE(recorder, nullptr);
+    recorder->playBackgroundMusic("m.mp3", true);
+    EXPECT_TRUE(recorder->isBackgroundMusicPlaying());
+    recorder->pauseBackgroundMusic();
+    EXPECT_FALSE(recorder->isBackgroundMusicPlaying());
+    int a = recorder->playEffect("a.mp3", false, 1.0f, -0.5f, 0.8f);
+    int b = recorder->playEffect("b.mp3", true, 1.0f, 0.0f, 1.0f);
+    EXPECT_GT(a, 0);
+    EXPECT_NE(a, b);
+    std::thread worker([&] { recorder->preloadEffect("c.mp3"); });
+    worker.join();
+    auto calls = recorder->getCalls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_TRUE(calls[0].loop);
+    EXPECT_FLOAT_EQ(calls[2].pan, -0.5f);
+    EXPECT_FLOAT_EQ(calls[2].gain, 0.8f);
+    EXPECT_EQ(recorder->namesOf("effect"), (std::vector<std::string>{"a.mp3", "b.mp3"}));
+    EXPECT_EQ(recorder->namesOf("preloadEffect"), (std::vector<std::string>{"c.mp3"}));
+}
+
+TEST(RecordingAudioEngineTest, GoesWithTheDirector) {
+    RecordingAudioEngine* first = RecordingAudioEngine::install();
+    first->playEffect("x", false, 1, 0, 1);
+    Director::destroyInstance();
+    auto* fresh = dynamic_cast<RecordingAudioEngine*>(AudioEngine::getInstance());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->getCalls().empty());
+}
+
+class SDLMixerAudioEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeTone(dir.file("tone.wav"));
+        FileUtils::getInstance()->setSearchPaths({dir.path()});
+    }
+    testing_support::TempDir dir;
+};
+
+TEST_F(SDLMixerAudioEngineTest, PlaysEffectsThroughTheDummyDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDLMixerAudioEngine audio;
+    ASSERT_FALSE(audio.isSilent());
+    std::thread worker([&] { audio.preloadEffect("tone.wav"); });
+    worker.join();
+    int id = audio.playEffect("tone.wav", true, 1.0f, 0.3f, 0.5f);
+    EXPECT_GT(id, 0);
+    audio.setEffectsVolume(0.0f);
+    EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.0f);
+    audio.stopEffect(id);
+    testing_support::LogCapture logs;
+    EXPECT_EQ(audio.playEffect("missing.wav", false, 1.0f, 0.0f, 1.0f), -1);
+    EXPECT_TRUE(logs.contains("audio", "missing.wav"));
+    audio.unloadEffect("tone.wav");
+}
+
+TEST_F(SDLMixerAudioEngineTest, WithoutADeviceItRunsSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing_support::LogCapture logs;
+    SDLMixerAudioEngine audio;
+    EXPECT_TRUE(audio.isSilent());
+    EXPECT_TRUE(logs.contains("audio", "silent"));
+    EXPECT_EQ(audio.playEffect("tone.wav", false, 1.0f, 0.0f, 1.0f), -1);
+    audio.playBackgroundMusic("tone.wav", true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.preloadEffect("tone.wav");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+} // namespace

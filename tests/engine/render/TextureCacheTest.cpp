@@ -1,0 +1,101 @@
+#include "engine/render/TextureCache.h"
+#include "engine/base/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Image image(3, 2);
+        image.setPixel(0, 0, 0x11223344);
+        ASSERT_TRUE(image.savePNG(dir.file("pic.png")));
+        FileUtils::getInstance()->setSearchPaths({dir.path()});
+    }
+    // Frames until the worker's result has come back, with a bound so a fault cannot hang.
+    static void waitFor(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            testing_support::runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    TextureCache* cache() { return TextureCache::getInstance(); }
+    testing_support::TempDir dir;
+};
+
+TEST_F(TextureCacheTest, LoadsOncePerPictureAndKeepsThePixels) {
+    auto first = cache()->addImage("pic.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPixelsWide(), 3);
+    EXPECT_EQ(first->getPixelsHigh(), 2);
+    EXPECT_EQ(first->getPendingImage()->getPixel(0, 0), 0x11223344u);
+    EXPECT_EQ(cache()->addImage("pic.png"), first);
+    EXPECT_EQ(cache()->getTextureCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, MissingOrDamagedPicturesGiveNullAndALogLine) {
+    testing_support::LogCapture logs;
+    EXPECT_EQ(cache()->addImage("none.png"), nullptr);
+    EXPECT_TRUE(logs.contains("texture", "none.png"));
+    FileUtils::getInstance()->addMemoryFile("broken.png", "\x89PNG not really");
+    EXPECT_EQ(cache()->addImage("broken.png"), nullptr);
+    EXPECT_TRUE(logs.contains("render", "broken.png"));
+    EXPECT_EQ(cache()->getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, DecodesSvgPictures) {
+    FileUtils::getInstance()->addMemoryFile(
+        "box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">)"
+                   R"(<rect width="8" height="4" fill="#00ff00"/></svg>)");
+    auto texture = cache()->addImage("box.svg");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 8);
+    EXPECT_EQ(texture->getPendingImage()->getPixel(4, 2), 0x00ff00ffu);
+}
+
+TEST_F(TextureCacheTest, AsyncCompletesOnALaterFrameOnceForEveryRequest) {
+    std::vector<Texture2D*> got;
+    bool missingDone = false;
+    Texture2D* missing = reinterpret_cast<Texture2D*>(1);
+    cache()->addImageAsync("pic.png", [&](Texture2D* t) { got.push_back(t); });
+    cache()->addImageAsync("pic.png", [&](Texture2D* t) { got.push_back(t); });
+    cache()->addImageAsync("gone.png", [&](Texture2D* t) {
+        missing = t;
+        missingDone = true;
+    });
+    EXPECT_TRUE(got.empty());
+    EXPECT_FALSE(missingDone);
+    waitFor([&] { return got.size() == 2 && missingDone; });
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NE(got[0], nullptr);
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_EQ(cache()->getTextureForKey("pic.png").get(), got[0]);
+    // Cached already: still answered on a later frame, never inside the call.
+    bool again = false;
+    cache()->addImageAsync("pic.png", [&](Texture2D*) { again = true; });
+    EXPECT_FALSE(again);
+    testing_support::runFrames(1);
+    EXPECT_TRUE(again);
+}
+
+TEST_F(TextureCacheTest, GoingAwayWithLoadsInFlightJoinsAndCallsNothing) {
+    bool called = false;
+    for (int i = 0; i < 20; ++i) {
+        cache()->addImageAsync("pic.png", [&](Texture2D*) { called = true; });
+    }
+    TextureCache::destroyInstance();
+    testing_support::runFrames(3);
+    EXPECT_FALSE(called);
+}
+
+} // namespace
