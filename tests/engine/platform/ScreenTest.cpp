@@ -17,6 +17,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 using namespace engine;
 
 namespace {
@@ -141,6 +143,26 @@ TEST_F(ScreenTest, FiveHundredSpritesOfOnePictureAreOneDrawCall) {
     Image image = render();
     EXPECT_EQ(SceneManager::getInstance()->getRenderer().getLastFrameStats().drawCalls, 1);
     EXPECT_EQ(at(image, 10, 10), 0xffffffu);
+}
+
+// The play command: the program opens its window, runs frames and writes what it showed.
+TEST(PlayCommandTest, OpensTheShowcaseWindowAndWritesAScreenshot) {
+    const char* app = std::getenv("ORCHARD_APP");
+    if (!app) {
+        GTEST_SKIP() << "ORCHARD_APP is not set (run through CTest)";
+    }
+    testing_support::TempDir dir;
+    std::string shot = dir.file("shot.png");
+    std::string command = std::string(app) + " --frames 30 --size 360x640 --screenshot " + shot +
+                          " --resources " + testing_support::sourceDir() + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::optional<std::string> bytes = FileUtils::readFile(shot);
+    ASSERT_TRUE(bytes.has_value());
+    std::optional<Image> image = Image::decode(*bytes, shot);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->getWidth(), 360);
+    EXPECT_EQ(image->getHeight(), 640);
+    EXPECT_EQ(image->getPixel(2, 2) >> 8, 0x183c52u); // The showcase's background colour.
 }
 
 } // namespace
