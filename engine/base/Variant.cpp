@@ -121,7 +121,8 @@ std::string Variant::getDescription() const {
     case Type::NONE:
         return "null";
     case Type::STRING:
-        return "\"" + asString() + "\"";
+        // Appended piecewise: GCC 12's -Wrestrict misreads "\"" + string in release builds.
+        return std::string(1, '"').append(asString()).append(1, '"');
     case Type::VECTOR: {
         std::string s = "[";
         for (const auto& v : asValueVector()) {
