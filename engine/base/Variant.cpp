@@ -121,8 +121,7 @@ std::string Variant::getDescription() const {
     case Type::NONE:
         return "null";
     case Type::STRING:
-        // Appended piecewise: GCC 12's -Wrestrict misreads "\"" + string in release builds.
-        return std::string(1, '"').append(asString()).append(1, '"');
+        return "\"" + asString() + "\"";
     case Type::VECTOR: {
         std::string s = "[";
         for (const auto& v : asValueVector()) {

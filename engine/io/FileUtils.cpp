@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/AtomicFileWriter.h"
+#include "engine/io/PlistReader.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +115,16 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
         return std::nullopt;
     }
     return readFile(path);
+}
+
+VariantMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    std::optional<std::string> content = getStringFromFile(name);
+    return content ? PlistReader::parseDictionary(*content, name) : VariantMap{};
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
+    std::optional<std::string> content = getStringFromFile(name);
+    return content ? PlistReader::parseArray(*content, name) : ValueVector{};
 }
 
 std::string FileUtils::getWritablePath() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Variant.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +31,11 @@ public:
     std::optional<std::string> getStringFromFile(const std::string& name) const;
     // Reads a path as is, without the search paths.
     static std::optional<std::string> readFile(const std::string& path);
+
+    // A property-list file's root dictionary or array. Missing, damaged or of the other
+    // kind: empty, with a line in the debug log. Read afresh on every call.
+    VariantMap getValueMapFromFile(const std::string& name) const;
+    ValueVector getValueVectorFromFile(const std::string& name) const;
 
     // The folder for everything the game writes, ending in '/'. Created on first use.
     // Desktop default: $XDG_DATA_HOME/orchard/ (else ~/.local/share/orchard/); the variable

@@ -4,6 +4,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/SettingsStore.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,7 @@ void resetEngine() {
     engine::PoolManager::getInstance().getCurrentPool().clear();
     engine::Director::destroyInstance();
     engine::NotificationCenter::destroyInstance();
+    engine::SettingsStore::destroyInstance();
     engine::FileUtils::destroyInstance();
 }
 

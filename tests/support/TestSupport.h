@@ -49,8 +49,8 @@ void runFrames(int count, float delta = 1.0f / 60.0f);
 // Runs frames until `seconds` of frame time have passed (at least one frame).
 void runFor(float seconds, float delta = 1.0f / 60.0f);
 
-// Resets the engine singletons that a test may have touched (Director, files, notifications)
-// and the frame pool.
+// Resets the engine singletons that a test may have touched (Director, files, settings,
+// notifications) and the frame pool.
 void resetEngine();
 
 // The repository's source folder (for fixtures and publish/).

@@ -1,0 +1,30 @@
+#include "game/battle/flow/BattleFruitConvertByPineappleEvent.h"
+
+#include "game/battle/flow/BattleFruitConvertionEvent.h"
+#include "game/battle/model/Fruit.h"
+#include "game/battle/model/Grid.h"
+#include "game/battle/model/SpecialFruit.h"
+
+BattleFruitConvertByPineappleEvent::BattleFruitConvertByPineappleEvent(Grid* convertGrid,
+                                                                       Grid* pineappleGrid,
+                                                                       SpecialFruit* convertToFruit)
+    : _convertGrid(convertGrid), _pineappleGrid(pineappleGrid), _convertToFruit(convertToFruit) {}
+
+BattleFruitConvertByPineappleEvent::~BattleFruitConvertByPineappleEvent() = default;
+
+RefPtr<BattleFruitConvertByPineappleEvent>
+BattleFruitConvertByPineappleEvent::create(Grid* convertGrid, Grid* pineappleGrid,
+                                           SpecialFruit* convertToFruit) {
+    return engine::makeAutoreleased<BattleFruitConvertByPineappleEvent>(convertGrid, pineappleGrid,
+                                                                        convertToFruit);
+}
+
+void BattleFruitConvertByPineappleEvent::handle() {
+    if (!_convertGrid) {
+        return;
+    }
+    _preFruit = _convertGrid->getFruit();
+    auto convertion = BattleFruitConvertionEvent::create(_convertGrid, _convertToFruit);
+    convertion->setHappenDelayTime(kConvertionDelay);
+    convertion->happen();
+}

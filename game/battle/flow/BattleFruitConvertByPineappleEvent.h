@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/battle/model/BattleModelTypes.h"
+#include "game/core/Event.h"
+
+// A multi-colour fruit turns the fruit of a grid into a special fruit; it appears after a short
+// delay.
+class BattleFruitConvertByPineappleEvent : public Event_NS::Event {
+public:
+    static constexpr float kConvertionDelay = 0.6f;
+    static RefPtr<BattleFruitConvertByPineappleEvent> create(Grid* convertGrid, Grid* pineappleGrid,
+                                                             SpecialFruit* convertToFruit);
+
+    BattleFruitConvertByPineappleEvent(Grid* convertGrid, Grid* pineappleGrid,
+                                       SpecialFruit* convertToFruit);
+    ~BattleFruitConvertByPineappleEvent() override;
+
+    Grid* getConvertGrid() const { return _convertGrid; }
+    Grid* getPineappleGrid() const { return _pineappleGrid; }
+    SpecialFruit* getConvertToFruit() const { return _convertToFruit.get(); }
+    Fruit* getPreFruit() const { return _preFruit.get(); }
+
+    void handle() override;
+
+private:
+    Grid* _convertGrid = nullptr;
+    Grid* _pineappleGrid = nullptr;
+    RefPtr<SpecialFruit> _convertToFruit;
+    RefPtr<Fruit> _preFruit;
+};

@@ -1,0 +1,206 @@
+#include "game/battle/model/Battle.h"
+
+#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/FruitGroupLine.h"
+#include "game/battle/model/Grid.h"
+#include "game/battle/model/GridGroup.h"
+#include "game/battle/model/SpecialFruit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+Battle* s_battle = nullptr;
+// The battle state of the end-of-level harvest, in which every special fruit goes off.
+constexpr int kStateHarvest = 2;
+} // namespace
+
+Battle::Battle() = default;
+
+Battle::~Battle() {
+    // Grids retain the grids that wait for them; through portals they can wait on each other.
+    for (auto& grid : _grids) {
+        if (grid) {
+            grid->clearWaitingGrids();
+        }
+    }
+}
+
+Battle* Battle::getInstance() {
+    return s_battle;
+}
+
+Battle* Battle::createInstanceForBoard() {
+    destoryInstance();
+    s_battle = new Battle;
+    return s_battle;
+}
+
+void Battle::destoryInstance() {
+    if (Battle* battle = std::exchange(s_battle, nullptr)) {
+        battle->release();
+    }
+}
+
+void Battle::insertGrid(Grid* grid) {
+    if (!grid) {
+        return;
+    }
+    const int key = grid->getGridKey();
+    if (key < 0 || key >= BoardSize::kKeyCount) {
+        return;
+    }
+    grid->setBattle(this);
+    if (!_grids[key]) {
+        _gridKeys.insert(std::lower_bound(_gridKeys.begin(), _gridKeys.end(), key), key);
+    }
+    _grids[key] = grid;
+}
+
+Grid* Battle::getGridAt(int x, int y) const {
+    if (x < 0 || x >= BoardSize::kColumns || y < 0 || y >= BoardSize::kRows) {
+        return nullptr;
+    }
+    return _grids[x * 10 + y].get();
+}
+
+Grid* Battle::getGridByPosition(const Vec2& position) const {
+    if (position.x != std::floor(position.x) || position.y != std::floor(position.y)) {
+        return nullptr;
+    }
+    if (position.x < 0 || position.y < 0) {
+        return nullptr;
+    }
+    return getGridAt(static_cast<int>(position.x), static_cast<int>(position.y));
+}
+
+Grid* Battle::getGridByKey(int key) const {
+    if (key < 0 || key >= BoardSize::kKeyCount) {
+        return nullptr;
+    }
+    return _grids[key].get();
+}
+
+int Battle::getBattleStar() const {
+    return BattleSeams::starByScore(_score);
+}
+
+SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
+    // Ascending keys are x outer, y inner.
+    for (int key : _gridKeys) {
+        Fruit* fruit = _grids[key]->getFruit();
+        SpecialFruit* special = fruit ? fruit->asSpecialFruit() : nullptr;
+        if (!special) {
+            continue;
+        }
+        if (BattleSeams::battleState() == kStateHarvest) {
+            return special;
+        }
+        if (!special->getRegularGroup() && !special->getIsInitalCall()) {
+            return special;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+constexpr int kDirectionOffsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+// The fruit at a grid when it may take part in a line, or none.
+Fruit* joinableFruit(const Grid* grid) {
+    if (!grid || !grid->getGroupJoinable()) {
+        return nullptr;
+    }
+    return grid->getFruit();
+}
+
+} // namespace
+
+RefPtr<FruitGroupLine> Battle::analizeFruitGroup(Grid* grid, int direction, int maxLength) const {
+    Fruit* start = joinableFruit(grid);
+    if (!start || start->getColor() == Fruit::kMultiColor || direction < 0 || direction > 3) {
+        return nullptr;
+    }
+    const int dx = kDirectionOffsets[direction][0];
+    const int dy = kDirectionOffsets[direction][1];
+    const int x = static_cast<int>(grid->getPosition().x);
+    const int y = static_cast<int>(grid->getPosition().y);
+    // Most probes end at the first neighbour; a line object is only made for two or more.
+    Fruit* next = maxLength > 1 ? joinableFruit(getGridAt(x + dx, y + dy)) : nullptr;
+    if (!next || next->getColor() != start->getColor()) {
+        return nullptr;
+    }
+    RefPtr<FruitGroupLine> line = engine::makeAutoreleased<FruitGroupLine>();
+    line->addFruit(start);
+    for (int i = 1; i < maxLength; ++i) {
+        Fruit* fruit = joinableFruit(getGridAt(x + dx * i, y + dy * i));
+        if (!fruit || !line->addFruit(fruit)) {
+            break;
+        }
+    }
+    return line->getFruits().size() >= 2 ? line : nullptr;
+}
+
+void Battle::analizeFruitGroup(FruitGroupList& groups, Grid* grid,
+                               const std::vector<int>& directions, int maxLength) const {
+    RefPtr<FruitGroup> accumulated;
+    for (int direction : directions) {
+        RefPtr<FruitGroupLine> line = analizeFruitGroup(grid, direction, maxLength);
+        if (!line) {
+            continue;
+        }
+        accumulated = accumulated ? accumulated->combineWithLine(line) : RefPtr<FruitGroup>(line);
+    }
+    if (accumulated) {
+        combineNewRegularGroupIntoGroups(groups, accumulated);
+    }
+}
+
+void Battle::combineNewRegularGroupIntoGroups(FruitGroupList& groups, FruitGroup* group) const {
+    RefPtr<FruitGroup> g(group);
+    bool restart = true;
+    while (restart) {
+        restart = false;
+        for (size_t i = 0; i < groups.size(); ++i) {
+            FruitGroup* existing = groups[i].get();
+            if (existing == g.get()) {
+                continue;
+            }
+            RefPtr<FruitGroup> combined;
+            if (g->asLine()) {
+                combined = existing->combineWithLine(g->asLine());
+            } else if (g->asRightAngle()) {
+                combined = existing->combineWithRightAngle(g->asRightAngle());
+            }
+            if (!combined) {
+                continue;
+            }
+            if (combined.get() == existing) {
+                return;
+            }
+            groups.erase(groups.begin() + static_cast<long>(i));
+            g = combined;
+            restart = true;
+            break;
+        }
+    }
+    groups.push_back(g);
+}
+
+RefPtr<GridGroup> Battle::analizeIrregularFruitGroup(Grid* grid1, Grid* grid2) const {
+    Fruit* fruit1 = grid1 ? grid1->getFruit() : nullptr;
+    Fruit* fruit2 = grid2 ? grid2->getFruit() : nullptr;
+    if (!fruit1 || !fruit2) {
+        return nullptr;
+    }
+    if (SpecialFruit* special2 = fruit2->asSpecialFruit()) {
+        if (RefPtr<GridGroup> group = special2->analizeIrregularGridGroup(fruit1)) {
+            return group;
+        }
+    }
+    if (SpecialFruit* special1 = fruit1->asSpecialFruit()) {
+        return special1->analizeIrregularGridGroup(fruit2);
+    }
+    return nullptr;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "game/battle/model/BattleModelTypes.h"
+
+#include <array>
+#include <vector>
+
+// One battle: the board's grid table, the score, the moves used, the combo and the cell-id
+// counter. The battle's level, process and control come with the Parts that build them; a
+// board can already be played from a picture (createInstanceForBoard).
+class Battle : public engine::Ref {
+public:
+    // The scan directions of the match analysis.
+    enum GridCheckDirection { kRight = 0, kLeft = 1, kUp = 2, kDown = 3 };
+
+    static Battle* getInstance();
+    // A battle without level, process or control: the caller lays out the grids with
+    // insertGrid. Replaces any battle that exists.
+    static Battle* createInstanceForBoard();
+    static void destoryInstance();
+
+    ~Battle() override;
+
+    virtual int getCombo() const { return _combo; }
+
+    const engine::Size _mapSize{static_cast<float>(BoardSize::kColumns),
+                                static_cast<float>(BoardSize::kRows)};
+
+    // Puts the grid into the table under its key (releasing a grid stored there) and gives it
+    // this battle.
+    void insertGrid(Grid* grid);
+    Grid* getGridByPosition(const Vec2& position) const;
+    Grid* getGridAt(int x, int y) const;
+    Grid* getGridByKey(int key) const;
+    // The keys of every grid, ascending: the fixed order of every board-wide walk.
+    const std::vector<int>& getGridKeys() const { return _gridKeys; }
+
+    int getScore() const { return _score; }
+    void setScore(int score) { _score = score; }
+    int getMovesUsed() const { return _movesUsed; }
+    void setMovesUsed(int moves) { _movesUsed = moves; }
+    void setCombo(int combo) { _combo = combo; }
+    // The id of the next moveable cell made while this battle exists.
+    int takeNextCellId() { return ++_nextCellId; }
+
+    int getBattleStar() const;
+
+    RefPtr<FruitGroupLine> analizeFruitGroup(Grid* grid, int direction, int maxLength) const;
+    void analizeFruitGroup(FruitGroupList& groups, Grid* grid, const std::vector<int>& directions,
+                           int maxLength) const;
+    void combineNewRegularGroupIntoGroups(FruitGroupList& groups, FruitGroup* group) const;
+    RefPtr<GridGroup> analizeIrregularFruitGroup(Grid* grid1, Grid* grid2) const;
+    SpecialFruit* analizeConvertedSpecialFruit() const;
+
+private:
+    Battle();
+
+    std::array<RefPtr<Grid>, BoardSize::kKeyCount> _grids;
+    std::vector<int> _gridKeys;
+    int _score = 0;
+    int _movesUsed = 0;
+    int _combo = 1;
+    int _nextCellId = 0;
+};

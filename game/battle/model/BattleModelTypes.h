@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+
+#include <vector>
+
+// Names shared by the board's classes: forward declarations, the list types they pass around
+// and the board's fixed numbers.
+
+class Battle;
+class BattleElement;
+class MapTile;
+class Grid;
+class GridNormal;
+class GridNewCellGenerator;
+class Gate;
+class MoveableCell;
+class Bug;
+class Fruit;
+class SpecialFruit;
+class Block;
+class BlockRemoveHandler;
+class FruitGroup;
+class FruitGroupLine;
+class FruitGroupRightAngle;
+class FruitGroupSeveralLines;
+class GridGroup;
+
+using engine::RefPtr;
+using engine::Vec2;
+
+using GridList = std::vector<RefPtr<Grid>>;
+using FruitList = std::vector<RefPtr<Fruit>>;
+using FruitGroupList = std::vector<RefPtr<FruitGroup>>;
+using FruitGroupLineList = std::vector<RefPtr<FruitGroupLine>>;
+using BlockList = std::vector<RefPtr<Block>>;
+// Borrowed grids, for lists that only live during one computation.
+using GridPtrList = std::vector<Grid*>;
+
+namespace BoardSize {
+// The board is always 9 x 9; levels shape it with holes.
+inline constexpr int kColumns = 9;
+inline constexpr int kRows = 9;
+// Grid keys are x * 10 + y, so they run from 0 to 88.
+inline constexpr int kKeyCount = 89;
+} // namespace BoardSize

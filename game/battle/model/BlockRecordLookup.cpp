@@ -1,0 +1,5 @@
+#include "game/battle/model/BlockRecordLookup.h"
+
+BlockRecordValues BlockRecordLookup::find(unsigned) {
+    return {};
+}

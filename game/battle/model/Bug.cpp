@@ -1,0 +1,5 @@
+#include "game/battle/model/Bug.h"
+
+Bug::Bug() : MoveableCell(kElementId, false) {}
+
+Bug::~Bug() = default;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/battle/model/FruitGroup.h"
+
+// Fruits of one colour in one row or one column.
+class FruitGroupLine : public FruitGroup {
+public:
+    enum Direction { kVertical = 0, kHorizontal = 1, kUnknown = 2 };
+
+    FruitGroupLine();
+    ~FruitGroupLine() override;
+
+    virtual int getDirection() const { return _direction; }
+
+    void removeFruits() override;
+    Grid* getCenterGrid() override;
+    bool checkRemovable() override { return _fruits.size() >= 3; }
+    RefPtr<FruitGroup> combineWithLine(FruitGroupLine* line) override;
+    RefPtr<FruitGroup> combineWithRightAngle(FruitGroupRightAngle* angle) override;
+    RefPtr<SpecialFruit> analizeSpecialFruit() override;
+    int analizeScore() override;
+    void getRemoveableFruits(FruitList& out) override;
+    void getRemovebleLines(FruitGroupLineList& out) override;
+    FruitGroupLine* asLine() override { return this; }
+
+    // Accepts a fruit of the line's colour in the line's row or column (and one it holds).
+    bool addFruit(Fruit* fruit);
+
+private:
+    int _direction = kUnknown;
+};

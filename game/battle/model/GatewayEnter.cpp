@@ -1,0 +1,5 @@
+#include "game/battle/model/GatewayEnter.h"
+
+GatewayEnter::GatewayEnter(Grid* grid) : Gate(grid) {}
+
+GatewayEnter::~GatewayEnter() = default;

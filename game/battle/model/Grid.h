@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/battle/model/MapTile.h"
+
+#include <array>
+
+// One place of the board that exists (holes have no grid). It holds at most one moveable cell
+// and a stack of blocks whose top block answers the grid's queries, and it takes part in the
+// event-driven refill: a grid that cannot be served yet registers itself as waiting at its
+// source and is served when the source receives a cell.
+class Grid : public MapTile {
+public:
+    // The refill's source codes; also the keys of the waiting grids.
+    enum SourceCode {
+        kSourceAbove = 1,
+        kSourceAboveRight = 2,
+        kSourceAboveLeft = 3,
+        kSourcePortal = 5
+    };
+
+    // Hundreds digit of the id: 1 generator, 2 normal grid, otherwise none.
+    static RefPtr<Grid> createGrid(unsigned id, const Vec2& position);
+    // Up, down, right, left: every walk over the neighbours of a grid uses this order.
+    static const std::array<Vec2, 4> gridPosAtDirections;
+
+    ~Grid() override;
+
+    virtual const BlockList& getBlocks() const { return _blocks; }
+    virtual MoveableCell* getCell() const { return _cell.get(); }
+    virtual Gate* getGate() const { return _gate.get(); }
+    virtual void doReset(bool restart) = 0;
+    virtual Grid* getSubGrid() const = 0;
+
+    // Does not clear the grid of the previous cell: a removed fruit still knows where it was.
+    void setCell(MoveableCell* cell);
+    // Only the first gate is taken.
+    void setGate(Gate* gate);
+    void addBlock(Block* block);
+    void removeTopBlock();
+    Block* getTopBlock() const { return _blocks.empty() ? nullptr : _blocks.back().get(); }
+
+    bool getCellSettableAndReserable() const;
+    bool getCellMoveable() const;
+    bool getGroupJoinable() const;
+    bool getFruitRemoveableWhenBlockLevelDecrease() const;
+    bool getBlockNeedResetPerRound() const;
+
+    // The cell as a fruit (special fruits included), or none.
+    Fruit* getFruit() const;
+
+    void reset(bool restart);
+    bool getIsFullUnderGrid() const;
+    void handlePreGridsResetOver();
+    void handlePreGridsResetFail();
+
+    // The grid at an offset from this one, or none (holes, off the board, no battle).
+    Grid* getGridAtOffset(int dx, int dy) const;
+    GridNormal* getWaitingGrid(int code) const { return _waitingGrids[code].get(); }
+    void setWaitingGrid(int code, GridNormal* grid);
+    // Grids may wait on each other through portals; the battle breaks those loops at its end.
+    void clearWaitingGrids();
+
+protected:
+    explicit Grid(const Vec2& position);
+
+private:
+    RefPtr<GridNormal> takeWaitingGrid(int code);
+
+    BlockList _blocks;
+    RefPtr<MoveableCell> _cell;
+    RefPtr<Gate> _gate;
+    std::array<RefPtr<GridNormal>, 6> _waitingGrids;
+};

@@ -1,0 +1,142 @@
+#include "game/battle/model/GridNormal.h"
+
+#include "game/battle/flow/BattleCellMoveEvent.h"
+#include "game/battle/model/Gate.h"
+#include "game/battle/model/MoveableCell.h"
+
+#include <algorithm>
+
+GridNormal::GridNormal(const Vec2& position) : Grid(position) {}
+
+GridNormal::~GridNormal() = default;
+
+void GridNormal::doReset(bool restart) {
+    if (restart) {
+        _sourceDirections = {kSourceAbove, kSourceAboveRight, kSourceAboveLeft};
+        if (getGate() && getGate()->getGateSubGrid()) {
+            _sourceDirections.push_back(kSourcePortal);
+        }
+    }
+    if (!getCellSettableAndReserable() || getCell()) {
+        return;
+    }
+    _diagonalToggle = !_diagonalToggle;
+    int code = 0;
+    Grid* sub = getSubGrid(&code);
+    _subGrid = sub;
+    resetWithSubGrid(sub, code);
+}
+
+bool GridNormal::hasSource(int code) const {
+    return std::find(_sourceDirections.begin(), _sourceDirections.end(), code) !=
+           _sourceDirections.end();
+}
+
+Grid* GridNormal::getPortalSubGrid() const {
+    Grid* entrance = getGate() ? getGate()->getGateSubGrid() : nullptr;
+    return entrance && entrance->getCellMoveable() ? entrance : nullptr;
+}
+
+Grid* GridNormal::getStraightSubGrid() const {
+    // Holes do not block: the first grid above, however far, decides.
+    for (int dy = 1; getPosition().y + static_cast<float>(dy) < BoardSize::kRows; ++dy) {
+        Grid* above = getGridAtOffset(0, dy);
+        if (!above) {
+            continue;
+        }
+        if (!above->getCellMoveable()) {
+            return nullptr;
+        }
+        if (above->getGate() && !above->getGate()->isGateSubGridGettable()) {
+            return nullptr;
+        }
+        return above;
+    }
+    return nullptr;
+}
+
+Grid* GridNormal::getSubGrid(int* sourceOut) {
+    int code = 0;
+    Grid* found = nullptr;
+    if (hasSource(kSourcePortal) && (found = getPortalSubGrid())) {
+        code = kSourcePortal;
+    } else if (hasSource(kSourceAbove) && (found = getStraightSubGrid())) {
+        code = kSourceAbove;
+    } else {
+        const int first = _diagonalToggle ? kSourceAboveRight : kSourceAboveLeft;
+        const int second = _diagonalToggle ? kSourceAboveLeft : kSourceAboveRight;
+        code = first;
+        found = getSubGridFromDir(first);
+        if (!found) {
+            code = second;
+            found = getSubGridFromDir(second);
+        }
+    }
+    if (sourceOut) {
+        *sourceOut = code;
+    }
+    return found;
+}
+
+Grid* GridNormal::getSubGridFromDir(int code) const {
+    if (!hasSource(code)) {
+        return nullptr;
+    }
+    Grid* grid = nullptr;
+    if (code == kSourceAboveRight) {
+        grid = getGridAtOffset(1, 1);
+    } else if (code == kSourceAboveLeft) {
+        grid = getGridAtOffset(-1, 1);
+    }
+    if (!grid || !grid->getCellMoveable()) {
+        return nullptr;
+    }
+    if (grid->getGate() && !grid->getGate()->isGateSubGridGettable()) {
+        return nullptr;
+    }
+    return grid;
+}
+
+void GridNormal::resetWithSubGrid(Grid* sub, int code) {
+    if (!sub) {
+        handlePreGridsResetFail();
+        return;
+    }
+    const bool straight = code == kSourceAbove || code == kSourcePortal;
+    // A cell falls straight before anything slides sideways.
+    if (sub->getCell() && (straight || sub->getIsFullUnderGrid())) {
+        onSubGridResetOver(sub, code);
+        return;
+    }
+    sub->setWaitingGrid(code, this);
+}
+
+void GridNormal::onSubGridResetOver(Grid* sub, int code) {
+    RefPtr<Grid> keepAlive(this);
+    (void)code;
+    BattleCellMoveEvent::create(sub, this)->happen();
+    if (sub == _subGrid) {
+        _subGrid = nullptr;
+    }
+    sub->reset(false);
+    handlePreGridsResetOver();
+    if (getGate()) {
+        getGate()->handleAfterGridReset();
+    }
+}
+
+void GridNormal::onSubGridResetFail(Grid* sub, int code) {
+    RefPtr<Grid> keepAlive(this);
+    std::erase(_sourceDirections, code);
+    if (sub == _subGrid) {
+        _subGrid = nullptr;
+    }
+    if (!_sourceDirections.empty()) {
+        reset(false);
+        return;
+    }
+    handlePreGridsResetFail();
+    if (getGate()) {
+        getGate()->handleAfterGridReset();
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/battle/model/Grid.h"
+
+#include <vector>
+
+// An ordinary grid: it takes its cells from the grid above it, from a grid diagonally above it
+// (only once the column under that grid is full) or through the portal of its gate.
+class GridNormal : public Grid {
+public:
+    explicit GridNormal(const Vec2& position);
+    ~GridNormal() override;
+
+    void doReset(bool restart) override;
+    Grid* getSubGrid() const override { return _subGrid; }
+
+    // Finds the first usable source; `sourceOut` receives its code (the last code tried when
+    // there is none).
+    Grid* getSubGrid(int* sourceOut);
+    Grid* getSubGridFromDir(int code) const;
+    void resetWithSubGrid(Grid* sub, int code);
+    void onSubGridResetOver(Grid* sub, int code);
+    void onSubGridResetFail(Grid* sub, int code);
+
+    const std::vector<int>& getSourceDirections() const { return _sourceDirections; }
+    bool getDiagonalToggle() const { return _diagonalToggle; }
+
+private:
+    bool hasSource(int code) const;
+    Grid* getStraightSubGrid() const;
+    Grid* getPortalSubGrid() const;
+
+    Grid* _subGrid = nullptr;
+    std::vector<int> _sourceDirections;
+    bool _diagonalToggle = false;
+};

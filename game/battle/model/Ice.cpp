@@ -1,0 +1,5 @@
+#include "game/battle/model/Ice.h"
+
+Ice::Ice(int level) : NonLockContainer(kElementIdBase + static_cast<unsigned>(level)) {}
+
+Ice::~Ice() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "game/battle/model/BattleModelTypes.h"
+
+// A place on the board: a fixed position and the battle it belongs to (a back-pointer).
+class MapTile : public engine::Ref {
+public:
+    explicit MapTile(const Vec2& position);
+    ~MapTile() override;
+
+    virtual const Vec2& getPosition() const { return _position; }
+    virtual Battle* getBattle() const { return _battle; }
+    virtual void setBattle(Battle* battle) { _battle = battle; }
+
+    int getGridKey() const { return _gridKey; }
+
+    static int getGridKeyByPosition(const Vec2& position);
+    static Vec2 getGridPositionByKey(int key);
+
+private:
+    const Vec2 _position;
+    const int _gridKey;
+    Battle* _battle = nullptr;
+};

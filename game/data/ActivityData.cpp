@@ -1,0 +1,17 @@
+#include "game/data/ActivityData.h"
+
+engine::RefPtr<ActivityData> ActivityData::createData(const engine::VariantMap& rowValues) {
+    return createRecord(new ActivityData, rowValues);
+}
+
+const RecordFieldList<ActivityData>& ActivityData::fields() {
+    static const RecordFieldList<ActivityData> list = {
+        {"count", &ActivityData::_count},
+        {"param", &ActivityData::_param},
+        {"description", &ActivityData::_description},
+        {"drop", &ActivityData::_drop},
+        {"repeat", &ActivityData::_repeat},
+        {"keyId", &ActivityData::_keyId},
+    };
+    return list;
+}

@@ -1,0 +1,21 @@
+#include "game/data/BuyGiftBoxData.h"
+
+#include "game/data/BuyGiftBoxEvent.h"
+
+engine::RefPtr<BuyGiftBoxData> BuyGiftBoxData::createData(const engine::VariantMap& rowValues) {
+    return createRecord(new BuyGiftBoxData, rowValues);
+}
+
+const RecordFieldList<BuyGiftBoxData>& BuyGiftBoxData::fields() {
+    static const RecordFieldList<BuyGiftBoxData> list = {
+        {"platform", &BuyGiftBoxData::_platform}, {"rate", &BuyGiftBoxData::_rate},
+        {"rmb", &BuyGiftBoxData::_rmb},           {"drop", &BuyGiftBoxData::_drop},
+        {"name", &BuyGiftBoxData::_name},         {"code", &BuyGiftBoxData::_code},
+        {"picName", &BuyGiftBoxData::_picName},   {"keyId", &BuyGiftBoxData::_keyId},
+    };
+    return list;
+}
+
+void BuyGiftBoxData::sendCommodityBuyEvent() {
+    BuyGiftBoxEvent::create(getKeyId())->happen();
+}

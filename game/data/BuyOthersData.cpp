@@ -1,0 +1,20 @@
+#include "game/data/BuyOthersData.h"
+
+#include "game/data/BuyOtherEvent.h"
+
+engine::RefPtr<BuyOthersData> BuyOthersData::createData(const engine::VariantMap& rowValues) {
+    return createRecord(new BuyOthersData, rowValues);
+}
+
+const RecordFieldList<BuyOthersData>& BuyOthersData::fields() {
+    static const RecordFieldList<BuyOthersData> list = {
+        {"platform", &BuyOthersData::_platform}, {"rmb", &BuyOthersData::_rmb},
+        {"drop", &BuyOthersData::_drop},         {"name", &BuyOthersData::_name},
+        {"code", &BuyOthersData::_code},         {"keyId", &BuyOthersData::_keyId},
+    };
+    return list;
+}
+
+void BuyOthersData::sendCommodityBuyEvent() {
+    BuyOtherEvent::create(getKeyId())->happen();
+}

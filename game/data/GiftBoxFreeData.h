@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/data/PrototypeData.h"
+
+#include <string>
+
+// The "GiftBoxFree" table. One prize of the gold gift box, with its weight in the draw.
+class GiftBoxFreeData : public PrototypeData {
+public:
+    static engine::RefPtr<GiftBoxFreeData> createData(const engine::VariantMap& rowValues);
+    static const RecordFieldList<GiftBoxFreeData>& fields();
+
+    void logDescription() override {}
+    virtual int getRate() const { return _rate; }
+    virtual const std::string& getDrop() const { return _drop; }
+    virtual const std::string& getDescription() const { return _description; }
+    virtual const std::string& getPicName() const { return _picName; }
+
+private:
+    GiftBoxFreeData() = default;
+
+    int _rate = 0;
+    std::string _drop;
+    std::string _description;
+    std::string _picName;
+};

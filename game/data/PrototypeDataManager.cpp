@@ -1,0 +1,197 @@
+#include "game/data/PrototypeDataManager.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "game/data/PrototypeDataJson.h"
+#include "game/data/PrototypeDataManagerDelegate.h"
+
+namespace {
+
+constexpr const char* TAG = "data";
+PrototypeDataManager* s_instance = nullptr;
+
+// Lays out a reusable row: one slot per named column, so a row costs no map building.
+std::vector<engine::Variant*> rowSlots(const std::vector<std::string>& columns,
+                                       engine::VariantMap& row) {
+    std::vector<engine::Variant*> slots;
+    slots.reserve(columns.size());
+    for (const auto& column : columns) {
+        slots.push_back(column.empty() ? nullptr : &row[column]);
+    }
+    return slots;
+}
+
+PrototypeDataManager::RowMap loadTable(PrototypeDataSource& source, const std::string& table,
+                                       const PrototypeData::ClassEntry& entry) {
+    std::vector<int> keys;
+    std::vector<std::string> columns;
+    source.getTableRowKeyIds(table, keys);
+    source.getTableColumnName(table, columns);
+    engine::VariantMap row;
+    std::vector<engine::Variant*> slots = rowSlots(columns, row);
+    PrototypeDataManager::RowMap rows;
+    rows.reserve(keys.size());
+    for (int key : keys) {
+        source.getTableRowValues(table, key, slots);
+        rows[key] = entry.createData(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// What a background load hands over. `owner` is read and cleared on the main thread only.
+struct PrototypeDataManager::LoadJob {
+    PrototypeDataManager* owner = nullptr;
+    TableMap tables;
+};
+
+PrototypeDataManager* PrototypeDataManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new PrototypeDataManager;
+    }
+    return s_instance;
+}
+
+void PrototypeDataManager::destoryInstance() {
+    if (PrototypeDataManager* manager = std::exchange(s_instance, nullptr)) {
+        manager->release();
+    }
+}
+
+PrototypeDataManager::PrototypeDataManager() : _dataSource(std::make_unique<PrototypeDataJson>()) {}
+
+PrototypeDataManager::~PrototypeDataManager() {
+    joinLoadThread();
+    if (_job) {
+        _job->owner = nullptr;
+    }
+}
+
+void PrototypeDataManager::joinLoadThread() {
+    if (_loadThread.joinable()) {
+        _loadThread.join();
+    }
+}
+
+PrototypeDataManager::TableMap PrototypeDataManager::doLoadData(PrototypeDataSource& source) {
+    const PrototypeData::ClassMap& classMap = PrototypeData::initPrototypeDataClassMap();
+    std::vector<std::string> names;
+    source.getTableNames(names);
+    TableMap tables;
+    for (const auto& name : names) {
+        auto entry = classMap.find(name);
+        if (entry == classMap.end()) {
+            // "Constant" lands here too: the constants are fixed in code.
+            ORCHARD_LOGD(TAG, "table \"%s\" has no record class, skipped", name.c_str());
+        } else if (tables.count(name)) {
+            ORCHARD_LOGW(TAG, "table \"%s\" appears twice; the first one stays", name.c_str());
+        } else {
+            tables.emplace(name, loadTable(source, name, entry->second));
+        }
+    }
+    source.clearDataSource();
+    return tables;
+}
+
+void PrototypeDataManager::adoptTables(TableMap tables) {
+    for (auto& [name, rows] : tables) {
+        if (!_tableMap.emplace(name, std::move(rows)).second) {
+            ORCHARD_LOGW(TAG, "table \"%s\" is already loaded; the earlier one stays",
+                         name.c_str());
+        }
+    }
+}
+
+void PrototypeDataManager::initDataMap(const std::string& fileName) {
+    if (isLoadingInBackground()) {
+        ORCHARD_LOGW(TAG, "a background load is running; %s not loaded", fileName.c_str());
+        return;
+    }
+    _fileName = fileName;
+    auto text = engine::FileUtils::getInstance()->getStringFromFile(fileName);
+    _dataSource->setEncoded(true);
+    _dataSource->initDataSourceFromText(text ? std::move(*text) : std::string());
+    adoptTables(doLoadData(*_dataSource));
+}
+
+void PrototypeDataManager::initDataMapBackground(PrototypeDataManagerDelegate* delegate,
+                                                 const std::string& fileName) {
+    if (isLoadingInBackground()) {
+        ORCHARD_LOGW(TAG, "a background load is running; %s not loaded", fileName.c_str());
+        return;
+    }
+    _fileName = fileName;
+    _delegate = delegate;
+    _job = std::make_shared<LoadJob>();
+    _job->owner = this;
+    // Everything the worker needs is settled here, on the main thread.
+    std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+    engine::MainThreadQueue* queue = &engine::Director::getInstance()->getMainThreadQueue();
+    PrototypeDataJson* source = _dataSource.get();
+    source->setEncoded(true);
+    _loadThread = std::thread([job = _job, source, fullPath, fileName, queue]() mutable {
+        if (fullPath.empty()) {
+            ORCHARD_LOGW(TAG, "data file \"%s\" not found", fileName.c_str());
+            source->initDataSourceFromText("");
+        } else {
+            source->initDataSource(fullPath);
+        }
+        job->tables = doLoadData(*source);
+        queue->post([job = std::move(job)] {
+            if (job->owner) {
+                job->owner->onLoadDataThreadOver(job);
+            }
+        });
+    });
+}
+
+void PrototypeDataManager::onLoadDataThreadOver(const std::shared_ptr<LoadJob>& job) {
+    engine::RefPtr<PrototypeDataManager> protector(this);
+    joinLoadThread();
+    adoptTables(std::move(job->tables));
+    _job.reset();
+    if (PrototypeDataManagerDelegate* delegate = std::exchange(_delegate, nullptr)) {
+        delegate->onPrototypeDataLoaded();
+    }
+}
+
+void PrototypeDataManager::loadFromJsonString(const std::string& json) {
+    PrototypeDataJson source;
+    source.setEncoded(false);
+    source.initDataSourceFromText(json);
+    adoptTables(doLoadData(source));
+}
+
+void PrototypeDataManager::loadFromEncodedString(const std::string& text) {
+    PrototypeDataJson source;
+    source.initDataSourceFromText(text);
+    adoptTables(doLoadData(source));
+}
+
+PrototypeData* PrototypeDataManager::getDataEntity(const std::string& table, int rowKey) const {
+    auto rows = _tableMap.find(table);
+    if (rows == _tableMap.end()) {
+        return nullptr;
+    }
+    auto record = rows->second.find(rowKey);
+    return record == rows->second.end() ? nullptr : record->second.get();
+}
+
+std::vector<int>
+PrototypeDataManager::getAllDataEntityKeyIdsInTable(const std::string& table) const {
+    std::vector<int> keys;
+    if (auto rows = _tableMap.find(table); rows != _tableMap.end()) {
+        keys.reserve(rows->second.size());
+        for (const auto& [key, record] : rows->second) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+int PrototypeDataManager::getDataEntityCountInTable(const std::string& table) const {
+    auto rows = _tableMap.find(table);
+    return rows == _tableMap.end() ? 0 : static_cast<int>(rows->second.size());
+}
