@@ -6,6 +6,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
+#include "game/core/ui/Exit.h"
 
 namespace {
 // The desktop shell makes the window before start-up; this only checks that it is there.
@@ -19,6 +20,7 @@ void ensureView(const std::string& title) {
 DesktopGame::DesktopGame() : _delegate(AppDelegate::createApplication()) {
     AppDelegate::StartupParts parts;
     parts.ensureView = &ensureView;
+    parts.createExit = [] { Exit::getInstance(); };
     _delegate->setStartupParts(std::move(parts));
     _delegate->setBackgroundMusic(this);
 }

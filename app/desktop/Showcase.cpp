@@ -15,10 +15,8 @@
 #include "engine/action/Spawn.h"
 #include "engine/action/TintTo.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Director.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/EventDispatcher.h"
-#include "engine/scene/EventListenerKeyboard.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
@@ -144,14 +142,6 @@ void Showcase::addBasket() {
     touch->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
     touch->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
     EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touch, this);
-
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [](KeyCode key) {
-        if (key == KeyCode::BACK) {
-            Director::getInstance()->end();
-        }
-    };
-    EventDispatcher::getInstance()->addEventListenerWithFixedPriority(keys, -128);
 }
 
 bool Showcase::onTouchBegan(Touch* touch) {
