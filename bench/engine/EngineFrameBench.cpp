@@ -23,13 +23,7 @@ using namespace engine;
 namespace {
 
 RefPtr<Texture2D> picture(uint32_t rgba) {
-    Image image(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            image.setPixel(x, y, rgba);
-        }
-    }
-    return Texture2D::create(std::move(image));
+    return Texture2D::create(Image::filled(64, 64, rgba));
 }
 
 // 500 sprites; `pictures` different textures, each picture's sprites grouped by z-order (as a

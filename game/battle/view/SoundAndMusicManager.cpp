@@ -132,26 +132,30 @@ void SoundAndMusicManager::onTimerFinish(Timer_NS::Timer* timer) {
 }
 
 void SoundAndMusicManager::openSound() {
-    _isSoundOpen = true;
-    engine::AudioEngine::getInstance()->setEffectsVolume(1.0f);
-    saveSetting();
+    switchSound(true);
 }
 
 void SoundAndMusicManager::closeSound() {
-    _isSoundOpen = false;
-    engine::AudioEngine::getInstance()->setEffectsVolume(0.0f);
-    saveSetting();
+    switchSound(false);
 }
 
 void SoundAndMusicManager::openMusic() {
-    _isMusicOpen = true;
-    engine::AudioEngine::getInstance()->setBackgroundMusicVolume(1.0f);
-    saveSetting();
+    switchMusic(true);
 }
 
 void SoundAndMusicManager::closeMusic() {
-    _isMusicOpen = false;
-    engine::AudioEngine::getInstance()->setBackgroundMusicVolume(0.0f);
+    switchMusic(false);
+}
+
+void SoundAndMusicManager::switchSound(bool open) {
+    _isSoundOpen = open;
+    engine::AudioEngine::getInstance()->setEffectsVolume(open ? 1.0f : 0.0f);
+    saveSetting();
+}
+
+void SoundAndMusicManager::switchMusic(bool open) {
+    _isMusicOpen = open;
+    engine::AudioEngine::getInstance()->setBackgroundMusicVolume(open ? 1.0f : 0.0f);
     saveSetting();
 }
 

@@ -64,6 +64,9 @@ protected:
 private:
     SoundAndMusicManager();
     void readLimits();
+    // The switch, its volume and the stored setting together.
+    void switchSound(bool open);
+    void switchMusic(bool open);
     void resetCounts();
 
     bool _isSoundOpen = true;

@@ -65,7 +65,7 @@ TEST_F(SoundAndMusicManagerTest, SoundOffPlaysNothingAndCountsNothing) {
     for (int i = 0; i < 11; ++i) {
         EXPECT_GT(sound()->playEffect("501_fruit_drop.mp3"), 0);
     }
-    EXPECT_FALSE(SettingsStore::getInstance()->getBoolForKey("isSoundOpen", true) == false);
+    EXPECT_TRUE(SettingsStore::getInstance()->getBoolForKey("isSoundOpen", false));
 }
 
 TEST_F(SoundAndMusicManagerTest, AnEffectStartsAtMostLimitPlusOneTimesPerSecond) {
