@@ -3,13 +3,18 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
+#include <SDL.h>
+
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = [] {
         engine::setLogLevel(engine::LogLevel::Error);
+        // SDL keeps its error text in per-thread storage that only SDL_Quit frees.
+        std::atexit(SDL_Quit);
         return true;
     }();
     (void)quiet;
