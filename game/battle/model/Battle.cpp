@@ -56,13 +56,6 @@ void Battle::insertGrid(Grid* grid) {
     _grids[key] = grid;
 }
 
-Grid* Battle::getGridAt(int x, int y) const {
-    if (x < 0 || x >= BoardSize::kColumns || y < 0 || y >= BoardSize::kRows) {
-        return nullptr;
-    }
-    return _grids[x * 10 + y].get();
-}
-
 Grid* Battle::getGridByPosition(const Vec2& position) const {
     if (position.x != std::floor(position.x) || position.y != std::floor(position.y)) {
         return nullptr;
@@ -163,7 +156,8 @@ void Battle::combineNewRegularGroupIntoGroups(FruitGroupList& groups, FruitGroup
         restart = false;
         for (size_t i = 0; i < groups.size(); ++i) {
             FruitGroup* existing = groups[i].get();
-            if (existing == g.get()) {
+            // Groups of different colours never combine; the check saves the calls.
+            if (existing == g.get() || existing->getFruitColor() != g->getFruitColor()) {
                 continue;
             }
             RefPtr<FruitGroup> combined;

@@ -8,7 +8,9 @@
 
 FruitGroupRightAngle::FruitGroupRightAngle(FruitGroupLine* line1, FruitGroupLine* line2,
                                            Fruit* crossFruit)
-    : _line1(line1), _line2(line2), _crossFruit(crossFruit) {}
+    : _line1(line1), _line2(line2), _crossFruit(crossFruit) {
+    _color = line1->getFruitColor();
+}
 
 FruitGroupRightAngle::~FruitGroupRightAngle() = default;
 

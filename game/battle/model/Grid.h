@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/model/Block.h"
+#include "game/battle/model/Fruit.h"
 #include "game/battle/model/MapTile.h"
 
 #include <array>
@@ -39,14 +41,30 @@ public:
     void removeTopBlock();
     Block* getTopBlock() const { return _blocks.empty() ? nullptr : _blocks.back().get(); }
 
-    bool getCellSettableAndReserable() const;
-    bool getCellMoveable() const;
-    bool getGroupJoinable() const;
-    bool getFruitRemoveableWhenBlockLevelDecrease() const;
-    bool getBlockNeedResetPerRound() const;
+    // Asked by every board scan, hence inline.
+    bool getCellSettableAndReserable() const {
+        Block* top = getTopBlock();
+        return !top || top->getCellSettableAndReserable();
+    }
+    bool getCellMoveable() const {
+        Block* top = getTopBlock();
+        return !top || top->getCellMoveable();
+    }
+    bool getGroupJoinable() const {
+        Block* top = getTopBlock();
+        return !top || top->getGroupJoinable();
+    }
+    bool getFruitRemoveableWhenBlockLevelDecrease() const {
+        Block* top = getTopBlock();
+        return !top || top->getFruitRemoveableWhenBlockLevelDecrease();
+    }
+    bool getBlockNeedResetPerRound() const {
+        Block* top = getTopBlock();
+        return top && top->getNeedResetPerRound();
+    }
 
     // The cell as a fruit (special fruits included), or none.
-    Fruit* getFruit() const;
+    Fruit* getFruit() const { return _cell ? _cell->asFruit() : nullptr; }
 
     void reset(bool restart);
     bool getIsFullUnderGrid() const;
