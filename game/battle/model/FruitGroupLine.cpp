@@ -80,7 +80,7 @@ RefPtr<FruitGroup> FruitGroupLine::combineWithLine(FruitGroupLine* other) {
         return nullptr;
     }
     if (other->getDirection() != _direction) {
-        return engine::makeAutoreleased<FruitGroupRightAngle>(this, other, common);
+        return engine::makeRef<FruitGroupRightAngle>(this, other, common);
     }
     const FruitList others = other->getFruits();
     for (const auto& fruit : others) {

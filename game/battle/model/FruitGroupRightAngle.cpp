@@ -50,10 +50,10 @@ RefPtr<FruitGroup> FruitGroupRightAngle::combineWithLine(FruitGroupLine* line) {
         return RefPtr<FruitGroup>(this);
     }
     if (r1 && r1->asRightAngle()) {
-        return engine::makeAutoreleased<FruitGroupSeveralLines>(r1->asRightAngle(), this);
+        return engine::makeRef<FruitGroupSeveralLines>(r1->asRightAngle(), this);
     }
     if (r2 && r2->asRightAngle()) {
-        return engine::makeAutoreleased<FruitGroupSeveralLines>(r2->asRightAngle(), this);
+        return engine::makeRef<FruitGroupSeveralLines>(r2->asRightAngle(), this);
     }
     return nullptr;
 }

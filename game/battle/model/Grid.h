@@ -41,27 +41,16 @@ public:
     void removeTopBlock();
     Block* getTopBlock() const { return _blocks.empty() ? nullptr : _blocks.back().get(); }
 
-    // Asked by every board scan, hence inline.
+    // Asked by every board scan, hence inline. A grid without blocks answers as the defaults.
     bool getCellSettableAndReserable() const {
-        Block* top = getTopBlock();
-        return !top || top->getCellSettableAndReserable();
+        return askTop(&Block::getCellSettableAndReserable, true);
     }
-    bool getCellMoveable() const {
-        Block* top = getTopBlock();
-        return !top || top->getCellMoveable();
-    }
-    bool getGroupJoinable() const {
-        Block* top = getTopBlock();
-        return !top || top->getGroupJoinable();
-    }
+    bool getCellMoveable() const { return askTop(&Block::getCellMoveable, true); }
+    bool getGroupJoinable() const { return askTop(&Block::getGroupJoinable, true); }
     bool getFruitRemoveableWhenBlockLevelDecrease() const {
-        Block* top = getTopBlock();
-        return !top || top->getFruitRemoveableWhenBlockLevelDecrease();
+        return askTop(&Block::getFruitRemoveableWhenBlockLevelDecrease, true);
     }
-    bool getBlockNeedResetPerRound() const {
-        Block* top = getTopBlock();
-        return top && top->getNeedResetPerRound();
-    }
+    bool getBlockNeedResetPerRound() const { return askTop(&Block::getNeedResetPerRound, false); }
 
     // The cell as a fruit (special fruits included), or none.
     Fruit* getFruit() const { return _cell ? _cell->asFruit() : nullptr; }
@@ -83,6 +72,10 @@ protected:
     explicit Grid(const Vec2& position);
 
 private:
+    bool askTop(bool (Block::*query)() const, bool withoutBlocks) const {
+        Block* top = getTopBlock();
+        return top ? (top->*query)() : withoutBlocks;
+    }
     RefPtr<GridNormal> takeWaitingGrid(int code);
 
     BlockList _blocks;
