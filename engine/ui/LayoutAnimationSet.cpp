@@ -1,8 +1,5 @@
 #include "engine/ui/LayoutAnimationSet.h"
 
-#include "engine/action/CallFunc.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutAnimationAction.h"
 #include "engine/ui/Widget.h"
@@ -44,28 +41,20 @@ bool LayoutAnimationSet::play(const std::string& name, Completion completion) {
         return false;
     }
     stop(name);
-    RefPtr<LayoutAnimationAction> inner = LayoutAnimationAction::create(animation);
-    RefPtr<Action> outer;
-    if (animation->isLoop()) {
-        outer = RepeatForever::create(inner.get());
-    } else {
-        // The end call needs the sequence to tell a stale end from the current run.
-        auto holder = std::make_shared<const Action*>(nullptr);
-        auto end = CallFunc::create(
-            [this, name, holder, completion]() { finished(name, *holder, completion); });
-        RefPtr<Sequence> sequence = Sequence::create(inner, end);
-        *holder = sequence.get();
-        outer = sequence;
-    }
-    _running[name] = Running{outer, inner};
-    _root->runAction(outer.get());
+    // The end call needs the action to tell a stale end from the current run.
+    auto holder = std::make_shared<const Action*>(nullptr);
+    RefPtr<LayoutAnimationAction> action = LayoutAnimationAction::create(
+        animation, [this, name, holder, completion]() { finished(name, *holder, completion); });
+    *holder = action.get();
+    _running[name] = action;
+    _root->runAction(action.get());
     return true;
 }
 
 void LayoutAnimationSet::finished(const std::string& name, const Action* outer,
                                   const Completion& completion) {
     auto it = _running.find(name);
-    if (it == _running.end() || it->second.outer.get() != outer) {
+    if (it == _running.end() || it->second.get() != outer) {
         return;
     }
     // The completion may release the layout (and with it this set): keep both alive.
@@ -82,10 +71,10 @@ void LayoutAnimationSet::stop(const std::string& name) {
     if (it == _running.end()) {
         return;
     }
-    Running running = std::move(it->second);
+    RefPtr<LayoutAnimationAction> action = std::move(it->second);
     _running.erase(it);
     if (_root) {
-        _root->stopAction(running.outer.get());
+        _root->stopAction(action.get());
     }
 }
 
@@ -98,26 +87,26 @@ void LayoutAnimationSet::stopAll() {
 void LayoutAnimationSet::pause(const std::string& name) {
     auto it = _running.find(name);
     if (it != _running.end()) {
-        it->second.inner->setPaused(true);
+        it->second->setPaused(true);
     }
 }
 
 void LayoutAnimationSet::resume(const std::string& name) {
     auto it = _running.find(name);
     if (it != _running.end()) {
-        it->second.inner->setPaused(false);
+        it->second->setPaused(false);
     }
 }
 
 bool LayoutAnimationSet::isPlaying(const std::string& name) const {
     auto it = _running.find(name);
     // A stopped action has no target: the root's clean-up may have ended it behind our back.
-    return it != _running.end() && it->second.outer->getTarget() != nullptr;
+    return it != _running.end() && it->second->getTarget() != nullptr;
 }
 
 bool LayoutAnimationSet::isPaused(const std::string& name) const {
     auto it = _running.find(name);
-    return it != _running.end() && it->second.inner->isPaused();
+    return it != _running.end() && it->second->isPaused();
 }
 
 void LayoutAnimationSet::releaseAll() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/action/Action.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/LayoutAnimation.h"
@@ -51,16 +50,12 @@ protected:
     ~LayoutAnimationSet() override;
 
 private:
-    struct Running {
-        RefPtr<Action> outer;
-        RefPtr<LayoutAnimationAction> inner;
-    };
     void finished(const std::string& name, const Action* outer, const Completion& completion);
 
     std::string _layoutFile;
     Widget* _root = nullptr;
     std::map<std::string, RefPtr<LayoutAnimation>> _animations;
-    std::map<std::string, Running> _running;
+    std::map<std::string, RefPtr<LayoutAnimationAction>> _running;
 };
 
 } // namespace engine

@@ -221,12 +221,16 @@ void LayoutWidgetReader::readChildren(Widget& widget, const rapidjson::Value& ob
         return;
     }
     std::set<std::string> names;
+    size_t index = 0;
     for (const rapidjson::Value& child : children->GetArray()) {
+        ++index;
         std::string name;
         if (child.IsObject() && child.HasMember("name") && child["name"].IsString()) {
             name = child["name"].GetString();
         }
-        std::string childPath = path.empty() ? name : path + "/" + name;
+        // Unnamed children are named by their place in the list in log lines.
+        std::string shown = name.empty() ? "#" + std::to_string(index) : name;
+        std::string childPath = path.empty() ? shown : path + "/" + shown;
         RefPtr<Widget> made = read(child, childPath, depth + 1);
         if (!made) {
             continue;
