@@ -1,6 +1,11 @@
 # Warning and sanitizer flags shared by every target of the project.
 add_library(orchard_options INTERFACE)
 target_compile_options(orchard_options INTERFACE -Wall -Wextra)
+# GCC 12 reports a false -Wrestrict on "literal" + std::string at -O2 and above (GCC bug
+# 105329), which would fail every optimised build under -Werror.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(orchard_options INTERFACE -Wno-restrict)
+endif()
 if(ORCHARD_WERROR)
   target_compile_options(orchard_options INTERFACE -Werror)
 endif()
@@ -9,6 +14,13 @@ if(ORCHARD_SANITIZE)
   set(ORCHARD_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${ORCHARD_SAN_FLAGS})
   add_link_options(${ORCHARD_SAN_FLAGS})
+endif()
+
+# In fuzz builds every library is instrumented, so the fuzzer steers by the coverage of the
+# readers themselves and not only of the small target programs.
+if(ORCHARD_LIBFUZZER)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 # orchard_library(NAME SOURCES ... DEPS ...): one static library per subsystem folder.

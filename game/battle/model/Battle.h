@@ -2,6 +2,8 @@
 
 #include "engine/base/Ref.h"
 #include "game/battle/model/BattleModelTypes.h"
+#include "game/battle/model/Grid.h"
+#include "game/core/ProcessDelegate.h"
 
 #include <array>
 #include <vector>
@@ -9,7 +11,7 @@
 // One battle: the board's grid table, the score, the moves used, the combo and the cell-id
 // counter. The battle's level, process and control come with the Parts that build them; a
 // board can already be played from a picture (createInstanceForBoard).
-class Battle : public engine::Ref {
+class Battle : public engine::Ref, public Process_NS::ProcessDelegate {
 public:
     // The scan directions of the match analysis.
     enum GridCheckDirection { kRight = 0, kLeft = 1, kUp = 2, kDown = 3 };
@@ -23,6 +25,9 @@ public:
     ~Battle() override;
 
     virtual int getCombo() const { return _combo; }
+    void onProcessRun(Process_NS::Process*) override {}
+    void onProcessFinished(Process_NS::Process*) override {}
+    void onProcessStoped(Process_NS::Process*) override {}
 
     const engine::Size _mapSize{static_cast<float>(BoardSize::kColumns),
                                 static_cast<float>(BoardSize::kRows)};
@@ -31,7 +36,12 @@ public:
     // this battle.
     void insertGrid(Grid* grid);
     Grid* getGridByPosition(const Vec2& position) const;
-    Grid* getGridAt(int x, int y) const;
+    Grid* getGridAt(int x, int y) const {
+        if (x < 0 || x >= BoardSize::kColumns || y < 0 || y >= BoardSize::kRows) {
+            return nullptr;
+        }
+        return _grids[static_cast<size_t>(x * 10 + y)].get();
+    }
     Grid* getGridByKey(int key) const;
     // The keys of every grid, ascending: the fixed order of every board-wide walk.
     const std::vector<int>& getGridKeys() const { return _gridKeys; }

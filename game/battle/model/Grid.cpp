@@ -20,7 +20,18 @@ constexpr std::array<int, 4> kServeOrder = {Grid::kSourcePortal, Grid::kSourceAb
 
 Grid::Grid(const Vec2& position) : MapTile(position) {}
 
-Grid::~Grid() = default;
+Grid::~Grid() {
+    // Events may keep a block or a cell beyond the battle; they must not reach back here.
+    for (const RefPtr<Block>& block : _blocks) {
+        if (block->getGrid() == this) {
+            block->setGrid(nullptr);
+            block->setIsAtTop(false);
+        }
+    }
+    if (_cell && _cell->getGrid() == this) {
+        _cell->setGrid(nullptr);
+    }
+}
 
 RefPtr<Grid> Grid::createGrid(unsigned id, const Vec2& position) {
     switch (elementIdDigit(id, 3)) {
@@ -75,35 +86,6 @@ void Grid::removeTopBlock() {
     if (Block* top = getTopBlock()) {
         top->setIsAtTop(true);
     }
-}
-
-bool Grid::getCellSettableAndReserable() const {
-    Block* top = getTopBlock();
-    return !top || top->getCellSettableAndReserable();
-}
-
-bool Grid::getCellMoveable() const {
-    Block* top = getTopBlock();
-    return !top || top->getCellMoveable();
-}
-
-bool Grid::getGroupJoinable() const {
-    Block* top = getTopBlock();
-    return !top || top->getGroupJoinable();
-}
-
-bool Grid::getFruitRemoveableWhenBlockLevelDecrease() const {
-    Block* top = getTopBlock();
-    return !top || top->getFruitRemoveableWhenBlockLevelDecrease();
-}
-
-bool Grid::getBlockNeedResetPerRound() const {
-    Block* top = getTopBlock();
-    return top && top->getNeedResetPerRound();
-}
-
-Fruit* Grid::getFruit() const {
-    return _cell ? _cell->asFruit() : nullptr;
 }
 
 void Grid::reset(bool restart) {
@@ -166,8 +148,12 @@ RefPtr<GridNormal> Grid::takeWaitingGrid(int code) {
     return std::exchange(_waitingGrids[code], nullptr);
 }
 
-void Grid::clearWaitingGrids() {
+void Grid::detachFromBattle() {
     for (auto& waiting : _waitingGrids) {
         waiting.reset();
     }
+    for (const RefPtr<Block>& block : _blocks) {
+        block->setIsAtTop(false);
+    }
+    setBattle(nullptr);
 }
