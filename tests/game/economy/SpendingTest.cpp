@@ -155,7 +155,8 @@ TEST_F(SpendingTest, TheGiftBoxDrawsByRateAndRedrawsItemsTheLevelDoesNotOfferYet
         {{95}, "", -20, 0, 0, 0, 1},
     };
     for (const auto& c : cases) {
-        int before[] = {gold(), items(Item::kPineapple), items(Item::kScoop), player()->getEnergy()};
+        int before[] = {gold(), items(Item::kPineapple), items(Item::kScoop),
+                        player()->getEnergy()};
         ScriptedRolls rolls(c.rolls);
         setRandomSource(&rolls);
         auto box = GiftBoxEvent::create();
