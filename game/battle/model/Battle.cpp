@@ -1,5 +1,6 @@
 #include "game/battle/model/Battle.h"
 
+#include "game/battle/model/BattleControl.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/FruitGroupLine.h"
 #include "game/battle/model/Grid.h"
@@ -24,6 +25,10 @@ Battle::~Battle() {
             grid->clearWaitingGrids();
         }
     }
+}
+
+void Battle::setControl(BattleControl* control) {
+    _control = control;
 }
 
 Battle* Battle::getInstance() {

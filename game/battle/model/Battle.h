@@ -6,6 +6,9 @@
 #include <array>
 #include <vector>
 
+class Level;
+class BattleControl;
+
 // One battle: the board's grid table, the score, the moves used, the combo and the cell-id
 // counter. The battle's level, process and control come with the Parts that build them; a
 // board can already be played from a picture (createInstanceForBoard).
@@ -23,6 +26,12 @@ public:
     ~Battle() override;
 
     virtual int getCombo() const { return _combo; }
+    // The level being played (owned by LevelManager; none for a battle made from a board).
+    virtual Level* getLevel() const { return _level; }
+    // The control that turns the player's touches into actions; the battle owns it.
+    virtual BattleControl* getControl() const { return _control.get(); }
+    void setLevel(Level* level) { _level = level; }
+    void setControl(BattleControl* control);
 
     const engine::Size _mapSize{static_cast<float>(BoardSize::kColumns),
                                 static_cast<float>(BoardSize::kRows)};
@@ -58,6 +67,8 @@ private:
 
     std::array<RefPtr<Grid>, BoardSize::kKeyCount> _grids;
     std::vector<int> _gridKeys;
+    Level* _level = nullptr;
+    RefPtr<BattleControl> _control;
     int _score = 0;
     int _movesUsed = 0;
     int _combo = 1;
