@@ -1,6 +1,11 @@
 # Warning and sanitizer flags shared by every target of the project.
 add_library(orchard_options INTERFACE)
 target_compile_options(orchard_options INTERFACE -Wall -Wextra)
+# GCC 12 reports a false -Wrestrict on "literal" + std::string at -O2 and above (GCC bug
+# 105329), which would fail every optimised build under -Werror.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(orchard_options INTERFACE -Wno-restrict)
+endif()
 if(ORCHARD_WERROR)
   target_compile_options(orchard_options INTERFACE -Werror)
 endif()

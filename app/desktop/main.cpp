@@ -1,5 +1,6 @@
 // Desktop entry point. Until the game has screens it runs the application's start-up and a
 // few seconds of frames headless, and says so.
+#include "EngineBackgroundMusic.h"
 #include "engine/base/Director.h"
 #include "engine/io/FileUtils.h"
 #include "game/core/AppDelegate.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     std::printf("Orchard: no screens yet; running the start-up and %d headless frames.\n",
                 options.frames);
     auto app = AppDelegate::createApplication();
+    EngineBackgroundMusic music;
+    app->setBackgroundMusic(&music);
     app->applicationDidFinishLaunching();
     const engine::Size& drawing = director->getWinSize();
     std::printf("Orchard: window %gx%g, drawing size %gx%g.\n", options.window.width,

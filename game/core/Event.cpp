@@ -11,8 +11,13 @@ Event::~Event() = default;
 void Event::happen() {
     if (happenDelayTime == 0.0f) {
         dispatchNow();
-        return;
+    } else {
+        scheduleDispatch();
     }
+}
+
+// Out of line so that the immediate path, by far the most common, stays a few instructions.
+__attribute__((noinline)) void Event::scheduleDispatch() {
     // The scheduled closure holds the one reference that keeps a delayed event alive.
     engine::RefPtr<Event> self(this);
     engine::Director::getInstance()->getScheduler()->scheduleOnce(

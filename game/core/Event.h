@@ -27,6 +27,7 @@ protected:
 
 private:
     void dispatchNow();
+    void scheduleDispatch();
 
     float happenDelayTime = 0.0f;
 };

@@ -3,6 +3,8 @@
 #include "engine/base/RefPtr.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace Event_NS {
 
@@ -28,22 +30,40 @@ EventCenter* EventCenter::getExistingInstance() {
 }
 
 void EventCenter::destoryInstance() {
-    EventCenter* center = s_center;
-    s_center = nullptr;
-    if (center) {
-        center->release();
+    EventCenter* center = std::exchange(s_center, nullptr);
+    if (!center) {
+        return;
     }
+    if (center->_dispatchDepth > 0) {
+        // Destroyed from inside a delivery: the walks stop, and the outermost one releases
+        // the centre once it has unwound (observers no longer reach it to unregister).
+        center->_destroyRequested = true;
+        return;
+    }
+    center->release();
 }
 
 EventCenter::~EventCenter() = default;
 
 void EventCenter::addObserver(EventObserver* target, std::type_index eventClass,
                               Callback callback) {
-    if (!target || hasObserver(target, eventClass)) {
+    Registration registration;
+    registration.target = target;
+    registration.invoke = &invokeCallback;
+    registration.callback = std::move(callback);
+    addRegistration(eventClass, std::move(registration));
+}
+
+void EventCenter::addRegistration(std::type_index eventClass, Registration registration) {
+    if (!registration.target || hasObserver(registration.target, eventClass)) {
         return;
     }
-    _registrations[eventClass].push_back(
-        std::make_unique<Registration>(Registration{target, std::move(callback)}));
+    auto [it, created] = _registrations.try_emplace(eventClass);
+    if (created) {
+        // Cached misses may name this class.
+        _listCache.fill({});
+    }
+    it->second.push_back(std::make_unique<Registration>(std::move(registration)));
 }
 
 bool EventCenter::hasObserver(EventObserver* target, std::type_index eventClass) const {
@@ -82,25 +102,40 @@ void EventCenter::removeAllObserver(EventObserver* target) {
 }
 
 void EventCenter::onEventHappened(Event* event) {
-    auto it = _registrations.find(typeid(*event));
-    if (it == _registrations.end()) {
+    RegistrationList* found = findList(typeid(*event));
+    if (!found) {
         return;
     }
-    engine::RefPtr<EventCenter> keepAlive(this);
+    // An observer may drop the last reference to the event; later ones still get it.
     engine::RefPtr<Event> keepEvent(event);
-    RegistrationList& list = it->second;
+    RegistrationList& list = *found;
     // Registrations appended during the walk lie past `count` and are not called; the list
     // is never compacted while a walk runs, so indexes stay valid.
     const size_t count = list.size();
     ++_dispatchDepth;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && !_destroyRequested; ++i) {
         Registration* r = list[i].get();
         if (!r->removed) {
-            r->callback(event);
+            r->invoke(*r, event);
         }
     }
-    --_dispatchDepth;
-    compact();
+    if (--_dispatchDepth == 0 && _destroyRequested) {
+        release();
+        return;
+    }
+    if (_dirty) {
+        compact();
+    }
+}
+
+EventCenter::RegistrationList* EventCenter::findList(const std::type_info& eventClass) {
+    CacheSlot& slot =
+        _listCache[(reinterpret_cast<uintptr_t>(&eventClass) >> 4) & (kCacheSlots - 1)];
+    if (slot.eventClass != &eventClass) {
+        auto it = _registrations.find(eventClass);
+        slot = {&eventClass, it == _registrations.end() ? nullptr : &it->second};
+    }
+    return slot.list;
 }
 
 size_t EventCenter::getObserverCount() const {

@@ -4,6 +4,8 @@
 #include "game/core/Event.h"
 #include "game/core/EventObserver.h"
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -28,8 +30,15 @@ public:
     void addObserver(EventObserver* target, std::type_index eventClass, Callback callback);
     template <typename E, typename T>
     void addObserver(T* target, void (T::*method)(E*)) {
-        addObserver(static_cast<EventObserver*>(target), typeid(E),
-                    [target, method](Event* e) { (target->*method)(static_cast<E*>(e)); });
+        // Stored without a std::function: delivery then costs one call through a function
+        // pointer into the method.
+        Registration registration;
+        registration.target = target;
+        registration.invoke = &invokeMethod<E, T>;
+        registration.object = target;
+        static_assert(sizeof method <= sizeof registration.method);
+        std::memcpy(registration.method, &method, sizeof method);
+        addRegistration(typeid(E), std::move(registration));
     }
     template <typename E>
     void addObserver(EventObserver* target, std::function<void(E*)> callback) {
@@ -54,17 +63,42 @@ private:
     ~EventCenter() override;
 
     struct Registration {
-        EventObserver* target;
+        EventObserver* target = nullptr;
+        void (*invoke)(const Registration&, Event*) = nullptr;
+        // The observer as its own class, and its method, for invokeMethod.
+        void* object = nullptr;
+        alignas(void*) unsigned char method[2 * sizeof(void*)] = {};
         Callback callback;
         bool removed = false;
     };
     using RegistrationList = std::vector<std::unique_ptr<Registration>>;
 
+    template <typename E, typename T>
+    static void invokeMethod(const Registration& r, Event* event) {
+        void (T::*method)(E*);
+        std::memcpy(&method, r.method, sizeof method);
+        (static_cast<T*>(r.object)->*method)(static_cast<E*>(event));
+    }
+    static void invokeCallback(const Registration& r, Event* event) { r.callback(event); }
+
+    void addRegistration(std::type_index eventClass, Registration registration);
     void compact();
+    RegistrationList* findList(const std::type_info& eventClass);
 
     std::unordered_map<std::type_index, RegistrationList> _registrations;
+    // Delivery looks lists up by the address of the class's type_info first: a direct-mapped
+    // cache that costs a shift and a mask, where a type_index hashes the class name. A class
+    // met under another type_info object only takes another slot. Misses are cached too, so
+    // the cache is emptied whenever a class gets its first registration.
+    struct CacheSlot {
+        const std::type_info* eventClass = nullptr;
+        RegistrationList* list = nullptr;
+    };
+    static constexpr size_t kCacheSlots = 64;
+    std::array<CacheSlot, kCacheSlots> _listCache{};
     int _dispatchDepth = 0;
     bool _dirty = false;
+    bool _destroyRequested = false;
 };
 
 } // namespace Event_NS

@@ -14,11 +14,15 @@ float freshUnit() {
 // Single-precision rounding can carry r * span up to span itself; the last value is the
 // one that draw was closest to, so clamping keeps every other draw unchanged.
 int scaled(float r, int low, int high) {
-    int value = static_cast<int>(r * static_cast<float>(high - low) + static_cast<float>(low));
-    if (value >= high && high > low) {
-        value = high - 1;
+    // The span is taken in 64 bits (high - low overflows an int for the widest ranges) and
+    // the product is clamped before it becomes an int, where an out-of-range float would be
+    // undefined; for every ordinary range both steps change nothing.
+    float span = static_cast<float>(static_cast<long long>(high) - low);
+    double product = static_cast<double>(r * span + static_cast<float>(low));
+    if (product >= static_cast<double>(high)) {
+        return high - 1;
     }
-    return value;
+    return static_cast<int>(product);
 }
 
 int draw(int low, int high) {

@@ -3,7 +3,8 @@
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 
-BattleFruitSwallowedEvent::BattleFruitSwallowedEvent(Grid* grid) : _grid(grid) {}
+BattleFruitSwallowedEvent::BattleFruitSwallowedEvent(Grid* grid)
+    : _grid(grid), _fruit(grid ? grid->getFruit() : nullptr) {}
 
 BattleFruitSwallowedEvent::~BattleFruitSwallowedEvent() = default;
 

@@ -19,10 +19,9 @@ constexpr int kStateHarvest = 2;
 Battle::Battle() = default;
 
 Battle::~Battle() {
-    // Grids retain the grids that wait for them; through portals they can wait on each other.
     for (auto& grid : _grids) {
         if (grid) {
-            grid->clearWaitingGrids();
+            grid->detachFromBattle();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "game/battle/model/BattleModelTypes.h"
+#include "game/core/ProcessDelegate.h"
 
 #include <array>
 #include <vector>
@@ -12,7 +13,7 @@ class BattleControl;
 // One battle: the board's grid table, the score, the moves used, the combo and the cell-id
 // counter. The battle's level, process and control come with the Parts that build them; a
 // board can already be played from a picture (createInstanceForBoard).
-class Battle : public engine::Ref {
+class Battle : public engine::Ref, public Process_NS::ProcessDelegate {
 public:
     // The scan directions of the match analysis.
     enum GridCheckDirection { kRight = 0, kLeft = 1, kUp = 2, kDown = 3 };
@@ -32,6 +33,9 @@ public:
     virtual BattleControl* getControl() const { return _control.get(); }
     void setLevel(Level* level) { _level = level; }
     void setControl(BattleControl* control);
+    void onProcessRun(Process_NS::Process*) override {}
+    void onProcessFinished(Process_NS::Process*) override {}
+    void onProcessStoped(Process_NS::Process*) override {}
 
     const engine::Size _mapSize{static_cast<float>(BoardSize::kColumns),
                                 static_cast<float>(BoardSize::kRows)};

@@ -2,22 +2,22 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/BlockRecordLookup.h"
 #include "game/battle/model/BlockRemoveHandler.h"
 #include "game/battle/model/Container.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/NonContainer.h"
 #include "game/core/Random.h"
+#include "game/data/PrototypeDataManager.h"
 
 Block::Block(unsigned id) : BattleElement(id) {
-    const BlockRecordValues record = BlockRecordLookup::find(id);
-    if (!record.found) {
+    _blockData = dynamic_cast<BlockData*>(
+        PrototypeDataManager::getInstance()->getDataEntity("Block", static_cast<int>(id)));
+    if (!_blockData) {
         ORCHARD_LOGW("Block", "block %u has no record; it ignores every hit", id);
         return;
     }
-    _score = record.score;
     const int units = static_cast<int>(elementIdDigit(id, 1));
-    _removeHandler = BlockRemoveHandler::createBlockRemoveHandler(record.removeType, this,
+    _removeHandler = BlockRemoveHandler::createBlockRemoveHandler(_blockData->getRemoveType(), this,
                                                                   units == 0 ? 1 : units);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/model/BattleElement.h"
+#include "game/data/BlockData.h"
 
 // An obstacle on a grid. Only the top block of a grid's stack answers the grid's queries; a
 // block with a removal handler counts hits down to 0 and then leaves its grid.
@@ -22,8 +23,10 @@ public:
     virtual bool getGroupJoinable() const { return true; }
     virtual bool getNeedResetPerRound() const = 0;
 
-    // The score of one hit, from the block's record (0 without a record).
-    int getScore() const { return _score; }
+    // The block's record in the "Block" table, or none when the data has no such row.
+    BlockData* getBlockData() const { return _blockData.get(); }
+    // The score of one hit, from the record (0 without a record).
+    int getScore() const { return _blockData ? _blockData->getScore() : 0; }
 
     // The neighbours into which this block may spread or walk: each one (in the neighbour
     // order, repeats kept) that holds a fruit free to move.
@@ -39,6 +42,6 @@ protected:
 private:
     bool _isAtTop = false;
     Grid* _grid = nullptr;
-    int _score = 0;
+    RefPtr<BlockData> _blockData;
     RefPtr<BlockRemoveHandler> _removeHandler;
 };

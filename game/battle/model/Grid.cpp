@@ -20,7 +20,18 @@ constexpr std::array<int, 4> kServeOrder = {Grid::kSourcePortal, Grid::kSourceAb
 
 Grid::Grid(const Vec2& position) : MapTile(position) {}
 
-Grid::~Grid() = default;
+Grid::~Grid() {
+    // Events may keep a block or a cell beyond the battle; they must not reach back here.
+    for (const RefPtr<Block>& block : _blocks) {
+        if (block->getGrid() == this) {
+            block->setGrid(nullptr);
+            block->setIsAtTop(false);
+        }
+    }
+    if (_cell && _cell->getGrid() == this) {
+        _cell->setGrid(nullptr);
+    }
+}
 
 RefPtr<Grid> Grid::createGrid(unsigned id, const Vec2& position) {
     switch (elementIdDigit(id, 3)) {
@@ -166,8 +177,12 @@ RefPtr<GridNormal> Grid::takeWaitingGrid(int code) {
     return std::exchange(_waitingGrids[code], nullptr);
 }
 
-void Grid::clearWaitingGrids() {
+void Grid::detachFromBattle() {
     for (auto& waiting : _waitingGrids) {
         waiting.reset();
     }
+    for (const RefPtr<Block>& block : _blocks) {
+        block->setIsAtTop(false);
+    }
+    setBattle(nullptr);
 }

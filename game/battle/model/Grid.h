@@ -57,8 +57,9 @@ public:
     Grid* getGridAtOffset(int dx, int dy) const;
     GridNormal* getWaitingGrid(int code) const { return _waitingGrids[code].get(); }
     void setWaitingGrid(int code, GridNormal* grid);
-    // Grids may wait on each other through portals; the battle breaks those loops at its end.
-    void clearWaitingGrids();
+    // At the battle's end: grids may wait on each other through portals (those loops are
+    // broken), and a grid that an event still holds must no longer act or reach the battle.
+    void detachFromBattle();
 
 protected:
     explicit Grid(const Vec2& position);

@@ -127,3 +127,21 @@ TEST_F(EventCenterTest, DelayedEventIsDeliveredOnceAfterItsDelayAndKeptAlive) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EventCenterTest, CentreDestroyedDuringDeliveryStopsDeliveringAndIsFreedAfter) {
+    Listener a("a"), b("b");
+    auto* center = EventCenter::getInstance();
+    center->addObserver<BaseEvent>(&a, [](BaseEvent*) {
+        g_log += "a";
+        EventCenter::destoryInstance();
+        engine::makeAutoreleased<DerivedEvent>()->happen(); // Reaches the new, empty centre.
+    });
+    center->addObserver(&b, &Listener::onBase);
+    engine::makeAutoreleased<BaseEvent>()->happen();
+    EXPECT_EQ(g_log, "hsaahsa");
+    EXPECT_NE(EventCenter::getExistingInstance(), center);
+}
+
+} // namespace

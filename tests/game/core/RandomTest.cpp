@@ -50,6 +50,15 @@ TEST(Random, LargeRangesNeverReachTheUpperBound) {
     }
 }
 
+TEST(Random, TheWidestRangesStayInRange) {
+    seedRandom(3);
+    for (int i = 0; i < 20000; ++i) {
+        int v = getRandom(-2147483647 - 1, 2147483647);
+        ASSERT_LT(v, 2147483647);
+        ASSERT_GE(getRandom(2147483647), 0);
+    }
+}
+
 TEST(Random, SourceCanAnswerAndIsToldOfFreshDraws) {
     struct Scripted : RandomSource {
         bool takeRecordedRandom(int, int, int& value) override {

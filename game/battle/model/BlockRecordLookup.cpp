@@ -1,5 +1,0 @@
-#include "game/battle/model/BlockRecordLookup.h"
-
-BlockRecordValues BlockRecordLookup::find(unsigned) {
-    return {};
-}

@@ -1,0 +1,96 @@
+#include "game/data/SaveDocumentManager.h"
+
+#include "engine/base/Log.h"
+#include "game/core/EventCenter.h"
+#include "game/data/SaveManager.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr const char* TAG = "save";
+SaveDocumentManager* s_instance = nullptr;
+
+constexpr const char* kStepNames[] = {"Player", "LevelManager", "SoundAndMusicManager",
+                                      "Items",  "Buffs",        "Activities"};
+constexpr size_t kStepCount = std::size(kStepNames);
+
+std::array<std::function<void()>, kStepCount>& initSteps() {
+    static std::array<std::function<void()>, kStepCount> steps;
+    return steps;
+}
+
+std::vector<std::type_index>& saveEventClasses() {
+    static std::vector<std::type_index> classes;
+    return classes;
+}
+
+} // namespace
+
+SaveDocumentManager* SaveDocumentManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new SaveDocumentManager;
+    }
+    return s_instance;
+}
+
+void SaveDocumentManager::destroyInstance() {
+    if (SaveDocumentManager* manager = std::exchange(s_instance, nullptr)) {
+        manager->release();
+    }
+}
+
+SaveDocumentManager::SaveDocumentManager() {
+    for (std::type_index eventClass : saveEventClasses()) {
+        observe(eventClass);
+    }
+}
+
+void SaveDocumentManager::observe(std::type_index eventClass) {
+    Event_NS::EventCenter::getInstance()->addObserver(
+        this, eventClass, [this](Event_NS::Event* event) { onSaveEventHappened(event); });
+}
+
+void SaveDocumentManager::onSaveEventHappened(Event_NS::Event*) {
+    SaveManager::getInstance()->saveAllTargetsInBackground(nullptr);
+}
+
+void SaveDocumentManager::setInitStep(InitStep step, std::function<void()> bringUp) {
+    initSteps()[static_cast<size_t>(step)] = std::move(bringUp);
+}
+
+void SaveDocumentManager::clearInitSteps() {
+    initSteps().fill(nullptr);
+}
+
+void SaveDocumentManager::initSaveDocument() {
+    for (size_t i = 0; i < kStepCount; ++i) {
+        if (initSteps()[i]) {
+            initSteps()[i]();
+        } else {
+            ORCHARD_LOGI(TAG, "launch step %s is not provided yet", kStepNames[i]);
+        }
+    }
+}
+
+void SaveDocumentManager::addSaveEventClass(std::type_index eventClass) {
+    auto& classes = saveEventClasses();
+    if (std::find(classes.begin(), classes.end(), eventClass) != classes.end()) {
+        return;
+    }
+    classes.push_back(eventClass);
+    if (s_instance) {
+        s_instance->observe(eventClass);
+    }
+}
+
+void SaveDocumentManager::clearSaveEventClasses() {
+    for (std::type_index eventClass : saveEventClasses()) {
+        if (s_instance) {
+            Event_NS::EventCenter::getInstance()->removeObserver(s_instance, eventClass);
+        }
+    }
+    saveEventClasses().clear();
+}

@@ -1,0 +1,49 @@
+#include "game/data/SerialTaskThread.h"
+
+SerialTaskThread::~SerialTaskThread() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    if (_thread.joinable()) {
+        _thread.join();
+    }
+}
+
+void SerialTaskThread::post(std::function<void()> task) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _tasks.push_back(std::move(task));
+        if (!_thread.joinable()) {
+            _thread = std::thread([this] { run(); });
+        }
+    }
+    _wake.notify_one();
+}
+
+void SerialTaskThread::waitIdle() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _idle.wait(lock, [this] { return _tasks.empty() && !_busy; });
+}
+
+void SerialTaskThread::run() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || !_tasks.empty(); });
+        if (_tasks.empty()) {
+            return;
+        }
+        std::function<void()> task = std::move(_tasks.front());
+        _tasks.pop_front();
+        _busy = true;
+        lock.unlock();
+        task();
+        task = nullptr;
+        lock.lock();
+        _busy = false;
+        if (_tasks.empty()) {
+            _idle.notify_all();
+        }
+    }
+}
