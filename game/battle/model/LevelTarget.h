@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "game/battle/model/BattleModelTypes.h"
+#include "game/battle/model/MoveableCell.h"
 #include "game/core/EventObserver.h"
 
 #include <string>

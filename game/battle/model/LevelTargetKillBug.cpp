@@ -89,16 +89,16 @@ RefPtr<MoveableCell> LevelTargetKillBug::refreshMovecell() {
     }
     if (_isBugExpeled) {
         _isBugExpeled = false;
-        return release(waiting);
+        return releaseBug(waiting);
     }
     const int released = getTargetBugCount() - countWaitingBugs();
     if (countThresholdsReached() > released) {
-        return release(waiting);
+        return releaseBug(waiting);
     }
     return nullptr;
 }
 
-RefPtr<MoveableCell> LevelTargetKillBug::release(Bug* bug) {
+RefPtr<MoveableCell> LevelTargetKillBug::releaseBug(Bug* bug) {
     bug->setIsOnBattleField(true);
     return RefPtr<MoveableCell>(bug);
 }

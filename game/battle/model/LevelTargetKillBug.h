@@ -35,7 +35,7 @@ private:
     Bug* firstWaitingBug() const;
     int countWaitingBugs() const;
     int countThresholdsReached() const;
-    RefPtr<MoveableCell> release(Bug* bug);
+    RefPtr<MoveableCell> releaseBug(Bug* bug);
 
     const std::vector<int> _thresholds;
     std::vector<RefPtr<Bug>> _bugs;
