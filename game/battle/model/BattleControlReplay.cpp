@@ -140,5 +140,5 @@ BattleControlReplay::Outcome BattleControlReplay::playRecord(const engine::Varia
     }
     target->excuteControl();
     return controlType == BattleControlRecord::kPineapple ? Outcome::kWaitGoesOn
-                                                           : Outcome::kWaitEnds;
+                                                          : Outcome::kWaitEnds;
 }

@@ -27,7 +27,8 @@ Level* battleLevel(const char* asking) {
 
 void bugExpeled(Bug* bug) {
     Level* level = battleLevel("bugExpeledFromTarget");
-    if (auto* target = level ? dynamic_cast<LevelTargetKillBug*>(level->getLevelTarget()) : nullptr) {
+    if (auto* target =
+            level ? dynamic_cast<LevelTargetKillBug*>(level->getLevelTarget()) : nullptr) {
         target->onBugExpeled(bug);
     }
 }

@@ -253,7 +253,8 @@ void Level::getBlocks(Grid* grid) const {
         return;
     }
     for (int id : ids) {
-        RefPtr<Block> block = isBlockId(id) ? Block::createBlock(static_cast<unsigned>(id)) : nullptr;
+        RefPtr<Block> block =
+            isBlockId(id) ? Block::createBlock(static_cast<unsigned>(id)) : nullptr;
         if (block) {
             grid->addBlock(block);
         } else {
@@ -287,7 +288,8 @@ RefPtr<MoveableCell> Level::makeMapCell(int elementId) {
         return nullptr;
     }
     const int shifted = elementId / 10 * 10 + _fruitSupply.shift(elementId % 10);
-    RefPtr<BattleElement> element = BattleElement::createBattleElement(static_cast<unsigned>(shifted));
+    RefPtr<BattleElement> element =
+        BattleElement::createBattleElement(static_cast<unsigned>(shifted));
     auto cell = engine::dynamic_pointer_cast<MoveableCell>(element);
     if (!cell) {
         ORCHARD_LOGW(TAG, "level %d: element %d is no cell", _levelId, elementId);

@@ -2,6 +2,8 @@
 
 #include "engine/base/Ref.h"
 #include "game/battle/model/BattleModelTypes.h"
+#include "game/battle/model/Gate.h"
+#include "game/battle/model/Grid.h"
 #include "game/battle/model/LevelFruitSupply.h"
 #include "game/battle/model/LevelMap.h"
 #include "game/core/EventObserver.h"

@@ -40,8 +40,8 @@ bool LevelMap::load(int levelId) {
     // leans one tile to the left or to the top.
     _marginX = (static_cast<int>(_map->getMapSize().width) - BoardSize::kColumns) / 2;
     _marginY = (static_cast<int>(_map->getMapSize().height) - BoardSize::kRows) / 2;
-    for (const char* name : {kShapeLayerName, kGateLayerName, kBlockLayerName, kCellLayerName,
-                             kGridKindLayerName}) {
+    for (const char* name :
+         {kShapeLayerName, kGateLayerName, kBlockLayerName, kCellLayerName, kGridKindLayerName}) {
         if (!_map->getLayer(name)) {
             ORCHARD_LOGW(TAG, "level %d: the tile map has no layer \"%s\"", levelId, name);
         }
@@ -89,12 +89,14 @@ int LevelMap::getTileAt(const char* layerName, const Vec2& position) const {
         return 0;
     }
     const Vec2 tile = convertGridPositionToMapPosition(position);
-    return static_cast<int>(layer->getTileGIDAt(static_cast<int>(tile.x), static_cast<int>(tile.y)));
+    return static_cast<int>(
+        layer->getTileGIDAt(static_cast<int>(tile.x), static_cast<int>(tile.y)));
 }
 
 bool LevelMap::getElementIdsOfTile(int tileId, std::vector<int>& ids) {
-    auto* element = dynamic_cast<MapElementData*>(PrototypeDataManager::getInstance()->getDataEntity(
-        "MapElement", tileId + kMapElementKeyOffset));
+    auto* element =
+        dynamic_cast<MapElementData*>(PrototypeDataManager::getInstance()->getDataEntity(
+            "MapElement", tileId + kMapElementKeyOffset));
     return element && readLevelIntList(element->getElementId(), ",", ids);
 }
 

@@ -9,7 +9,6 @@
 bool readLevelInt(const std::string& text, int& out);
 // Splits the text at `separator` and reads every piece; answers false, leaving `out` as it
 // was, when a piece is not a number.
-bool readLevelIntList(const std::string& text, const std::string& separator,
-                      std::vector<int>& out);
+bool readLevelIntList(const std::string& text, const std::string& separator, std::vector<int>& out);
 // The pieces of the text between `separator`s, empty ones included.
 std::vector<std::string> splitLevelText(const std::string& text, const std::string& separator);
