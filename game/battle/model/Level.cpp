@@ -59,33 +59,32 @@ Level::Level(int levelId) : _levelId(levelId) {
 Level::~Level() = default;
 
 void Level::readStarScores() {
+    // Every win earns at least a star, so damaged thresholds never block the way on.
+    _starScores = {0, INT_MAX, INT_MAX};
     std::vector<int> values;
     const std::string text = _levelData ? _levelData->getStarScore() : "";
     if (readLevelIntList(text, ",", values) && values.size() == 3) {
         std::copy(values.begin(), values.end(), _starScores.begin());
-        return;
+    } else if (_levelData) {
+        ORCHARD_LOGW(TAG, "level %d: star scores \"%s\" are not three numbers; any win is one star",
+                     _levelId, text.c_str());
     }
-    // Every win still earns a star, so a damaged row never blocks the way on.
-    ORCHARD_LOGW(TAG, "level %d: star scores \"%s\" are not three numbers; any win is one star",
-                 _levelId, text.c_str());
-    _starScores = {0, INT_MAX, INT_MAX};
 }
 
 void Level::makeTargetAndLimit() {
-    const int targetType = _levelData ? _levelData->getTargetType() : -1;
-    const std::string targetList = _levelData ? _levelData->getTargetList() : "";
-    _levelTarget = LevelTarget::createLevelTarget(targetType, targetList);
+    if (_levelData) {
+        _levelTarget = LevelTarget::createLevelTarget(_levelData->getTargetType(),
+                                                      _levelData->getTargetList());
+        _levelLimit = LevelLimit::createLevelLimit(_levelData->getLevelLimit());
+    }
     if (!_levelTarget) {
         const int score = _starScores[0] > 0 ? _starScores[0] : kDefaultTargetScore;
-        ORCHARD_LOGW(TAG, "level %d: target %d \"%s\" unusable; a score target of %d instead",
-                     _levelId, targetType, targetList.c_str(), score);
+        ORCHARD_LOGW(TAG, "level %d: no usable target; a score target of %d instead", _levelId,
+                     score);
         _levelTarget = engine::makeAutoreleased<LevelTargetScore>(score);
     }
-    const std::string limit = _levelData ? _levelData->getLevelLimit() : "";
-    _levelLimit = LevelLimit::createLevelLimit(limit);
     if (!_levelLimit) {
-        ORCHARD_LOGW(TAG, "level %d: limit \"%s\" unusable; %d moves instead", _levelId,
-                     limit.c_str(), kDefaultMoves);
+        ORCHARD_LOGW(TAG, "level %d: no usable limit; %d moves instead", _levelId, kDefaultMoves);
         _levelLimit = engine::makeAutoreleased<LevelLimitMovement>(kDefaultMoves);
     }
 }

@@ -74,8 +74,9 @@ TEST_F(LevelBoard, ADamagedRecordGetsDefaultsAndTheLogNamesTheLevel) {
     ASSERT_NE(limit, nullptr);
     EXPECT_EQ(limit->getMoves(), Level::kDefaultMoves);
     EXPECT_TRUE(log.contains("Level", "level 10006: star scores"));
-    EXPECT_TRUE(log.contains("Level", "level 10006: target 1"));
-    EXPECT_TRUE(log.contains("Level", "level 10006: limit \"0\""));
+    EXPECT_TRUE(log.contains("Level", "level 10006: no usable target"));
+    EXPECT_TRUE(log.contains("Level", "level 10006: no usable limit"));
+    EXPECT_TRUE(log.contains("LevelLimit", "limit \"0\" has 1 values"));
 
     RefPtr<Level> unknown = Level::create(19999);
     EXPECT_TRUE(log.contains("Level", "level 19999 has no record"));
