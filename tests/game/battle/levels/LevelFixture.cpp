@@ -5,6 +5,7 @@
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/LevelManager.h"
 #include "game/data/PrototypeDataManager.h"
+#include "game/data/SaveManager.h"
 #include "game/tutorial/TeachManager.h"
 #include "support/TestSupport.h"
 
@@ -66,12 +67,17 @@ LevelBattleTest::~LevelBattleTest() {
     finishLevel();
     _level = nullptr;
     LevelManager::destoryInstance();
+    SaveManager::destroyInstance();
     TeachManager::destoryInstance();
 }
 
 Level& LevelBattleTest::startLevel(int levelId, int colorOffset) {
     makeBoard(kAllHoles);
-    _level = Level::create(levelId);
+    // The level of the level manager, as a battle plays it; one the data lacks stands alone.
+    _level = LevelManager::getInstance()->getLevelByLevelId(levelId);
+    if (!_level) {
+        _level = Level::create(levelId);
+    }
     Battle* battle = Battle::getInstance();
     battle->setLevel(_level);
     random.push({colorOffset});

@@ -1,6 +1,8 @@
 #include "LevelFixture.h"
 
 #include "engine/io/tmx/TmxMap.h"
+#include "game/battle/flow/BattleOverEvent.h"
+#include "game/battle/model/Battle.h"
 #include "game/battle/model/Block.h"
 #include "game/battle/model/Bug.h"
 #include "game/battle/model/BugGate.h"
@@ -12,6 +14,7 @@
 #include "game/battle/model/GridNormal.h"
 #include "game/battle/model/LevelLimitMovement.h"
 #include "game/battle/model/LevelLimitTime.h"
+#include "game/battle/model/LevelManager.h"
 #include "game/battle/model/LevelTargetKillBug.h"
 #include "game/battle/model/LevelTargetRemove.h"
 #include "game/battle/model/LevelTargetScore.h"
@@ -303,6 +306,21 @@ TEST_F(LevelBoard, TheSavedFormHoldsStarAndBestScore) {
     level->raiseRecord(-1, 200);
     EXPECT_EQ(level->getStar(), 1);
     EXPECT_EQ(level->getMaxScore(), 300);
+}
+
+TEST_F(LevelBoard, AWonBattleRecordsItsStarsAndOpensTheNextLevel) {
+    Level& level = startLevel(10001);
+    Battle* battle = Battle::getInstance();
+    battle->setScore(2500);
+    EXPECT_EQ(battle->getBattleStar(), 2);
+    BattleOverEvent::create(true)->happen();
+    EXPECT_EQ(level.getStar(), 2);
+    EXPECT_EQ(level.getMaxScore(), 2500);
+    EXPECT_EQ(LevelManager::getInstance()->getLevelByLevelId(10002)->getStar(), Level::kStarOpen);
+    // A lost battle records nothing.
+    battle->setScore(9000);
+    BattleOverEvent::create(false)->happen();
+    EXPECT_EQ(level.getStar(), 2);
 }
 
 TEST_F(LevelBoard, BattleDataExistsFromInitToClear) {
