@@ -1,7 +1,7 @@
 #include "game/battle/model/Battle.h"
 
 #include "engine/base/Log.h"
-
+#include "game/battle/model/BattleControl.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/FruitGroupLine.h"
 #include "game/battle/model/Grid.h"
@@ -25,6 +25,10 @@ Battle::~Battle() {
             grid->detachFromBattle();
         }
     }
+}
+
+void Battle::setControl(BattleControl* control) {
+    _control = control;
 }
 
 Battle* Battle::getInstance() {

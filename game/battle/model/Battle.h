@@ -8,6 +8,9 @@
 #include <array>
 #include <vector>
 
+class Level;
+class BattleControl;
+
 // One battle: the board's grid table, the score, the moves used, the combo and the cell-id
 // counter. The battle's level, process and control come with the Parts that build them; a
 // board can already be played from a picture (createInstanceForBoard).
@@ -25,6 +28,12 @@ public:
     ~Battle() override;
 
     virtual int getCombo() const { return _combo; }
+    // The level being played (owned by LevelManager; none for a battle made from a board).
+    virtual Level* getLevel() const { return _level; }
+    // The control that turns the player's touches into actions; the battle owns it.
+    virtual BattleControl* getControl() const { return _control.get(); }
+    void setLevel(Level* level) { _level = level; }
+    void setControl(BattleControl* control);
     void onProcessRun(Process_NS::Process*) override {}
     void onProcessFinished(Process_NS::Process*) override {}
     void onProcessStoped(Process_NS::Process*) override {}
@@ -68,6 +77,8 @@ private:
 
     std::array<RefPtr<Grid>, BoardSize::kKeyCount> _grids;
     std::vector<int> _gridKeys;
+    Level* _level = nullptr;
+    RefPtr<BattleControl> _control;
     int _score = 0;
     int _movesUsed = 0;
     int _combo = 1;
