@@ -3,14 +3,21 @@
 // an inverted shade everywhere but its hole, and a label's ink.
 #include "engine/base/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/desktop/DesktopShell.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerKeyboard.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Touch.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +106,22 @@ TEST_F(ScreenTest, SpritesLayersClipsAndLabelsLandOnTheirPixels) {
     shade->addChild(LayerColor::create({0, 0, 0, 150}, 300, 300));
     scene->addChild(shade);
 
+    // Nested: a square clip holding an inverted disc clip of a full-screen red layer. Red shows
+    // inside the square but not in the disc's hole, and nowhere outside the square.
+    auto square = LayerColor::create({255, 255, 255, 255}, 200, 200);
+    auto outer = ClippingNode::create(square);
+    outer->setPosition(100, 300);
+    auto disc2 = Sprite::createWithTexture(disc(100, 0xffffffff));
+    disc2->setPosition(100, 100);
+    auto inner = ClippingNode::create(disc2);
+    inner->setInverted(true);
+    inner->setAlphaThreshold(0.05f);
+    auto flood = LayerColor::create({255, 0, 0, 255});
+    flood->setPosition(-100, -300);
+    inner->addChild(flood);
+    outer->addChild(inner);
+    scene->addChild(outer);
+
     auto label = Label::create("88", "Verdana-Bold", 120);
     label->setColor({255, 255, 0});
     label->setPosition(560, 1150);
@@ -117,6 +140,12 @@ TEST_F(ScreenTest, SpritesLayersClipsAndLabelsLandOnTheirPixels) {
     EXPECT_EQ(shaded & 0xffff00u, 0u);
     EXPECT_NEAR(double(shaded & 0xff), 255.0 * (1 - 150.0 / 255), 3.0);
     EXPECT_EQ(at(image, 350, 950), 0x0000ffu); // Right of the shade's box.
+
+    EXPECT_EQ(at(image, 120, 320), 0xff0000u); // Inside the square, outside the hole.
+    EXPECT_EQ(at(image, 280, 480), 0xff0000u);
+    EXPECT_EQ(at(image, 200, 400), 0x0000ffu); // The hole.
+    EXPECT_EQ(at(image, 320, 400), 0x0000ffu); // Outside the square.
+    EXPECT_EQ(at(image, 200, 520), 0x0000ffu);
 
     int ink = 0;
     for (float x = 440; x < 680; x += 2) {
@@ -157,6 +186,86 @@ TEST(PlayCommandTest, OpensTheShowcaseWindowAndWritesAScreenshot) {
     EXPECT_EQ(image->getWidth(), 360);
     EXPECT_EQ(image->getHeight(), 640);
     EXPECT_EQ(image->getPixel(2, 2) >> 8, 0x183c52u); // The showcase's background colour.
+}
+
+// The shell's input: events as SDL delivers them become touches (mouse), the back key
+// (Escape) and background and foreground (minimise, restore).
+class InputProbe : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        GLView::getCurrent()->setDesignResolutionSize(720, 1280, ResolutionPolicy::EXACT_FIT);
+        SceneManager::getInstance()->runWithScene(Scene::create());
+        auto touch = EventListenerTouchOneByOne::create();
+        touch->onTouchBegan = [this](Touch* t) {
+            seen.push_back({'B', t->getLocation()});
+            return true;
+        };
+        touch->onTouchMoved = [this](Touch* t) { seen.push_back({'M', t->getLocation()}); };
+        touch->onTouchEnded = [this](Touch* t) { seen.push_back({'E', t->getLocation()}); };
+        EventDispatcher::getInstance()->addEventListenerWithFixedPriority(touch, -1);
+        auto keys = EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](KeyCode key) { backReleased += key == KeyCode::BACK; };
+        EventDispatcher::getInstance()->addEventListenerWithFixedPriority(keys, -1);
+        push(mouse(SDL_MOUSEBUTTONDOWN, 36, 64));
+        push(motion(72, 64));
+        push(mouse(SDL_MOUSEBUTTONUP, 72, 64));
+        push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+        push(key(SDL_KEYUP, SDLK_ESCAPE));
+        push(window(SDL_WINDOWEVENT_MINIMIZED));
+        push(window(SDL_WINDOWEVENT_RESTORED));
+        return true;
+    }
+    void applicationDidEnterBackground() override { log += "b"; }
+    void applicationWillEnterForeground() override { log += "f"; }
+
+    std::vector<std::pair<char, Vec2>> seen;
+    int backReleased = 0;
+    std::string log;
+
+private:
+    static void push(SDL_Event event) { SDL_PushEvent(&event); }
+    static SDL_Event mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        return e;
+    }
+    static SDL_Event key(Uint32 type, SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        return e;
+    }
+    static SDL_Event window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+};
+
+TEST(DesktopShellTest, MouseIsOneTouchEscapeIsBackMinimiseIsBackground) {
+    const char* args[] = {"orchard", "--frames", "10", "--size", "360x640"};
+    InputProbe probe;
+    DesktopShell shell(ShellOptions::parse(5, args));
+    ASSERT_EQ(shell.run(probe), 0);
+    ASSERT_EQ(probe.seen.size(), 3u);
+    EXPECT_EQ(probe.seen[0].first, 'B');
+    EXPECT_EQ(probe.seen[0].second, Vec2(72, 1152)); // Window pixels to design units, y up.
+    EXPECT_EQ(probe.seen[1].first, 'M');
+    EXPECT_EQ(probe.seen[1].second, Vec2(144, 1152));
+    EXPECT_EQ(probe.seen[2].first, 'E');
+    EXPECT_EQ(probe.backReleased, 1);
+    EXPECT_EQ(probe.log, "bf");
 }
 
 } // namespace
