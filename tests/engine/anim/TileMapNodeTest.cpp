@@ -102,7 +102,7 @@ TEST_F(TileMapNodeTest, ServesAsTheStencilOfAClippingNode) {
     clip->addChild(LayerColor::create({255, 0, 0, 255}, 30, 20).get());
     scene->addChild(clip.get());
     frames(1);
-    EXPECT_EQ(renderer->steps, "[0S|B]");
+    EXPECT_EQ(renderer->steps, "[0SS|B]"); // One stencil batch per tileset picture.
     EXPECT_EQ(drawnQuads(true).size(), 4u);
 }
 
