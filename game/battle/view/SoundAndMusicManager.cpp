@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/platform/WorkerThreadHooks.h"
 #include "game/core/NativeBridge.h"
 #include "game/core/Timer.h"
 
@@ -180,5 +181,6 @@ void SoundAndMusicManager::preloadSounds(const std::vector<std::string>& names,
         if (completion) {
             queue->post(completion);
         }
+        engine::WorkerThreadHooks::onWorkerExit();
     });
 }

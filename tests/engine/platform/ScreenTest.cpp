@@ -3,14 +3,21 @@
 // an inverted shade everywhere but its hole, and a label's ink.
 #include "engine/base/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/desktop/DesktopShell.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerKeyboard.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Touch.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +164,86 @@ TEST(PlayCommandTest, OpensTheShowcaseWindowAndWritesAScreenshot) {
     EXPECT_EQ(image->getWidth(), 360);
     EXPECT_EQ(image->getHeight(), 640);
     EXPECT_EQ(image->getPixel(2, 2) >> 8, 0x183c52u); // The showcase's background colour.
+}
+
+// The shell's input: events as SDL delivers them become touches (mouse), the back key
+// (Escape) and background and foreground (minimise, restore).
+class InputProbe : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        GLView::getCurrent()->setDesignResolutionSize(720, 1280, ResolutionPolicy::EXACT_FIT);
+        SceneManager::getInstance()->runWithScene(Scene::create());
+        auto touch = EventListenerTouchOneByOne::create();
+        touch->onTouchBegan = [this](Touch* t) {
+            seen.push_back({'B', t->getLocation()});
+            return true;
+        };
+        touch->onTouchMoved = [this](Touch* t) { seen.push_back({'M', t->getLocation()}); };
+        touch->onTouchEnded = [this](Touch* t) { seen.push_back({'E', t->getLocation()}); };
+        EventDispatcher::getInstance()->addEventListenerWithFixedPriority(touch, -1);
+        auto keys = EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](KeyCode key) { backReleased += key == KeyCode::BACK; };
+        EventDispatcher::getInstance()->addEventListenerWithFixedPriority(keys, -1);
+        push(mouse(SDL_MOUSEBUTTONDOWN, 36, 64));
+        push(motion(72, 64));
+        push(mouse(SDL_MOUSEBUTTONUP, 72, 64));
+        push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+        push(key(SDL_KEYUP, SDLK_ESCAPE));
+        push(window(SDL_WINDOWEVENT_MINIMIZED));
+        push(window(SDL_WINDOWEVENT_RESTORED));
+        return true;
+    }
+    void applicationDidEnterBackground() override { log += "b"; }
+    void applicationWillEnterForeground() override { log += "f"; }
+
+    std::vector<std::pair<char, Vec2>> seen;
+    int backReleased = 0;
+    std::string log;
+
+private:
+    static void push(SDL_Event event) { SDL_PushEvent(&event); }
+    static SDL_Event mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        return e;
+    }
+    static SDL_Event key(Uint32 type, SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        return e;
+    }
+    static SDL_Event window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+};
+
+TEST(DesktopShellTest, MouseIsOneTouchEscapeIsBackMinimiseIsBackground) {
+    const char* args[] = {"orchard", "--frames", "10", "--size", "360x640"};
+    InputProbe probe;
+    DesktopShell shell(ShellOptions::parse(5, args));
+    ASSERT_EQ(shell.run(probe), 0);
+    ASSERT_EQ(probe.seen.size(), 3u);
+    EXPECT_EQ(probe.seen[0].first, 'B');
+    EXPECT_EQ(probe.seen[0].second, Vec2(72, 1152)); // Window pixels to design units, y up.
+    EXPECT_EQ(probe.seen[1].first, 'M');
+    EXPECT_EQ(probe.seen[1].second, Vec2(144, 1152));
+    EXPECT_EQ(probe.seen[2].first, 'E');
+    EXPECT_EQ(probe.backReleased, 1);
+    EXPECT_EQ(probe.log, "bf");
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #include "engine/base/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/platform/WorkerThreadHooks.h"
 #include "game/core/NativeBridge.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -125,6 +127,13 @@ TEST_F(SoundAndMusicManagerTest, DelayedEffectPlaysWhenItsTimerEnds) {
 TEST_F(SoundAndMusicManagerTest, PreloadRunsOnAWorkerAndCompletesOnALaterFrame) {
     bool done = false;
     std::thread::id completedOn;
+    std::atomic<bool> workerLeft{false};
+    std::atomic<bool> leftOnAnotherThread{false};
+    std::thread::id mainThread = std::this_thread::get_id();
+    engine::WorkerThreadHooks::setExitHook([&] {
+        leftOnAnotherThread = std::this_thread::get_id() != mainThread;
+        workerLeft = true;
+    });
     sound()->preloadSounds({"soundAndMusic/a.mp3", "b.mp3"}, [&] {
         done = true;
         completedOn = std::this_thread::get_id();
@@ -138,6 +147,10 @@ TEST_F(SoundAndMusicManagerTest, PreloadRunsOnAWorkerAndCompletesOnALaterFrame) 
     EXPECT_EQ(completedOn, std::this_thread::get_id());
     EXPECT_EQ(audio->namesOf("preloadEffect"),
               (std::vector<std::string>{"soundAndMusic/a.mp3", "b.mp3"}));
+    SoundAndMusicManager::destroyInstance(); // Joins the worker.
+    EXPECT_TRUE(workerLeft);
+    EXPECT_TRUE(leftOnAnotherThread);
+    engine::WorkerThreadHooks::setExitHook(nullptr);
 }
 
 TEST_F(SoundAndMusicManagerTest, GoingAwayWaitsForAPreloadInFlight) {
