@@ -1,5 +1,8 @@
 #include "game/battle/model/Battle.h"
 
+#include "game/battle/flow/BattleLevelRules.h"
+#include "game/battle/flow/ProcessBattle.h"
+
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/FruitGroupLine.h"
 #include "game/battle/model/Grid.h"
@@ -18,6 +21,7 @@ constexpr int kStateHarvest = 2;
 Battle::Battle() = default;
 
 Battle::~Battle() {
+    releaseBattleFlow();
     for (auto& grid : _grids) {
         if (grid) {
             grid->detachFromBattle();

@@ -7,6 +7,9 @@
 #include <array>
 #include <vector>
 
+class BattleLevelRules;
+class ProcessBattle;
+
 // One battle: the board's grid table, the score, the moves used, the combo and the cell-id
 // counter. The battle's level, process and control come with the Parts that build them; a
 // board can already be played from a picture (createInstanceForBoard).
@@ -20,10 +23,19 @@ public:
     // insertGrid. Replaces any battle that exists.
     static Battle* createInstanceForBoard();
     static void destoryInstance();
+    // The battle of a level, run by its process (the battle flow builds these, in
+    // battle/flow/BattleLifecycle.cpp). createInstanceWithRules plays a level whose rules are
+    // given directly (tools and tests without level data).
+    static Battle* createInstance(int levelId);
+    static Battle* createInstanceWithRules(RefPtr<BattleLevelRules> rules);
+    // Gives a battle made from a board its level's rules before init().
+    void setLevelRules(RefPtr<BattleLevelRules> rules);
+    void init();
 
     ~Battle() override;
 
     virtual int getCombo() const { return _combo; }
+    virtual ProcessBattle* getProcess() const { return _process.get(); }
     void onProcessRun(Process_NS::Process*) override {}
     void onProcessFinished(Process_NS::Process*) override {}
     void onProcessStoped(Process_NS::Process*) override {}
@@ -59,9 +71,13 @@ public:
 
 private:
     Battle();
+    // Ends what the battle flow attached: replay, level battle data, the process.
+    void releaseBattleFlow();
 
     std::array<RefPtr<Grid>, BoardSize::kKeyCount> _grids;
     std::vector<int> _gridKeys;
+    RefPtr<BattleLevelRules> _rules;
+    RefPtr<ProcessBattle> _process;
     int _score = 0;
     int _movesUsed = 0;
     int _combo = 1;
