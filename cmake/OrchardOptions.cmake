@@ -16,6 +16,13 @@ if(ORCHARD_SANITIZE)
   add_link_options(${ORCHARD_SAN_FLAGS})
 endif()
 
+# In fuzz builds every library is instrumented, so the fuzzer steers by the coverage of the
+# readers themselves and not only of the small target programs.
+if(ORCHARD_LIBFUZZER)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # orchard_library(NAME SOURCES ... DEPS ...): one static library per subsystem folder.
 function(orchard_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})

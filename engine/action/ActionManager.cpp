@@ -171,6 +171,12 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::stepElement(Element& element, float delta) {
+    bool due = std::any_of(element.actions.begin(), element.actions.end(),
+                           [](const Entry& e) { return !e.removed && !e.fresh; });
+    if (!due || element.paused) {
+        // Also the case of a target that died earlier in this update: never touch it.
+        return;
+    }
     // The target stays alive while its actions run, even if one of them removes it.
     RefPtr<Node> guard(element.target);
     for (size_t i = 0; i < element.actions.size(); ++i) {

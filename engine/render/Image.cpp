@@ -31,6 +31,16 @@ std::optional<Image> fromSurface(SDL_Surface* loaded) {
 Image::Image(int width, int height)
     : _width(width), _height(height), _data(static_cast<size_t>(width) * height * 4, 0) {}
 
+Image Image::filled(int width, int height, uint32_t rgba) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, rgba);
+        }
+    }
+    return image;
+}
+
 std::optional<Image> Image::decode(const std::string& bytes, const std::string& name) {
     if (bytes.empty()) {
         ORCHARD_LOGW(kTag, "picture '%s' is empty", name.c_str());

@@ -12,6 +12,8 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height);
+    // Every pixel the same colour (0xRRGGBBAA).
+    static Image filled(int width, int height, uint32_t rgba);
 
     // PNG and SVG (anything SDL_image reads); nullopt and a log line when the bytes are not a
     // picture. `name` only labels the log line. Safe on any thread.

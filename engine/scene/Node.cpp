@@ -78,9 +78,15 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int localZOrder, int tag, const std::string& name) {
-    if (child->_parent || child == this) {
+    if (child->_parent) {
         ORCHARD_LOGW(kTag, "a node that already has a parent cannot be added again");
         return;
+    }
+    for (const Node* up = this; up; up = up->_parent) {
+        if (up == child) {
+            ORCHARD_LOGW(kTag, "a node cannot become its own descendant");
+            return;
+        }
     }
     child->_parent = this;
     child->_localZOrder = localZOrder;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/core/ProcessStepNormal.h"
+#include "game/core/ThirdManager.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ engine::RefPtr<Process_NS::Process> StartupPlaceholders::createLaunchProcess() {
 }
 
 void StartupPlaceholders::createThirdManager() {
-    ORCHARD_LOGD(TAG, "analytics and sharing not built yet");
+    ThirdManager::getInstance();
 }
 
 void StartupPlaceholders::createExit() {

@@ -1,5 +1,6 @@
 #include "game/battle/model/Battle.h"
 
+#include "engine/base/Log.h"
 #include "game/battle/flow/BattleLevelRules.h"
 #include "game/battle/flow/ProcessBattle.h"
 
@@ -49,22 +50,17 @@ void Battle::insertGrid(Grid* grid) {
     if (!grid) {
         return;
     }
-    const int key = grid->getGridKey();
-    if (key < 0 || key >= BoardSize::kKeyCount) {
+    const Vec2& p = grid->getPosition();
+    if (p.x < 0 || p.x >= BoardSize::kColumns || p.y < 0 || p.y >= BoardSize::kRows) {
+        ORCHARD_LOGW("Battle", "grid at (%g, %g) lies off the board; skipped", p.x, p.y);
         return;
     }
+    const int key = grid->getGridKey();
     grid->setBattle(this);
     if (!_grids[key]) {
         _gridKeys.insert(std::lower_bound(_gridKeys.begin(), _gridKeys.end(), key), key);
     }
     _grids[key] = grid;
-}
-
-Grid* Battle::getGridAt(int x, int y) const {
-    if (x < 0 || x >= BoardSize::kColumns || y < 0 || y >= BoardSize::kRows) {
-        return nullptr;
-    }
-    return _grids[x * 10 + y].get();
 }
 
 Grid* Battle::getGridByPosition(const Vec2& position) const {
@@ -134,7 +130,9 @@ RefPtr<FruitGroupLine> Battle::analizeFruitGroup(Grid* grid, int direction, int 
     if (!next || next->getColor() != start->getColor()) {
         return nullptr;
     }
-    RefPtr<FruitGroupLine> line = engine::makeAutoreleased<FruitGroupLine>();
+    // Groups belong to the analysis that asks for them (its list), not to the frame: owned by
+    // the returned reference alone, they cost no pool entry.
+    RefPtr<FruitGroupLine> line = engine::makeRef<FruitGroupLine>();
     line->addFruit(start);
     for (int i = 1; i < maxLength; ++i) {
         Fruit* fruit = joinableFruit(getGridAt(x + dx * i, y + dy * i));
@@ -167,7 +165,8 @@ void Battle::combineNewRegularGroupIntoGroups(FruitGroupList& groups, FruitGroup
         restart = false;
         for (size_t i = 0; i < groups.size(); ++i) {
             FruitGroup* existing = groups[i].get();
-            if (existing == g.get()) {
+            // Groups of different colours never combine; the check saves the calls.
+            if (existing == g.get() || existing->getFruitColor() != g->getFruitColor()) {
                 continue;
             }
             RefPtr<FruitGroup> combined;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "game/battle/model/BattleModelTypes.h"
+#include "game/battle/model/Grid.h"
 #include "game/core/ProcessDelegate.h"
 
 #include <array>
@@ -47,7 +48,12 @@ public:
     // this battle.
     void insertGrid(Grid* grid);
     Grid* getGridByPosition(const Vec2& position) const;
-    Grid* getGridAt(int x, int y) const;
+    Grid* getGridAt(int x, int y) const {
+        if (x < 0 || x >= BoardSize::kColumns || y < 0 || y >= BoardSize::kRows) {
+            return nullptr;
+        }
+        return _grids[static_cast<size_t>(x * 10 + y)].get();
+    }
     Grid* getGridByKey(int key) const;
     // The keys of every grid, ascending: the fixed order of every board-wide walk.
     const std::vector<int>& getGridKeys() const { return _gridKeys; }

@@ -40,3 +40,11 @@ private:
     bool _isRemoved = false;
     bool _isAddTime = false;
 };
+
+inline Fruit* MoveableCell::asFruit() {
+    return _isFruit ? static_cast<Fruit*>(this) : nullptr;
+}
+
+inline const Fruit* MoveableCell::asFruit() const {
+    return _isFruit ? static_cast<const Fruit*>(this) : nullptr;
+}

@@ -9,11 +9,6 @@ FruitGroup::FruitGroup() = default;
 
 FruitGroup::~FruitGroup() = default;
 
-int FruitGroup::getFruitColor() {
-    const FruitList& fruits = getFruits();
-    return fruits.empty() ? -1 : fruits.front()->getColor();
-}
-
 bool FruitGroup::containsFruit(const Fruit* fruit) {
     const FruitList& fruits = getFruits();
     return std::any_of(fruits.begin(), fruits.end(),

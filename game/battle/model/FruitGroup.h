@@ -22,8 +22,9 @@ public:
     virtual void getRemoveableFruits(FruitList& out) = 0;
     virtual void getRemovebleLines(FruitGroupLineList& out) = 0;
 
-    // The colour of the first fruit, -1 for an empty group.
-    int getFruitColor();
+    // The colour of the first fruit, -1 for an empty group. Every fruit of a group has the
+    // colour of its first, so it is kept rather than looked up.
+    int getFruitColor() const { return _color; }
     bool containsFruit(const Fruit* fruit);
     // The fruit with the lowest priority; equal priorities keep their list order.
     static RefPtr<SpecialFruit>
@@ -43,4 +44,5 @@ protected:
 
     FruitList _fruits;
     Grid* _centerGrid = nullptr;
+    int _color = -1;
 };

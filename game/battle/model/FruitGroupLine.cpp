@@ -14,8 +14,11 @@ FruitGroupLine::~FruitGroupLine() = default;
 
 bool FruitGroupLine::addFruit(Fruit* fruit) {
     if (_fruits.empty()) {
+        // Most lines stay short: one allocation for the usual lengths.
+        _fruits.reserve(4);
         _fruits.emplace_back(fruit);
         _centerGrid = fruit->getGrid();
+        _color = fruit->getColor();
         return true;
     }
     if (fruit->getColor() != getFruitColor()) {
@@ -77,7 +80,7 @@ RefPtr<FruitGroup> FruitGroupLine::combineWithLine(FruitGroupLine* other) {
         return nullptr;
     }
     if (other->getDirection() != _direction) {
-        return engine::makeAutoreleased<FruitGroupRightAngle>(this, other, common);
+        return engine::makeRef<FruitGroupRightAngle>(this, other, common);
     }
     const FruitList others = other->getFruits();
     for (const auto& fruit : others) {

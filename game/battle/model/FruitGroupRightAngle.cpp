@@ -8,7 +8,9 @@
 
 FruitGroupRightAngle::FruitGroupRightAngle(FruitGroupLine* line1, FruitGroupLine* line2,
                                            Fruit* crossFruit)
-    : _line1(line1), _line2(line2), _crossFruit(crossFruit) {}
+    : _line1(line1), _line2(line2), _crossFruit(crossFruit) {
+    _color = line1->getFruitColor();
+}
 
 FruitGroupRightAngle::~FruitGroupRightAngle() = default;
 
@@ -48,10 +50,10 @@ RefPtr<FruitGroup> FruitGroupRightAngle::combineWithLine(FruitGroupLine* line) {
         return RefPtr<FruitGroup>(this);
     }
     if (r1 && r1->asRightAngle()) {
-        return engine::makeAutoreleased<FruitGroupSeveralLines>(r1->asRightAngle(), this);
+        return engine::makeRef<FruitGroupSeveralLines>(r1->asRightAngle(), this);
     }
     if (r2 && r2->asRightAngle()) {
-        return engine::makeAutoreleased<FruitGroupSeveralLines>(r2->asRightAngle(), this);
+        return engine::makeRef<FruitGroupSeveralLines>(r2->asRightAngle(), this);
     }
     return nullptr;
 }

@@ -8,7 +8,9 @@
 
 FruitGroupSeveralLines::FruitGroupSeveralLines(FruitGroupRightAngle* angle1,
                                                FruitGroupRightAngle* angle2)
-    : _angles{RefPtr<FruitGroupRightAngle>(angle1), RefPtr<FruitGroupRightAngle>(angle2)} {}
+    : _angles{RefPtr<FruitGroupRightAngle>(angle1), RefPtr<FruitGroupRightAngle>(angle2)} {
+    _color = angle1->getFruitColor();
+}
 
 FruitGroupSeveralLines::~FruitGroupSeveralLines() = default;
 

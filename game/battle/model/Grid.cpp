@@ -88,35 +88,6 @@ void Grid::removeTopBlock() {
     }
 }
 
-bool Grid::getCellSettableAndReserable() const {
-    Block* top = getTopBlock();
-    return !top || top->getCellSettableAndReserable();
-}
-
-bool Grid::getCellMoveable() const {
-    Block* top = getTopBlock();
-    return !top || top->getCellMoveable();
-}
-
-bool Grid::getGroupJoinable() const {
-    Block* top = getTopBlock();
-    return !top || top->getGroupJoinable();
-}
-
-bool Grid::getFruitRemoveableWhenBlockLevelDecrease() const {
-    Block* top = getTopBlock();
-    return !top || top->getFruitRemoveableWhenBlockLevelDecrease();
-}
-
-bool Grid::getBlockNeedResetPerRound() const {
-    Block* top = getTopBlock();
-    return top && top->getNeedResetPerRound();
-}
-
-Fruit* Grid::getFruit() const {
-    return _cell ? _cell->asFruit() : nullptr;
-}
-
 void Grid::reset(bool restart) {
     RefPtr<Grid> keepAlive(this);
     doReset(restart);

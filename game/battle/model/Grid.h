@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/model/Block.h"
+#include "game/battle/model/Fruit.h"
 #include "game/battle/model/MapTile.h"
 
 #include <array>
@@ -39,14 +41,19 @@ public:
     void removeTopBlock();
     Block* getTopBlock() const { return _blocks.empty() ? nullptr : _blocks.back().get(); }
 
-    bool getCellSettableAndReserable() const;
-    bool getCellMoveable() const;
-    bool getGroupJoinable() const;
-    bool getFruitRemoveableWhenBlockLevelDecrease() const;
-    bool getBlockNeedResetPerRound() const;
+    // Asked by every board scan, hence inline. A grid without blocks answers as the defaults.
+    bool getCellSettableAndReserable() const {
+        return askTop(&Block::getCellSettableAndReserable, true);
+    }
+    bool getCellMoveable() const { return askTop(&Block::getCellMoveable, true); }
+    bool getGroupJoinable() const { return askTop(&Block::getGroupJoinable, true); }
+    bool getFruitRemoveableWhenBlockLevelDecrease() const {
+        return askTop(&Block::getFruitRemoveableWhenBlockLevelDecrease, true);
+    }
+    bool getBlockNeedResetPerRound() const { return askTop(&Block::getNeedResetPerRound, false); }
 
     // The cell as a fruit (special fruits included), or none.
-    Fruit* getFruit() const;
+    Fruit* getFruit() const { return _cell ? _cell->asFruit() : nullptr; }
 
     void reset(bool restart);
     bool getIsFullUnderGrid() const;
@@ -65,6 +72,10 @@ protected:
     explicit Grid(const Vec2& position);
 
 private:
+    bool askTop(bool (Block::*query)() const, bool withoutBlocks) const {
+        Block* top = getTopBlock();
+        return top ? (top->*query)() : withoutBlocks;
+    }
     RefPtr<GridNormal> takeWaitingGrid(int code);
 
     BlockList _blocks;

@@ -31,11 +31,3 @@ RefPtr<MoveableCell> MoveableCell::createMoveableCell(unsigned id) {
 Vec2 MoveableCell::getPosition() const {
     return _grid ? _grid->getPosition() : Vec2(0, 0);
 }
-
-Fruit* MoveableCell::asFruit() {
-    return _isFruit ? static_cast<Fruit*>(this) : nullptr;
-}
-
-const Fruit* MoveableCell::asFruit() const {
-    return _isFruit ? static_cast<const Fruit*>(this) : nullptr;
-}

@@ -19,9 +19,9 @@ public:
     // The grid's position, or (0, 0) for a cell in no grid.
     Vec2 getPosition() const;
 
-    // Kind tests without a dynamic cast: every board scan asks them.
-    Fruit* asFruit();
-    const Fruit* asFruit() const;
+    // Kind tests without a dynamic cast: every board scan asks them (defined in Fruit.h).
+    inline Fruit* asFruit();
+    inline const Fruit* asFruit() const;
     bool isBug() const { return !_isFruit; }
 
 protected:

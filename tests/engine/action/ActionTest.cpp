@@ -232,6 +232,24 @@ TEST_F(ActionTest, RemoveSelfEndsTheSequenceAndFreesTheNode) {
     EXPECT_EQ(scene->getChildByTag(Node::INVALID_TAG), node.get());
 }
 
+TEST_F(ActionTest, NodeDestroyedByAnotherNodesActionIsNotSteppedAfterwards) {
+    bool gone = false;
+    auto victim = makeAutoreleased<Witness>(&gone);
+    scene->addChild(victim);
+    Node* raw = victim.get();
+    // The removal comes on the third frame, when only the scene still holds the victim, and
+    // its actions come after the remover's in the same update.
+    node->runAction(Sequence::create(DelayTime::create(0.05f),
+                                     CallFunc::create([this, raw] { scene->removeChild(raw); })));
+    victim->runAction(MoveTo::create(1.0f, Vec2(10, 10)));
+    victim.reset();
+    frames(2);
+    EXPECT_FALSE(gone);
+    frames(1);
+    EXPECT_TRUE(gone);
+    frames(2);
+}
+
 TEST_F(ActionTest, ActionAddedDuringAnotherStartsWithTheNextFrame) {
     uint64_t start = frame();
     uint64_t secondDone = 0;

@@ -30,7 +30,9 @@ protected:
         steps += stencil ? "S" : "B";
     }
     void onClipBegin(int layer, bool inverted) override {
-        steps += "[" + std::to_string(layer) + (inverted ? "i" : "");
+        steps += '[';
+        steps += std::to_string(layer);
+        steps += inverted ? "i" : "";
     }
     void onClipContent(int) override { steps += "|"; }
     void onClipEnd(int) override { steps += "]"; }

@@ -17,13 +17,7 @@ using namespace engine;
 namespace {
 
 RefPtr<Texture2D> solid(int w, int h, uint32_t rgba) {
-    Image image(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            image.setPixel(x, y, rgba);
-        }
-    }
-    return Texture2D::create(std::move(image));
+    return Texture2D::create(Image::filled(w, h, rgba));
 }
 
 class SceneDrawingTest : public StageTest {

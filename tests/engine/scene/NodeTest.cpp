@@ -67,6 +67,11 @@ TEST_F(NodeTest, LooksUpChildrenByTagAndName) {
     other->addChild(b);
     EXPECT_EQ(b->getParent(), parent.get());
     EXPECT_EQ(other->getChildrenCount(), 0u);
+    // Nor may a node go under itself or its own descendant (the tree would loop).
+    b->addChild(parent);
+    b->addChild(b);
+    EXPECT_EQ(b->getChildrenCount(), 0u);
+    EXPECT_EQ(parent->getParent(), nullptr);
 }
 
 TEST_F(NodeTest, EnterAndExitFollowTheStage) {

@@ -27,6 +27,8 @@ struct NamedScene : Scene {
 
 class SceneManagerTest : public ::testing::Test {
 protected:
+    // The scenes write into `log`: they leave the stage while it still exists.
+    void TearDown() override { SceneManager::destroyInstance(); }
     RefPtr<Scene> make(const std::string& name) { return makeAutoreleased<NamedScene>(&log, name); }
     SceneManager* scenes() { return SceneManager::getInstance(); }
     std::string log;

@@ -78,6 +78,15 @@ TEST_F(Board, ThePortalExitTakesTheEntranceCellBeforeTheCellAbove) {
     EXPECT_EQ(events.lines(), (std::vector<std::string>{"move 0,2>1,1", "move 1,2>0,1"}));
 }
 
+TEST_F(Board, ACellFallsStraightBeforeItSlidesDiagonally) {
+    // (0,1) sees the fruit at (1,2) first, but the column under it is not full: it waits, the
+    // fruit falls into (1,1), and the emptied source fails the waiting grid.
+    makeBoard({"# 1", ". .", "# 5"});
+    ASSERT_TRUE(board().settle());
+    EXPECT_BOARD(board(), {"# .", ". 1", "# 5"});
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{"move 1,2>1,1"}));
+}
+
 TEST_F(Board, AWaitingDiagonalGridIsServedWhenItsSourceReceivesACell) {
     // (0,1) has nothing above it and waits at the empty generator; the generator serves the
     // grid straight below first, then the diagonal one.

@@ -1,0 +1,50 @@
+#include "app/desktop/DesktopGame.h"
+
+#include "app/desktop/Showcase.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/AppDelegate.h"
+#include "game/core/ui/Exit.h"
+
+namespace {
+// The desktop shell makes the window before start-up; this only checks that it is there.
+void ensureView(const std::string& title) {
+    if (!engine::GLView::getCurrent()) {
+        ORCHARD_LOGW("main", "no drawing surface for \"%s\"", title.c_str());
+    }
+}
+} // namespace
+
+DesktopGame::DesktopGame() : _delegate(AppDelegate::createApplication()) {
+    AppDelegate::StartupParts parts;
+    parts.ensureView = &ensureView;
+    parts.createExit = [] { Exit::getInstance(); };
+    _delegate->setStartupParts(std::move(parts));
+    _delegate->setBackgroundMusic(this);
+}
+
+DesktopGame::~DesktopGame() = default;
+
+bool DesktopGame::applicationDidFinishLaunching() {
+    bool ok = _delegate->applicationDidFinishLaunching();
+    engine::SceneManager::getInstance()->runWithScene(Showcase::create());
+    return ok;
+}
+
+void DesktopGame::applicationDidEnterBackground() {
+    _delegate->applicationDidEnterBackground();
+}
+
+void DesktopGame::applicationWillEnterForeground() {
+    _delegate->applicationWillEnterForeground();
+}
+
+void DesktopGame::pauseBackgroundMusic() {
+    engine::AudioEngine::getInstance()->pauseBackgroundMusic();
+}
+
+void DesktopGame::resumeBackgroundMusic() {
+    engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+}

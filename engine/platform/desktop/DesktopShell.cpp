@@ -1,0 +1,244 @@
+#include "engine/platform/desktop/DesktopShell.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SDLMixerAudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/scene/EventDispatcher.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr const char* kTag = "shell";
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+KeyCode keyOf(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return KeyCode::BACK;
+    case SDLK_MENU:
+        return KeyCode::MENU;
+    case SDLK_RETURN:
+        return KeyCode::ENTER;
+    case SDLK_SPACE:
+        return KeyCode::SPACE;
+    case SDLK_LEFT:
+        return KeyCode::LEFT;
+    case SDLK_RIGHT:
+        return KeyCode::RIGHT;
+    case SDLK_UP:
+        return KeyCode::UP;
+    case SDLK_DOWN:
+        return KeyCode::DOWN;
+    default:
+        return KeyCode::NONE;
+    }
+}
+} // namespace
+
+DesktopShell::DesktopShell(ShellOptions options) : _options(std::move(options)) {}
+
+DesktopShell::~DesktopShell() {
+    // The renderer goes before its context, the context before SDL.
+    _window.reset();
+    _view.reset();
+}
+
+int DesktopShell::run(Application& application) {
+    for (const auto& error : _options.errors) {
+        ORCHARD_LOGE(kTag, "%s", error.c_str());
+    }
+    if (!_options.errors.empty()) {
+        ORCHARD_LOGE(kTag, "%s", ShellOptions::usage());
+        return 2;
+    }
+    FileUtils::getInstance()->setResourceRoot(_options.resources);
+    int code = _options.headless ? runHeadless(application) : runWindowed(application);
+    AudioEngine::destroyInstance();
+    _window.reset();
+    return code;
+}
+
+int DesktopShell::runHeadless(Application& application) {
+    Size size = _options.size.value_or(Size(kDesignWidth, kDesignHeight));
+    _view = std::make_unique<GLView>(kTitle, size);
+    GLView::setCurrent(_view.get());
+    if (!application.applicationDidFinishLaunching()) {
+        return 1;
+    }
+    Director* director = Director::getInstance();
+    while (!director->isEnding() && (_options.frames < 0 || _framesRun < _options.frames)) {
+        director->mainLoop(float(kFrameSeconds));
+        ++_framesRun;
+    }
+    ORCHARD_LOGI(kTag, "ran %d headless frames", _framesRun);
+    return 0;
+}
+
+int DesktopShell::runWindowed(Application& application) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    Size windowSize = _options.size.value_or(Size());
+    if (!_options.size) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        windowSize = DesktopWindow::fitOnDesktop(Size(kDesignWidth, kDesignHeight));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    _window = DesktopWindow::create(kTitle, int(windowSize.width), int(windowSize.height), true);
+    if (!_window) {
+        ORCHARD_LOGW(kTag, "no window can be opened; running headless instead");
+        _options.headless = true;
+        if (_options.frames < 0) {
+            _options.frames = 180;
+        }
+        return runHeadless(application);
+    }
+    _view = std::make_unique<GLView>(kTitle, _window->getDrawableSize());
+    GLView::setCurrent(_view.get());
+    AudioEngine::setInstance(std::make_unique<SDLMixerAudioEngine>());
+    if (!application.applicationDidFinishLaunching()) {
+        return 1;
+    }
+    Director* director = Director::getInstance();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    while (!director->isEnding()) {
+        if (!pumpEvents(application)) {
+            break;
+        }
+        if (_background) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        // A stall (debugger, dragged window) must not fast-forward the game.
+        double delta = std::clamp(double(now - last) / frequency, 0.0, 0.25);
+        last = now;
+        director->mainLoop(float(delta));
+        if (!finishFrame()) {
+            break;
+        }
+        double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < kFrameSeconds) {
+            SDL_Delay(Uint32((kFrameSeconds - spent) * 1000.0));
+        }
+    }
+    return 0;
+}
+
+bool DesktopShell::finishFrame() {
+    ++_framesRun;
+    bool last = _options.frames >= 0 && _framesRun >= _options.frames;
+    if (last && !_options.screenshot.empty()) {
+        std::optional<Image> pixels = _window->readPixels();
+        if (pixels && pixels->savePNG(_options.screenshot)) {
+            ORCHARD_LOGI(kTag, "screenshot written to %s", _options.screenshot.c_str());
+        } else {
+            ORCHARD_LOGE(kTag, "screenshot could not be written to %s",
+                         _options.screenshot.c_str());
+        }
+    }
+    _window->swap();
+    return !last;
+}
+
+bool DesktopShell::pumpEvents(Application& application) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(application, &event);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            handleMouse(&event);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(&event, event.type == SDL_KEYDOWN);
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+void DesktopShell::handleWindowEvent(Application& application, const void* raw) {
+    const auto& event = static_cast<const SDL_Event*>(raw)->window;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        if (!_background) {
+            _background = true;
+            EventDispatcher::getInstance()->cancelAllTouches();
+            _mouseDown = false;
+            application.applicationDidEnterBackground();
+        }
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+        if (_background) {
+            _background = false;
+            application.applicationWillEnterForeground();
+        }
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _window->updateViewport();
+        _view->setFrameSize(_window->getDrawableSize());
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopShell::handleMouse(const void* raw) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    if (event.type != SDL_MOUSEMOTION && event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
+    int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+    Size points = _window->getWindowSize();
+    Size pixels = _window->getDrawableSize();
+    // Mouse coordinates are in window points; the view measures drawable pixels.
+    float px = points.width > 0 ? float(x) * pixels.width / points.width : float(x);
+    float py = points.height > 0 ? float(y) * pixels.height / points.height : float(y);
+    Vec2 location = _view->convertToDesign(px, py);
+    EventDispatcher* dispatcher = EventDispatcher::getInstance();
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        _mouseDown = true;
+        dispatcher->queueTouch(TouchPhase::Began, 0, location);
+    } else if (event.type == SDL_MOUSEBUTTONUP && _mouseDown) {
+        _mouseDown = false;
+        dispatcher->queueTouch(TouchPhase::Ended, 0, location);
+    } else if (event.type == SDL_MOUSEMOTION && _mouseDown) {
+        dispatcher->queueTouch(TouchPhase::Moved, 0, location);
+    }
+}
+
+void DesktopShell::handleKey(const void* raw, bool pressed) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    if (event.key.repeat) {
+        return;
+    }
+    KeyCode key = keyOf(event.key.keysym.sym);
+    if (key != KeyCode::NONE) {
+        EventDispatcher::getInstance()->queueKey(key, pressed);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/platform/desktop/ShellOptions.h"
+
+#include <memory>
+
+namespace engine {
+
+class Application;
+class DesktopWindow;
+class GLView;
+
+// Runs an application on the desktop: a window titled "My Game" showing the design area
+// stretched over it (exact fit), a 60 Hz loop with the measured delta, the mouse as one
+// touch, Escape as the back key, minimise and restore as background and foreground. With
+// --headless there is no window: frames run back to back with a delta of 1/60 s.
+class DesktopShell {
+public:
+    explicit DesktopShell(ShellOptions options);
+    ~DesktopShell();
+
+    // Returns the process exit code.
+    int run(Application& application);
+
+    // The default window size: the 720 x 1280 design fitted on the desktop.
+    static constexpr float kDesignWidth = 720.0f;
+    static constexpr float kDesignHeight = 1280.0f;
+    static constexpr const char* kTitle = "My Game";
+
+private:
+    int runHeadless(Application& application);
+    int runWindowed(Application& application);
+    // False when the loop should end.
+    bool pumpEvents(Application& application);
+    void handleWindowEvent(Application& application, const void* event);
+    void handleMouse(const void* event);
+    void handleKey(const void* event, bool pressed);
+    bool finishFrame();
+
+    ShellOptions _options;
+    std::unique_ptr<DesktopWindow> _window;
+    std::unique_ptr<GLView> _view;
+    int _framesRun = 0;
+    bool _background = false;
+    bool _mouseDown = false;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The desktop shell's command line.
+struct ShellOptions {
+    bool headless = false;
+    int frames = -1;             // Run this many frames, then end (-1: until the window closes).
+    std::string screenshot;      // PNG written after the last frame.
+    std::optional<Size> size;    // Window (screen) size in pixels.
+    std::string resources = "."; // The folder that holds "publish".
+    std::vector<std::string> errors;
+
+    static ShellOptions parse(int argc, const char* const* argv);
+    static const char* usage();
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/ui/LayoutReader.h"
+
+#include "engine/anim/JsonFields.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/ui/LayoutAnimationReader.h"
+#include "engine/ui/LayoutAnimationSet.h"
+#include "engine/ui/LayoutWidgetReader.h"
+
+#include <set>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "ui";
+
+void readAnimations(const rapidjson::Value& document, const std::string& fileName, Widget& root) {
+    RefPtr<LayoutAnimationSet> set = LayoutAnimationSet::create(fileName);
+    JsonFields f(document, "file '" + fileName + "'", kTag);
+    if (const rapidjson::Value* list = f.getArray("animations")) {
+        LayoutAnimationReader reader(fileName, root);
+        size_t index = 0;
+        for (const rapidjson::Value& entry : list->GetArray()) {
+            RefPtr<LayoutAnimation> animation = reader.read(entry, index++);
+            if (animation && set->has(animation->getName())) {
+                f.warn("animation '" + animation->getName() + "' is defined twice; the last wins");
+            }
+            set->add(animation.get());
+        }
+    }
+    root.setLayoutAnimations(set.get());
+}
+
+} // namespace
+
+RefPtr<Widget> LayoutReader::createWidgetFromFile(const std::string& fileName) {
+    std::optional<std::string> text = FileUtils::getInstance()->getStringFromFile(fileName);
+    if (!text) {
+        ORCHARD_LOGE(kTag, "layout file '%s' is missing or unreadable", fileName.c_str());
+        return nullptr;
+    }
+    return createWidgetFromString(*text, fileName);
+}
+
+RefPtr<Widget> LayoutReader::createWidgetFromString(std::string_view document,
+                                                    const std::string& fileName) {
+    rapidjson::Document json;
+    if (!parseJsonDocument(json, std::string(document), fileName, kTag)) {
+        return nullptr;
+    }
+    JsonFields f(json, "file '" + fileName + "'", kTag);
+    f.reportUnknownKeys({"root", "animations", "comment"});
+    const rapidjson::Value* rootObject = f.getObject("root");
+    if (!rootObject) {
+        f.warn("there is no \"root\" widget; nothing is built");
+        return nullptr;
+    }
+    RefPtr<Widget> root = LayoutWidgetReader(fileName).read(*rootObject, "", 0);
+    if (root) {
+        readAnimations(json, fileName, *root);
+    }
+    return root;
+}
+
+} // namespace engine

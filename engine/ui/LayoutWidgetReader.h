@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Widget.h"
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+namespace engine {
+
+// Builds one widget object of a layout file and, depth first, its children (the widget
+// half of LayoutReader).
+class LayoutWidgetReader {
+public:
+    explicit LayoutWidgetReader(std::string fileName) : _fileName(std::move(fileName)) {}
+
+    // Null (and a log line) when the object is not a widget of a known type.
+    RefPtr<Widget> read(const rapidjson::Value& object, const std::string& path, int depth);
+
+private:
+    void readCommon(Widget& widget, const class JsonFields& fields) const;
+    void readChildren(Widget& widget, const rapidjson::Value& object, const std::string& path,
+                      int depth);
+
+    std::string _fileName;
+};
+
+} // namespace engine

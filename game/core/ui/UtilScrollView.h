@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+
+// A layer that scrolls itself along one axis under the finger and glides on with inertia
+// after release, easing back when it is let go past either end. Its position along the axis
+// is the scroll offset (0 at the near end, negative towards the far end).
+class UtilScrollView : public engine::Layer {
+public:
+    static constexpr int kVertical = 1;
+    static constexpr int kHorizontal = 2;
+    // How far the content may be pulled past an end, and the glide's limits.
+    static constexpr float kOverPull = 100.0f;
+    static constexpr float kMaxReleaseSpeed = 160.0f;
+    static constexpr float kGlideInterval = 0.016f;
+    static constexpr float kSettleDuration = 0.1f;
+
+    static engine::RefPtr<UtilScrollView> create(int orientation, const engine::Size& size);
+    UtilScrollView(int orientation, const engine::Size& size);
+
+    int getOrientation() const { return _orientation; }
+    void setOrientation(int orientation) { _orientation = orientation; }
+    const engine::Size& getScrollArea() const { return _scrollArea; }
+    void setScrollArea(const engine::Size& area) { _scrollArea = area; }
+    // The scroll area becomes `size` times the view's scale.
+    void setSize(const engine::Size& size);
+    float getMaxBorder() const;
+    float getMinBorder() const { return 0.0f; }
+    float getSpeed() const { return _speed; }
+
+    void jumpToPoint(float v);
+    void scrollToPoint(float v, float duration);
+
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+
+    void glideStep();
+
+protected:
+    ~UtilScrollView() override = default;
+
+private:
+    float axisOf(const engine::Vec2& point) const;
+    float windowAlongAxis() const;
+    float offset() const { return axisOf(getPosition()); }
+    engine::Vec2 positionAt(float offset) const;
+    void setOffset(float offset) { setPosition(positionAt(offset)); }
+    void settle();
+
+    int _orientation;
+    engine::Size _scrollArea;
+    engine::Vec2 _lastLocation;
+    bool _hasLastLocation = false;
+    float _moves[3] = {0, 0, 0}; // Newest first.
+    float _speed = 0.0f;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "game/core/Event.h"
+
+#include <string>
+
+// A gift box bought for gold (commodity 7): one prize of the "GiftBoxFree" table is drawn by
+// its rate and dropped. An item that the level being played does not offer yet is drawn again.
+class GiftBoxEvent : public Event_NS::Event {
+public:
+    static constexpr int kCommodityId = 7;
+    // Redraws of locked items before the box gives nothing; the data makes this unreachable
+    // unless every prize is a locked item.
+    static constexpr int kMaxDraws = 100;
+
+    static engine::RefPtr<GiftBoxEvent> create();
+
+    bool getIsConsumeSuccess() const { return _isConsumeSuccess; }
+    const std::string& getGiftPicName() const { return _giftPicName; }
+    void handle() override;
+
+private:
+    // True when the draw is settled (given, or nothing to give); false to draw again.
+    bool drawOnce();
+
+    bool _isConsumeSuccess = false;
+    std::string _giftPicName;
+};

@@ -1,0 +1,28 @@
+#include "game/economy/PlayerLevelWinEvent.h"
+
+#include "engine/base/Log.h"
+#include "game/core/Constant.h"
+#include "game/economy/EconomySeams.h"
+#include "game/economy/PlayerLevelChangeEvent.h"
+#include "game/economy/PlayerLevelDataSource.h"
+
+engine::RefPtr<PlayerLevelWinEvent> PlayerLevelWinEvent::create(int levelId, int score) {
+    return engine::makeAutoreleased<PlayerLevelWinEvent>(levelId, score);
+}
+
+void PlayerLevelWinEvent::handle() {
+    PlayerLevelDataSource* levels = EconomySeams::getLevelDataSource();
+    if (!levels || !levels->hasLevel(_levelId)) {
+        ORCHARD_LOGW("economy", "win of level %d with no level record: nothing recorded", _levelId);
+        return;
+    }
+    int star = levels->getStarByScore(_levelId, _score);
+    if (levels->getLevelStar(_levelId) > 0) {
+        Drop::createDropsVector(Constant::getInstance()->getDropPerWin(), _levelRewards);
+        for (const auto& reward : _levelRewards) {
+            reward->drop();
+        }
+    }
+    PlayerLevelChangeEvent::create(_levelId, star, _score)->happen();
+    _totalStar = levels->getTotalStar();
+}

@@ -1,0 +1,58 @@
+#include "engine/platform/desktop/ShellOptions.h"
+#include "engine/base/Director.h"
+#include "engine/platform/GLView.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+ShellOptions parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "orchard");
+    return ShellOptions::parse(int(args.size()), args.data());
+}
+
+TEST(ShellOptionsTest, ReadsEveryFlag) {
+    ShellOptions o =
+        parse({"--headless", "--frames", "12", "--size", "1080x2340", "--resources", "/tmp/r"});
+    EXPECT_TRUE(o.errors.empty());
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 12);
+    ASSERT_TRUE(o.size.has_value());
+    EXPECT_EQ(*o.size, Size(1080, 2340));
+    EXPECT_EQ(o.resources, "/tmp/r");
+    ShellOptions shot = parse({"--screenshot", "a.png"});
+    EXPECT_EQ(shot.screenshot, "a.png");
+    EXPECT_EQ(shot.frames, 60);
+}
+
+TEST(ShellOptionsTest, RefusesBadValuesWithAReason) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames", "ten"},
+        {"--frames", "-3"},
+        {"--size", "100"},
+        {"--size", "0x0"},
+        {"--size", "20x20x20"},
+        {"--bogus"},
+        {"--headless", "--screenshot", "x.png"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0]);
+        EXPECT_FALSE(parse(args).errors.empty());
+    }
+}
+
+TEST(GLViewTest, MapsWindowPixelsOntoTheWholeDesignArea) {
+    GLView view("My Game", Size(360, 780));
+    view.setDesignResolutionSize(720, 1560, ResolutionPolicy::EXACT_FIT);
+    EXPECT_EQ(Director::getInstance()->getWinSize(), Size(720, 1560));
+    EXPECT_EQ(Director::getInstance()->getFrameSize(), Size(360, 780));
+    EXPECT_EQ(view.convertToDesign(0, 0), Vec2(0, 1560));
+    EXPECT_EQ(view.convertToDesign(360, 780), Vec2(720, 0));
+    EXPECT_EQ(view.convertToDesign(90, 585), Vec2(180, 390));
+}
+
+} // namespace
