@@ -19,6 +19,7 @@
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/model/Battle.h"
 #include "game/core/EventCenter.h"
+#include "game/economy/ReliveEvent.h"
 
 RefPtr<ProcessBattle> ProcessBattle::create(Battle* battle, RefPtr<BattleLevelRules> rules) {
     return engine::makeAutoreleased<ProcessBattle>(battle, std::move(rules));
@@ -32,6 +33,7 @@ ProcessBattle::ProcessBattle(Battle* battle, RefPtr<BattleLevelRules> rules)
         Event_NS::EventCenter::getInstance()->addObserver(this,
                                                           &ProcessBattle::onTimeOverEventHappened);
     }
+    Event_NS::EventCenter::getInstance()->addObserver(this, &ProcessBattle::onReliveEventHappened);
 }
 
 ProcessBattle::~ProcessBattle() = default;
@@ -78,8 +80,9 @@ void ProcessBattle::onTimeOverEventHappened(BattleTImeOverEvent*) {
     });
 }
 
-void ProcessBattle::onReliveEventHappened(Event_NS::Event*) {
-    if (isRunning()) {
+void ProcessBattle::onReliveEventHappened(ReliveEvent* event) {
+    // A second chance that could not be paid for gives no more play.
+    if (event->getIsComsumeSuccess() && isRunning()) {
         jumpToStep(typeid(ProcessStepWaitForMove));
     }
 }

@@ -9,9 +9,7 @@
 #include <typeinfo>
 
 class BattleTImeOverEvent;
-namespace Event_NS {
-class Event;
-}
+class ReliveEvent;
 
 // The rules of play in time: one battle's process of fifteen steps, from laying out the
 // board to the end of the level. The steps call the board model and post battle events;
@@ -37,7 +35,7 @@ public:
 
     void onTimeOverEventHappened(BattleTImeOverEvent* event);
     // A bought second chance: back to waiting for a move.
-    void onReliveEventHappened(Event_NS::Event* event);
+    void onReliveEventHappened(ReliveEvent* event);
 
     // The battle process of the running battle, or none.
     static ProcessBattle* current();

@@ -2,6 +2,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "game/battle/flow/BattleFlowSteps.h"
+#include "game/battle/flow/BattleMoveSearch.h"
 #include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/flow/BattleScoreChangeEvent.h"
 #include "game/battle/flow/BattleStateChangeEvent.h"
@@ -83,6 +84,15 @@ void BattleProcessTest::play() {
 
 void BattleProcessTest::swap(int x1, int y1, int x2, int y2) {
     BattleUseExchangeEvent::create(board().grid(x1, y1), board().grid(x2, y2))->happen();
+}
+
+bool BattleProcessTest::swapAnyMove() {
+    std::vector<BattleMoveSearch::Move> moves = BattleMoveSearch::findMoves(*Battle::getInstance());
+    if (moves.empty()) {
+        return false;
+    }
+    BattleUseExchangeEvent::create(moves.front().grid1, moves.front().grid2)->happen();
+    return true;
 }
 
 std::string BattleProcessTest::currentStep() const {

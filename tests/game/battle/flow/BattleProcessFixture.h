@@ -48,6 +48,8 @@ protected:
     bool runUntilWaiting(int maxFrames = 600);
     void play();
     void swap(int x1, int y1, int x2, int y2);
+    // Swaps the first move the move search finds; false when there is none.
+    bool swapAnyMove();
     std::string currentStep() const;
 
     RefPtr<PictureRules> rules;
