@@ -40,10 +40,12 @@ void ProcessStepWaitForMove::excute() {
     center->addObserver(this, &ProcessStepWaitForMove::onUseScoopEvent);
     center->addObserver(this, &ProcessStepWaitForMove::onUseFreeHandEvent);
     center->addObserver(this, &ProcessStepWaitForMove::onUsePineappleEvent);
-    BattleWaitMoveEvent::create()->happen();
+    // The timer starts before the wait is announced: a control posted by a listener of the
+    // announcement (the replay control) ends the wait inside it and stops the timer.
     if (_hintTimer) {
         _hintTimer->start();
     }
+    BattleWaitMoveEvent::create()->happen();
 }
 
 void ProcessStepWaitForMove::onUseExchangeEvent(BattleUseExchangeEvent* event) {
