@@ -47,6 +47,7 @@ ProcessStepRerangeFruits::~ProcessStepRerangeFruits() {
 }
 
 void ProcessStepRerangeFruits::excute() {
+    ++_executions;
     initRerangeFruitsAndGrids();
     _attempts = 0;
     _gaveUp = false;

@@ -43,6 +43,8 @@ public:
     // How many layouts the last execution tried, and whether it gave up.
     int getLastAttemptCount() const { return _attempts; }
     bool getLastGaveUp() const { return _gaveUp; }
+    // How many shuffles this step has made in its battle, the opening one included.
+    int getExecutionCount() const { return _executions; }
 
 private:
     void layOutFewestLines();
@@ -52,5 +54,6 @@ private:
     std::map<int, GridPair> _gridTable;
     int _placements = 0;
     int _attempts = 0;
+    int _executions = 0;
     bool _gaveUp = false;
 };
