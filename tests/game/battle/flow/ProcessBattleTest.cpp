@@ -242,3 +242,35 @@ TEST_F(BattleProcessTest, LateTimeOverDoesNotTurnAWonLevelIntoALoss) {
     testing_support::runFrames(600);
     EXPECT_EQ(results, (std::vector<std::string>{"won"}));
 }
+
+#include "game/battle/flow/ProcessStepRerangeFruits.h"
+#include "game/battle/model/BoardScan.h"
+
+TEST_F(BattleProcessTest, OpeningShuffleKeepsMapPlacedFruitsAndLeavesNoLine) {
+    startBattle({
+        "0 0 1 1 2",
+        "0 0 1 1 2",
+        "2! 3 3 4 4",
+        "2! 3 3 4 4",
+        "5! 5 0 1 2",
+    });
+    ASSERT_TRUE(runUntilWaiting());
+    EXPECT_EQ(board().fruit(0, 0)->getColor(), 5);
+    EXPECT_EQ(board().fruit(0, 1)->getColor(), 2);
+    EXPECT_EQ(board().fruit(0, 2)->getColor(), 2);
+    FruitGroupList lines;
+    BoardScan::collectRemovableGroups(*Battle::getInstance(), lines);
+    EXPECT_TRUE(lines.empty()) << board().cells();
+}
+
+TEST_F(BattleProcessTest, ShuffleWithoutAnyLayoutGivesUpAfterItsRestartsAndPlaysOn) {
+    testing_support::LogCapture log;
+    startBattle({"0 0 0", "0 0 0"});
+    ASSERT_TRUE(runUntilWaiting());
+    auto* shuffle = process()->getStep<ProcessStepRerangeFruits>();
+    EXPECT_TRUE(shuffle->getLastGaveUp());
+    EXPECT_EQ(shuffle->getLastAttemptCount(), ProcessStepRerangeFruits::kMaxRestarts + 1);
+    EXPECT_TRUE(log.contains("Battle", "shuffle found no layout"));
+    EXPECT_EQ(board().cells(), BattleBoard::layout(Picture{"0 0 0", "0 0 0"}))
+        << "every fruit is still on the board";
+}
