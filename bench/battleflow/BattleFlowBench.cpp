@@ -69,6 +69,10 @@ void BM_OneMoveByStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (!Battle::getInstance() || Battle::getInstance()->getMovesUsed() >= 20) {
+            // Delayed conversions hold the battle's grids: let them land first.
+            for (int i = 0; i < 600 && Battle::getInstance(); ++i) {
+                director->mainLoop(1.0f / 60.0f);
+            }
             Battle::destoryInstance();
             BattleSeams::resetHooks();
             seedRandom(moves + 1);

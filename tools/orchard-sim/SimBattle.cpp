@@ -21,7 +21,8 @@
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-}
+constexpr int kSettleFrames = 60;
+} // namespace
 
 std::string SimBattle::Result::toJson() const {
     std::ostringstream out;
@@ -75,6 +76,11 @@ SimBattle::Result SimBattle::play() {
     result.waves = _waves;
     if (auto* shuffle = battle->getProcess()->getStep<ProcessStepRerangeFruits>()) {
         result.shuffles = shuffle->getExecutionCount() - 1;
+    }
+    // Delayed conversions (0.6 s) may still be on their way; they hold the battle's grids
+    // without owning them, so they land before the battle goes.
+    for (int i = 0; i < kSettleFrames; ++i) {
+        director->mainLoop(kFrame);
     }
     Battle::destoryInstance();
     director->mainLoop(kFrame);
