@@ -3,8 +3,7 @@
 #include "game/battle/model/BattleModelTypes.h"
 #include "game/core/Event.h"
 
-// The time limit of the level ran out. Nothing changes in its handling; the battle process
-// listens and goes to the limit check.
+// The time of a time-limited level ran out. The battle process ends the attempt on it.
 class BattleTImeOverEvent : public Event_NS::Event {
 public:
     static RefPtr<BattleTImeOverEvent> create();

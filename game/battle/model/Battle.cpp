@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleLevelRules.h"
 #include "game/battle/flow/ProcessBattle.h"
 
+#include "game/battle/model/BattleControl.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/FruitGroupLine.h"
 #include "game/battle/model/Grid.h"
@@ -28,6 +29,10 @@ Battle::~Battle() {
             grid->detachFromBattle();
         }
     }
+}
+
+void Battle::setControl(BattleControl* control) {
+    _control = control;
 }
 
 Battle* Battle::getInstance() {

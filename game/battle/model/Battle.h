@@ -10,6 +10,8 @@
 
 class BattleLevelRules;
 class ProcessBattle;
+class Level;
+class BattleControl;
 
 // One battle: the board's grid table, the score, the moves used, the combo and the cell-id
 // counter. The battle's level, process and control come with the Parts that build them; a
@@ -37,6 +39,12 @@ public:
 
     virtual int getCombo() const { return _combo; }
     virtual ProcessBattle* getProcess() const { return _process.get(); }
+    // The level being played (owned by LevelManager; none for a battle made from a board).
+    virtual Level* getLevel() const { return _level; }
+    // The control that turns the player's touches into actions; the battle owns it.
+    virtual BattleControl* getControl() const { return _control.get(); }
+    void setLevel(Level* level) { _level = level; }
+    void setControl(BattleControl* control);
     void onProcessRun(Process_NS::Process*) override {}
     void onProcessFinished(Process_NS::Process*) override {}
     void onProcessStoped(Process_NS::Process*) override {}
@@ -84,6 +92,8 @@ private:
     std::vector<int> _gridKeys;
     RefPtr<BattleLevelRules> _rules;
     RefPtr<ProcessBattle> _process;
+    Level* _level = nullptr;
+    RefPtr<BattleControl> _control;
     int _score = 0;
     int _movesUsed = 0;
     int _combo = 1;

@@ -59,6 +59,10 @@ Grid* Block::chooseSpreadTarget(bool (*isSpreader)(const Block* top)) {
             top->getBlockResetableGridsBeside(candidates);
         }
     }
+    return drawGrid(candidates);
+}
+
+Grid* Block::drawGrid(const GridPtrList& candidates) {
     if (candidates.empty()) {
         return nullptr;
     }

@@ -38,6 +38,8 @@ protected:
     // The spreading of mud and purple vines: over the grids whose top block `isSpreader`
     // accepts (ascending keys), the neighbours they may spread to, one drawn at random.
     static Grid* chooseSpreadTarget(bool (*isSpreader)(const Block* top));
+    // One of the candidates, drawn from the shared random source; none for an empty list.
+    static Grid* drawGrid(const GridPtrList& candidates);
 
 private:
     bool _isAtTop = false;

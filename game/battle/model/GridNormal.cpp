@@ -111,9 +111,8 @@ void GridNormal::resetWithSubGrid(Grid* sub, int code) {
     sub->setWaitingGrid(code, this);
 }
 
-void GridNormal::onSubGridResetOver(Grid* sub, int code) {
+void GridNormal::onSubGridResetOver(Grid* sub, int) {
     RefPtr<Grid> keepAlive(this);
-    (void)code;
     BattleCellMoveEvent::create(sub, this)->happen();
     if (sub == _subGrid) {
         _subGrid = nullptr;

@@ -3,7 +3,6 @@
 #include "game/battle/flow/BattleResetBlocksEvent.h"
 #include "game/battle/flow/BattleRoachMoveEvent.h"
 #include "game/core/EventCenter.h"
-#include "game/core/Random.h"
 
 Roach::Roach() : LockContainer(kElementId) {
     Event_NS::EventCenter::getInstance()->addObserver(this, &Roach::onResetBlocksEventHappened);
@@ -18,9 +17,7 @@ void Roach::onResetBlocksEventHappened(BattleResetBlocksEvent*) {
     }
     GridPtrList candidates;
     getBlockResetableGridsBeside(candidates);
-    if (candidates.empty()) {
-        return;
+    if (Grid* target = drawGrid(candidates)) {
+        BattleRoachMoveEvent::create(this, target)->happen();
     }
-    Grid* target = candidates[static_cast<size_t>(getRandom(static_cast<int>(candidates.size())))];
-    BattleRoachMoveEvent::create(this, target)->happen();
 }

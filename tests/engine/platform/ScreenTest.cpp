@@ -106,6 +106,22 @@ TEST_F(ScreenTest, SpritesLayersClipsAndLabelsLandOnTheirPixels) {
     shade->addChild(LayerColor::create({0, 0, 0, 150}, 300, 300));
     scene->addChild(shade);
 
+    // Nested: a square clip holding an inverted disc clip of a full-screen red layer. Red shows
+    // inside the square but not in the disc's hole, and nowhere outside the square.
+    auto square = LayerColor::create({255, 255, 255, 255}, 200, 200);
+    auto outer = ClippingNode::create(square);
+    outer->setPosition(100, 300);
+    auto disc2 = Sprite::createWithTexture(disc(100, 0xffffffff));
+    disc2->setPosition(100, 100);
+    auto inner = ClippingNode::create(disc2);
+    inner->setInverted(true);
+    inner->setAlphaThreshold(0.05f);
+    auto flood = LayerColor::create({255, 0, 0, 255});
+    flood->setPosition(-100, -300);
+    inner->addChild(flood);
+    outer->addChild(inner);
+    scene->addChild(outer);
+
     auto label = Label::create("88", "Verdana-Bold", 120);
     label->setColor({255, 255, 0});
     label->setPosition(560, 1150);
@@ -124,6 +140,12 @@ TEST_F(ScreenTest, SpritesLayersClipsAndLabelsLandOnTheirPixels) {
     EXPECT_EQ(shaded & 0xffff00u, 0u);
     EXPECT_NEAR(double(shaded & 0xff), 255.0 * (1 - 150.0 / 255), 3.0);
     EXPECT_EQ(at(image, 350, 950), 0x0000ffu); // Right of the shade's box.
+
+    EXPECT_EQ(at(image, 120, 320), 0xff0000u); // Inside the square, outside the hole.
+    EXPECT_EQ(at(image, 280, 480), 0xff0000u);
+    EXPECT_EQ(at(image, 200, 400), 0x0000ffu); // The hole.
+    EXPECT_EQ(at(image, 320, 400), 0x0000ffu); // Outside the square.
+    EXPECT_EQ(at(image, 200, 520), 0x0000ffu);
 
     int ink = 0;
     for (float x = 440; x < 680; x += 2) {

@@ -82,6 +82,9 @@ TEST_F(Board, ACellFallsStraightBeforeItSlidesDiagonally) {
     // (0,1) sees the fruit at (1,2) first, but the column under it is not full: it waits, the
     // fruit falls into (1,1), and the emptied source fails the waiting grid.
     makeBoard({"# 1", ". .", "# 5"});
+    board().grid(0, 1)->reset(true);
+    EXPECT_EQ(board().grid(1, 2)->getWaitingGrid(Grid::kSourceAboveRight), board().grid(0, 1));
+    EXPECT_TRUE(events.lines().empty());
     ASSERT_TRUE(board().settle());
     EXPECT_BOARD(board(), {"# .", ". 1", "# 5"});
     EXPECT_EQ(events.lines(), (std::vector<std::string>{"move 1,2>1,1"}));
