@@ -1,6 +1,7 @@
 #include "game/battle/flow/BattleFruitConvertByPineappleEvent.h"
 
 #include "game/battle/flow/BattleFruitConvertionEvent.h"
+#include "game/battle/model/Battle.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/SpecialFruit.h"
@@ -25,6 +26,5 @@ void BattleFruitConvertByPineappleEvent::handle() {
     }
     _preFruit = _convertGrid->getFruit();
     auto convertion = BattleFruitConvertionEvent::create(_convertGrid, _convertToFruit);
-    convertion->setHappenDelayTime(kConvertionDelay);
-    convertion->happen();
+    Battle::happenLater(convertion, kConvertionDelay);
 }
