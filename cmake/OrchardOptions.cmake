@@ -1,10 +1,13 @@
 # Warning and sanitizer flags shared by every target of the project.
 add_library(orchard_options INTERFACE)
 target_compile_options(orchard_options INTERFACE -Wall -Wextra)
-# GCC 12 reports a false -Wrestrict on "literal" + std::string at -O2 and above (GCC bug
-# 105329), which would fail every optimised build under -Werror.
+# GCC 12's optimiser reports false -Wrestrict, -Wstringop-overflow, -Wfree-nonheap-object and
+# -Warray-bounds inside the standard library (GCC bugs 105329, 106199, 105705 and friends) on
+# std::string and std::variant code, which would fail every optimised build under -Werror.
+# Unoptimised builds keep them all.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(orchard_options INTERFACE -Wno-restrict)
+  target_compile_options(orchard_options INTERFACE -Wno-restrict
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-free-nonheap-object -Wno-array-bounds>)
 endif()
 if(ORCHARD_WERROR)
   target_compile_options(orchard_options INTERFACE -Werror)

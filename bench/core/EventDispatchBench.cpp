@@ -1,8 +1,11 @@
 // The cost of one delivered event callback against one plain std::function call.
-// Counters: ns_per_callback (the whole post divided by the observers reached) and plain_ns
-// are timed side by side in the same run; ratio is their quotient (the goal is at most 5).
-// BM_EventPostWithoutObservers is the fixed part of every post: the event's three handling
-// hooks and the look-up, which a single observer carries alone.
+// Counters, all timed side by side in the same run:
+// - ns_per_callback: the whole post divided by the observers reached; ratio is it over
+//   plain_ns (the goal is at most 5). With one observer this is the whole post.
+// - post_ns: the fixed part of every post, timed with an event of a class nobody observes
+//   (the event's three handling hooks and the look-up), which a single observer carries alone.
+// - delivery_ns: what each delivered callback adds to a post, (whole post - post_ns) / N;
+//   delivery_ratio is it over plain_ns.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "game/core/EventCenter.h"
@@ -18,6 +21,10 @@
 namespace {
 
 struct BenchEvent : Event_NS::Event {
+    void handle() override {}
+};
+
+struct OtherEvent : Event_NS::Event {
     void handle() override {}
 };
 
@@ -89,19 +96,28 @@ void BM_EventDispatch(benchmark::State& state) {
             }
         },
         rounds * static_cast<int64_t>(observers));
+    auto unobserved = engine::makeAutoreleased<OtherEvent>();
+    constexpr int64_t kPosts = 200'000;
+    double post = bestNsPerCall(
+        [&] {
+            for (int64_t i = 0; i < kPosts; ++i) {
+                unobserved->happen();
+            }
+        },
+        kPosts);
     double plain = plainCallNs();
+    double delivery = perCallback - post / static_cast<double>(observers);
     state.counters["ns_per_callback"] = perCallback;
     state.counters["plain_ns"] = plain;
     state.counters["ratio"] = perCallback / plain;
+    state.counters["post_ns"] = post;
+    state.counters["delivery_ns"] = delivery;
+    state.counters["delivery_ratio"] = delivery / plain;
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(observers));
     counters.clear();
     Event_NS::EventCenter::destoryInstance();
 }
 BENCHMARK(BM_EventDispatch)->Arg(1)->Arg(10)->Arg(100);
-
-struct OtherEvent : Event_NS::Event {
-    void handle() override {}
-};
 
 void BM_EventPostWithoutObservers(benchmark::State& state) {
     engine::PoolScope pool;

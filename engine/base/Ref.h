@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace engine {
@@ -11,8 +12,17 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
-    void release();
+    // Inline: every owning reference and every event delivery pays for these.
+    void retain() {
+        assert(_referenceCount > 0 && "retain on a destroyed object");
+        ++_referenceCount;
+    }
+    void release() {
+        assert(_referenceCount > 0 && "release on a destroyed object");
+        if (--_referenceCount == 0) {
+            delete this;
+        }
+    }
     // Hands one reference to the current pool; the object lives at least until the pool drains.
     Ref* autorelease();
     uint32_t getReferenceCount() const { return _referenceCount; }

@@ -141,11 +141,7 @@ void Scheduler::pauseTarget(void* target) {
             t.paused = true;
         }
     }
-    for (auto& u : _updates) {
-        if (u.target == target) {
-            u.paused = true;
-        }
-    }
+    setUpdatesPaused(target, true);
 }
 
 void Scheduler::resumeTarget(void* target) {
@@ -155,9 +151,16 @@ void Scheduler::resumeTarget(void* target) {
             t.paused = false;
         }
     }
-    for (auto& u : _updates) {
-        if (u.target == target) {
-            u.paused = false;
+    setUpdatesPaused(target, false);
+}
+
+void Scheduler::setUpdatesPaused(void* target, bool paused) {
+    // Updates scheduled during this frame's walk wait in the pending list; they follow too.
+    for (auto* list : {&_updates, &_pendingUpdates}) {
+        for (auto& u : *list) {
+            if (u.target == target) {
+                u.paused = paused;
+            }
         }
     }
 }

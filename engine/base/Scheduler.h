@@ -18,7 +18,8 @@ using SchedulerFunc = std::function<void(float delta)>;
 class Scheduler {
 public:
     static constexpr unsigned REPEAT_FOREVER = UINT32_MAX;
-    // Per-frame updates with a priority below this run before the interval callbacks.
+    // The engine's own per-frame updates (actions) run before every other update. All
+    // per-frame updates of a frame run before its interval callbacks.
     static constexpr int PRIORITY_SYSTEM = INT32_MIN;
 
     Scheduler();
@@ -64,6 +65,7 @@ private:
     void runTimer(Timer& timer, float delta);
     void compact();
     void insertUpdate(Update entry);
+    void setUpdatesPaused(void* target, bool paused);
 
     std::vector<Update> _updates;
     std::vector<Update> _pendingUpdates;

@@ -67,6 +67,10 @@ bool Variant::asBool() const {
 }
 
 std::string Variant::asString() const {
+    // Texts are read far more often than numbers are printed; no stream for them.
+    if (auto* s = std::get_if<std::string>(&_value)) {
+        return *s;
+    }
     std::ostringstream out;
     switch (getType()) {
     case Type::INTEGER:

@@ -93,16 +93,25 @@ bool FileUtils::isFileExist(const std::string& name) const {
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
+    // One read into a string of the file's size: the data file is a megabyte.
+    std::streamoff size = in.tellg();
+    std::string content(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    in.seekg(0);
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    if (in.bad() || in.gcount() != static_cast<std::streamsize>(content.size())) {
         return std::nullopt;
     }
-    return content.str();
+    // Files that report no size (pipes, /proc) are read to their end.
+    if (content.empty()) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        return rest.str();
+    }
+    return content;
 }
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {

@@ -8,6 +8,14 @@ namespace Event_NS {
 
 Event::~Event() = default;
 
+// Inlined into happen(): the immediate post is the hot path of the whole game.
+__attribute__((always_inline)) inline void Event::dispatchNow() {
+    handle();
+    handleStatistics();
+    handleActivity();
+    EventCenter::getInstance()->onEventHappened(this);
+}
+
 void Event::happen() {
     if (happenDelayTime == 0.0f) {
         dispatchNow();
@@ -29,13 +37,6 @@ void Event::onTimerFinish(float) {
     engine::RefPtr<Event> keepAlive(this);
     engine::Director::getInstance()->getScheduler()->unschedule("onTimerFinish", this);
     dispatchNow();
-}
-
-void Event::dispatchNow() {
-    handle();
-    handleStatistics();
-    handleActivity();
-    EventCenter::getInstance()->onEventHappened(this);
 }
 
 } // namespace Event_NS

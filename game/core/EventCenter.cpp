@@ -8,25 +8,10 @@
 
 namespace Event_NS {
 
-namespace {
-EventCenter* s_center = nullptr;
-}
-
 EventObserver::~EventObserver() {
     if (EventCenter* center = EventCenter::getExistingInstance()) {
         center->removeAllObserver(this);
     }
-}
-
-EventCenter* EventCenter::getInstance() {
-    if (!s_center) {
-        s_center = new EventCenter;
-    }
-    return s_center;
-}
-
-EventCenter* EventCenter::getExistingInstance() {
-    return s_center;
 }
 
 void EventCenter::destoryInstance() {
@@ -101,6 +86,18 @@ void EventCenter::removeAllObserver(EventObserver* target) {
     compact();
 }
 
+// Inlined into delivery, which it serves alone.
+__attribute__((always_inline)) inline EventCenter::RegistrationList*
+EventCenter::findList(const std::type_info& eventClass) {
+    CacheSlot& slot =
+        _listCache[(reinterpret_cast<uintptr_t>(&eventClass) >> 4) & (kCacheSlots - 1)];
+    if (slot.eventClass != &eventClass) {
+        auto it = _registrations.find(eventClass);
+        slot = {&eventClass, it == _registrations.end() ? nullptr : &it->second};
+    }
+    return slot.list;
+}
+
 void EventCenter::onEventHappened(Event* event) {
     RegistrationList* found = findList(typeid(*event));
     if (!found) {
@@ -126,16 +123,6 @@ void EventCenter::onEventHappened(Event* event) {
     if (_dirty) {
         compact();
     }
-}
-
-EventCenter::RegistrationList* EventCenter::findList(const std::type_info& eventClass) {
-    CacheSlot& slot =
-        _listCache[(reinterpret_cast<uintptr_t>(&eventClass) >> 4) & (kCacheSlots - 1)];
-    if (slot.eventClass != &eventClass) {
-        auto it = _registrations.find(eventClass);
-        slot = {&eventClass, it == _registrations.end() ? nullptr : &it->second};
-    }
-    return slot.list;
 }
 
 size_t EventCenter::getObserverCount() const {

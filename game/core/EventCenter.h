@@ -21,9 +21,15 @@ class EventCenter : public engine::Ref {
 public:
     using Callback = std::function<void(Event*)>;
 
-    static EventCenter* getInstance();
+    // Inline: every post asks for the centre.
+    static EventCenter* getInstance() {
+        if (!s_center) {
+            s_center = new EventCenter;
+        }
+        return s_center;
+    }
     // The centre if it exists, without creating one.
-    static EventCenter* getExistingInstance();
+    static EventCenter* getExistingInstance() { return s_center; }
     static void destoryInstance();
 
     // One registration per target and class: a second one is ignored. Null targets too.
@@ -61,6 +67,8 @@ public:
 private:
     EventCenter() = default;
     ~EventCenter() override;
+
+    static inline EventCenter* s_center = nullptr;
 
     struct Registration {
         EventObserver* target = nullptr;

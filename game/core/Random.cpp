@@ -11,9 +11,13 @@ float freshUnit() {
     return static_cast<float>(lrand48()) * (1.0f / 2147483648.0f);
 }
 
-// Single-precision rounding can carry r * span up to span itself; the last value is the
-// one that draw was closest to, so clamping keeps every other draw unchanged.
+// Single-precision rounding can carry r * span up to span itself, and for bounds beyond 2^24
+// can round low itself downwards; the nearest value in range is the one that draw was
+// closest to, so clamping keeps every other draw unchanged. An empty range gives low.
 int scaled(float r, int low, int high) {
+    if (high <= low) {
+        return low;
+    }
     // The span is taken in 64 bits (high - low overflows an int for the widest ranges) and
     // the product is clamped before it becomes an int, where an out-of-range float would be
     // undefined; for every ordinary range both steps change nothing.
@@ -22,9 +26,14 @@ int scaled(float r, int low, int high) {
     if (product >= static_cast<double>(high)) {
         return high - 1;
     }
+    if (product < static_cast<double>(low)) {
+        return low;
+    }
     return static_cast<int>(product);
 }
 
+// Every call draws, even for an empty range, so that the generator's sequence and the
+// recorded stream of a replay hold one number for each call the game made.
 int draw(int low, int high) {
     int value = 0;
     if (s_source && s_source->takeRecordedRandom(low, high, value)) {
@@ -40,17 +49,11 @@ int draw(int low, int high) {
 } // namespace
 
 int getRandom(int n) {
-    if (n <= 0) {
-        return 0;
-    }
     // The same formula as the two-bound form with low 0: r * n.
     return draw(0, n);
 }
 
 int getRandom(int low, int high) {
-    if (high <= low) {
-        return low;
-    }
     return draw(low, high);
 }
 

@@ -1,9 +1,5 @@
 #include "game/data/ActivityData.h"
 
-engine::RefPtr<ActivityData> ActivityData::createData(const engine::VariantMap& rowValues) {
-    return createRecord(new ActivityData, rowValues);
-}
-
 const RecordFieldList<ActivityData>& ActivityData::fields() {
     static const RecordFieldList<ActivityData> list = {
         {"count", &ActivityData::_count},

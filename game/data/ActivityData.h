@@ -1,16 +1,14 @@
 #pragma once
 
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "Activity" table. An achievement: a condition met a number of times pays a reward.
-class ActivityData : public PrototypeData {
+class ActivityData : public PrototypeRecord<ActivityData> {
 public:
-    static engine::RefPtr<ActivityData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<ActivityData>& fields();
 
-    void logDescription() override {}
     virtual int getCount() const { return _count; }
     virtual const std::string& getParam() const { return _param; }
     virtual const std::string& getDescription() const { return _description; }
@@ -18,6 +16,7 @@ public:
     virtual int getRepeat() const { return _repeat; }
 
 private:
+    friend class PrototypeRecord<ActivityData>;
     ActivityData() = default;
 
     int _count = 0;

@@ -82,12 +82,11 @@ bool Base64Codec::decodeInto(std::string_view text, std::string& out) const {
     size_t i = 0;
     // Fast path over clean groups of four symbols; anything else goes the careful way.
     for (; i + 4 <= text.size(); i += 4, o += 3) {
-        uint8_t a = _values[in[i]], b = _values[in[i + 1]], c = _values[in[i + 2]],
-                d = _values[in[i + 3]];
-        if ((a | b | c | d) & 0xC0) {
+        uint32_t n = _shifted[0][in[i]] | _shifted[1][in[i + 1]] | _shifted[2][in[i + 2]] |
+                     _shifted[3][in[i + 3]];
+        if (n & kNotAGroup) {
             break;
         }
-        uint32_t n = (uint32_t{a} << 18) | (uint32_t{b} << 12) | (uint32_t{c} << 6) | d;
         o[0] = static_cast<uint8_t>(n >> 16);
         o[1] = static_cast<uint8_t>(n >> 8);
         o[2] = static_cast<uint8_t>(n);

@@ -34,6 +34,10 @@ private:
 
     std::array<char, 64> _symbols{};
     std::array<uint8_t, 256> _values{};
+    // The value of a symbol already shifted into its place in a group of four, so a clean
+    // group costs four look-ups and three ors; kNotAGroup marks every other character.
+    static constexpr uint32_t kNotAGroup = 0x80000000u;
+    std::array<std::array<uint32_t, 256>, 4> _shifted{};
 };
 
 constexpr Base64Codec::Base64Codec(std::string_view alphabet) {
@@ -44,5 +48,11 @@ constexpr Base64Codec::Base64Codec(std::string_view alphabet) {
     for (size_t i = 0; i < _symbols.size() && i < alphabet.size(); ++i) {
         _symbols[i] = alphabet[i];
         _values[static_cast<uint8_t>(alphabet[i])] = static_cast<uint8_t>(i);
+    }
+    for (size_t c = 0; c < 256; ++c) {
+        for (size_t place = 0; place < 4; ++place) {
+            _shifted[place][c] =
+                _values[c] < 64 ? uint32_t{_values[c]} << (18 - 6 * place) : kNotAGroup;
+        }
     }
 }

@@ -1,9 +1,5 @@
 #include "game/data/BlockData.h"
 
-engine::RefPtr<BlockData> BlockData::createData(const engine::VariantMap& rowValues) {
-    return createRecord(new BlockData, rowValues);
-}
-
 const RecordFieldList<BlockData>& BlockData::fields() {
     static const RecordFieldList<BlockData> list = {
         {"description", &BlockData::_description},

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "Block" table. An obstacle kind: its score and what removes it.
-class BlockData : public PrototypeData {
+class BlockData : public PrototypeRecord<BlockData> {
 public:
-    static engine::RefPtr<BlockData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<BlockData>& fields();
 
-    void logDescription() override {}
     virtual const std::string& getDescription() const { return _description; }
     virtual int getScore() const { return _score; }
     virtual int getRemoveType() const { return _removeType; }
 
 private:
+    friend class PrototypeRecord<BlockData>;
     BlockData() = default;
 
     std::string _description;

@@ -3,11 +3,6 @@
 #include "game/data/BuyDisposableEvent.h"
 #include "game/data/Conditional.h"
 
-engine::RefPtr<BuyDisposableData>
-BuyDisposableData::createData(const engine::VariantMap& rowValues) {
-    return createRecord(new BuyDisposableData, rowValues);
-}
-
 const RecordFieldList<BuyDisposableData>& BuyDisposableData::fields() {
     static const RecordFieldList<BuyDisposableData> list = {
         {"platform", &BuyDisposableData::_platform}, {"param", &BuyDisposableData::_param},

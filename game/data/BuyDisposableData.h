@@ -2,19 +2,17 @@
 
 #include "game/data/ConditionalJudger.h"
 #include "game/data/DisposablePaymentCommodity.h"
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "BuyDisposable" table. A pack that can be bought once, offered when its condition applies.
-class BuyDisposableData : public PrototypeData,
+class BuyDisposableData : public PrototypeRecord<BuyDisposableData>,
                           public DisposablePaymentCommodity,
                           public ConditionalJudger {
 public:
-    static engine::RefPtr<BuyDisposableData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<BuyDisposableData>& fields();
 
-    void logDescription() override {}
     virtual int getPlatform() const { return _platform; }
     virtual const std::string& getParam() const { return _param; }
     virtual float getRmb() const { return _rmb; }
@@ -32,6 +30,7 @@ public:
     bool judge(Conditional* conditional) override;
 
 private:
+    friend class PrototypeRecord<BuyDisposableData>;
     BuyDisposableData() = default;
 
     int _platform = 0;

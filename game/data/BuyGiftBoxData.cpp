@@ -2,10 +2,6 @@
 
 #include "game/data/BuyGiftBoxEvent.h"
 
-engine::RefPtr<BuyGiftBoxData> BuyGiftBoxData::createData(const engine::VariantMap& rowValues) {
-    return createRecord(new BuyGiftBoxData, rowValues);
-}
-
 const RecordFieldList<BuyGiftBoxData>& BuyGiftBoxData::fields() {
     static const RecordFieldList<BuyGiftBoxData> list = {
         {"platform", &BuyGiftBoxData::_platform}, {"rate", &BuyGiftBoxData::_rate},

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "game/data/PaymentCommodity.h"
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "BuyGiftBox" table. A gift box sold for money, with its weight in the paid draw.
-class BuyGiftBoxData : public PrototypeData, public PaymentCommodity {
+class BuyGiftBoxData : public PrototypeRecord<BuyGiftBoxData>, public PaymentCommodity {
 public:
-    static engine::RefPtr<BuyGiftBoxData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<BuyGiftBoxData>& fields();
 
-    void logDescription() override {}
     virtual int getPlatform() const { return _platform; }
     virtual int getRate() const { return _rate; }
     virtual int getRmb() const { return _rmb; }
@@ -27,6 +25,7 @@ public:
     void sendCommodityBuyEvent() override;
 
 private:
+    friend class PrototypeRecord<BuyGiftBoxData>;
     BuyGiftBoxData() = default;
 
     int _platform = 0;

@@ -2,10 +2,6 @@
 
 #include "game/data/BuyGoldEvent.h"
 
-engine::RefPtr<BuyGoldData> BuyGoldData::createData(const engine::VariantMap& rowValues) {
-    return createRecord(new BuyGoldData, rowValues);
-}
-
 const RecordFieldList<BuyGoldData>& BuyGoldData::fields() {
     static const RecordFieldList<BuyGoldData> list = {
         {"platform", &BuyGoldData::_platform}, {"rmb", &BuyGoldData::_rmb},

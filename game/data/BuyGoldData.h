@@ -1,17 +1,15 @@
 #pragma once
 
 #include "game/data/PaymentCommodity.h"
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "BuyGold" table. A gold package sold for money.
-class BuyGoldData : public PrototypeData, public PaymentCommodity {
+class BuyGoldData : public PrototypeRecord<BuyGoldData>, public PaymentCommodity {
 public:
-    static engine::RefPtr<BuyGoldData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<BuyGoldData>& fields();
 
-    void logDescription() override {}
     virtual int getPlatform() const { return _platform; }
     virtual int getRmb() const { return _rmb; }
     virtual const std::string& getName() const { return _name; }
@@ -25,6 +23,7 @@ public:
     void sendCommodityBuyEvent() override;
 
 private:
+    friend class PrototypeRecord<BuyGoldData>;
     BuyGoldData() = default;
 
     int _platform = 0;

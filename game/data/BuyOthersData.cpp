@@ -2,10 +2,6 @@
 
 #include "game/data/BuyOtherEvent.h"
 
-engine::RefPtr<BuyOthersData> BuyOthersData::createData(const engine::VariantMap& rowValues) {
-    return createRecord(new BuyOthersData, rowValues);
-}
-
 const RecordFieldList<BuyOthersData>& BuyOthersData::fields() {
     static const RecordFieldList<BuyOthersData> list = {
         {"platform", &BuyOthersData::_platform}, {"rmb", &BuyOthersData::_rmb},

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "game/data/PaymentCommodity.h"
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "BuyOthers" table. An energy refill, item pack or second chance sold for money.
-class BuyOthersData : public PrototypeData, public PaymentCommodity {
+class BuyOthersData : public PrototypeRecord<BuyOthersData>, public PaymentCommodity {
 public:
-    static engine::RefPtr<BuyOthersData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<BuyOthersData>& fields();
 
-    void logDescription() override {}
     virtual int getPlatform() const { return _platform; }
     virtual int getRmb() const { return _rmb; }
     virtual const std::string& getDrop() const { return _drop; }
@@ -25,6 +23,7 @@ public:
     void sendCommodityBuyEvent() override;
 
 private:
+    friend class PrototypeRecord<BuyOthersData>;
     BuyOthersData() = default;
 
     int _platform = 0;

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "Item" table. A battle item: its gold price, the level from which it is offered and its name.
-class ItemData : public PrototypeData {
+class ItemData : public PrototypeRecord<ItemData> {
 public:
-    static engine::RefPtr<ItemData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<ItemData>& fields();
 
-    void logDescription() override {}
     virtual const std::string& getPrice() const { return _price; }
     virtual int getUnlockLevelId() const { return _unlockLevelId; }
     virtual const std::string& getNameChs() const { return _nameChs; }
 
 private:
+    friend class PrototypeRecord<ItemData>;
     ItemData() = default;
 
     std::string _price;

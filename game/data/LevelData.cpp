@@ -1,9 +1,5 @@
 #include "game/data/LevelData.h"
 
-engine::RefPtr<LevelData> LevelData::createData(const engine::VariantMap& rowValues) {
-    return createRecord(new LevelData, rowValues);
-}
-
 const RecordFieldList<LevelData>& LevelData::fields() {
     static const RecordFieldList<LevelData> list = {
         {"starScore", &LevelData::_starScore},   {"levelType", &LevelData::_levelType},

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "Level" table. Levels: the star scores, target and limit of one level, and how its fruits are
 // refilled.
-class LevelData : public PrototypeData {
+class LevelData : public PrototypeRecord<LevelData> {
 public:
-    static engine::RefPtr<LevelData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<LevelData>& fields();
 
-    void logDescription() override {}
     virtual const std::string& getStarScore() const { return _starScore; }
     virtual int getLevelType() const { return _levelType; }
     virtual int getUnlockStar() const { return _unlockStar; }
@@ -21,6 +19,7 @@ public:
     virtual const std::string& getRefreshList() const { return _refreshList; }
 
 private:
+    friend class PrototypeRecord<LevelData>;
     LevelData() = default;
 
     std::string _starScore;

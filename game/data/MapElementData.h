@@ -1,20 +1,19 @@
 #pragma once
 
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "MapElement" table. What a tile of a level map places; the key is 10000 plus the tile id.
-class MapElementData : public PrototypeData {
+class MapElementData : public PrototypeRecord<MapElementData> {
 public:
-    static engine::RefPtr<MapElementData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<MapElementData>& fields();
 
-    void logDescription() override {}
     virtual const std::string& getElementId() const { return _elementId; }
     virtual const std::string& getDescription() const { return _description; }
 
 private:
+    friend class PrototypeRecord<MapElementData>;
     MapElementData() = default;
 
     std::string _elementId;

@@ -1,9 +1,5 @@
 #include "game/data/PlatformData.h"
 
-engine::RefPtr<PlatformData> PlatformData::createData(const engine::VariantMap& rowValues) {
-    return createRecord(new PlatformData, rowValues);
-}
-
 const RecordFieldList<PlatformData>& PlatformData::fields() {
     static const RecordFieldList<PlatformData> list = {
         {"share", &PlatformData::_share},       {"scoreWall", &PlatformData::_scoreWall},

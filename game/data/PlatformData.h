@@ -1,17 +1,15 @@
 #pragma once
 
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "Platform" table. Switches of the platform the game is built for; the game reads the row with
 // key 1.
-class PlatformData : public PrototypeData {
+class PlatformData : public PrototypeRecord<PlatformData> {
 public:
-    static engine::RefPtr<PlatformData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<PlatformData>& fields();
 
-    void logDescription() override {}
     virtual const std::string& getShare() const { return _share; }
     virtual const std::string& getScoreWall() const { return _scoreWall; }
     virtual int getMistake() const { return _mistake; }
@@ -25,6 +23,7 @@ public:
     virtual int getStatistics() const { return _statistics; }
 
 private:
+    friend class PrototypeRecord<PlatformData>;
     PlatformData() = default;
 
     std::string _share;

@@ -22,7 +22,10 @@ PrototypeData::ClassEntry entryFor() {
     return {[](const engine::VariantMap& row) -> engine::RefPtr<PrototypeData> {
                 return R::createData(row);
             },
-            columnsOf(R::fields())};
+            [](const RecordCells& cells) -> engine::RefPtr<PrototypeData> {
+                return R::createData(cells);
+            },
+            columnsOf(R::fields()), &R::describe};
 }
 
 } // namespace

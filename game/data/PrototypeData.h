@@ -12,11 +12,14 @@
 // are looked up through PrototypeDataManager and downcast to their table's class.
 class PrototypeData : public engine::Ref {
 public:
-    using CreateFunction = engine::RefPtr<PrototypeData> (*)(const engine::VariantMap& rowValues);
     struct ClassEntry {
-        CreateFunction createData;
-        // The columns that the record reads, for the data tool's checks.
+        engine::RefPtr<PrototypeData> (*createData)(const engine::VariantMap& rowValues);
+        // The same from cells addressed by field index, as the loader reads them.
+        engine::RefPtr<PrototypeData> (*createFromCells)(const RecordCells& cells);
+        // The columns that the record reads, in field order.
         PrototypeColumnList columns;
+        // "column=value;" for each field of a record of this class.
+        std::string (*describe)(const PrototypeData& record);
     };
     using ClassMap = std::map<std::string, ClassEntry, std::less<>>;
 
@@ -34,11 +37,3 @@ protected:
 
     int _keyId = 0;
 };
-
-// Records are made on the loading thread, where the autorelease pool (main thread only) must
-// not be touched: the factory's reference goes straight to the caller.
-template <typename R>
-engine::RefPtr<R> createRecord(R* record, const engine::VariantMap& rowValues) {
-    readRecordFields(*record, rowValues, R::fields());
-    return engine::RefPtr<R>::adopt(record);
-}

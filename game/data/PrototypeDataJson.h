@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 // The prototype tables as one JSON document: the root holds one object per table; a table
 // holds "columnNames" (an array of strings) and one member per row, named by the row key in
@@ -16,7 +17,7 @@ public:
 
     void initDataSource(const std::string& path) override;
     // Parses a document held in memory: base64 text when encoded, else JSON.
-    void initDataSourceFromText(std::string text);
+    void initDataSourceFromText(std::string_view text);
     bool isEncoded() const { return _encoded; }
     void setEncoded(bool encoded) { _encoded = encoded; }
 
@@ -27,8 +28,10 @@ public:
     // and a cell missing from a short row, reads as the integer -1.
     engine::Variant getTableColumnValue(const std::string& table, int rowKey,
                                         const std::string& column) override;
-    void getTableRowValues(const std::string& table, int rowKey,
-                           const std::vector<engine::Variant*>& cells) override;
+    // Walks the document's rows directly, without building any index.
+    void visitTableRows(const std::string& table, const RowVisitor& visit) override;
+    // Streams the text once, without building the document, unless it has been built.
+    void visitAllTables(TableVisitor& visitor) override;
     void clearDataSource() override;
 
 private:
@@ -36,8 +39,11 @@ private:
     struct Table;
 
     // Queries made before initDataSource read the stored path first.
+    Document& text();
+    // The document tree, parsed from the text on first use.
     Document& document();
-    Table* findTable(const std::string& name);
+    // The table with its columns read; the row index is built only when `indexed` is asked.
+    Table* findTable(const std::string& name, bool indexed);
 
     std::string _path;
     bool _encoded = true;

@@ -6,38 +6,69 @@
 #include "game/data/PrototypeDataJson.h"
 #include "game/data/PrototypeDataManagerDelegate.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* TAG = "data";
 PrototypeDataManager* s_instance = nullptr;
 
-// Lays out a reusable row: one slot per named column, so a row costs no map building.
-std::vector<engine::Variant*> rowSlots(const std::vector<std::string>& columns,
-                                       engine::VariantMap& row) {
-    std::vector<engine::Variant*> slots;
-    slots.reserve(columns.size());
-    for (const auto& column : columns) {
-        slots.push_back(column.empty() ? nullptr : &row[column]);
-    }
-    return slots;
-}
+// Turns the rows of every table that has a record class into records.
+class LoadVisitor : public PrototypeDataSource::TableVisitor {
+public:
+    PrototypeDataManager::TableMap tables;
 
-PrototypeDataManager::RowMap loadTable(PrototypeDataSource& source, const std::string& table,
-                                       const PrototypeData::ClassEntry& entry) {
-    std::vector<int> keys;
-    std::vector<std::string> columns;
-    source.getTableRowKeyIds(table, keys);
-    source.getTableColumnName(table, columns);
-    engine::VariantMap row;
-    std::vector<engine::Variant*> slots = rowSlots(columns, row);
-    PrototypeDataManager::RowMap rows;
-    rows.reserve(keys.size());
-    for (int key : keys) {
-        source.getTableRowValues(table, key, slots);
-        rows[key] = entry.createData(row);
+    bool beginTable(const std::string& table, const std::vector<std::string>& columns) override {
+        _rows = nullptr;
+        const auto& classMap = PrototypeData::initPrototypeDataClassMap();
+        auto entry = classMap.find(table);
+        if (entry == classMap.end()) {
+            // "Constant" lands here too: the constants are fixed in code.
+            ORCHARD_LOGD(TAG, "table \"%s\" has no record class, skipped", table.c_str());
+            return false;
+        }
+        if (tables.count(table)) {
+            ORCHARD_LOGW(TAG, "table \"%s\" appears twice; the first one stays", table.c_str());
+            return false;
+        }
+        _rows = &tables[table];
+        _entry = &entry->second;
+        layOut(columns);
+        return true;
     }
-    return rows;
-}
+
+    void row(int rowKey, const PrototypeDataSource::RowCells& row) override {
+        for (const auto& [field, position] : _present) {
+            _cells->view(field) = row.cell(position);
+        }
+        _rows->insert_or_assign(rowKey, _entry->createFromCells(*_cells));
+    }
+
+    void restart() override {
+        tables.clear();
+        _rows = nullptr;
+    }
+
+private:
+    // Where each field of the record finds its cell in the table's rows.
+    void layOut(const std::vector<std::string>& columns) {
+        const PrototypeColumnList& fields = _entry->columns;
+        _cells = std::make_unique<RecordCells>(fields.size());
+        _present.clear();
+        for (size_t field = 0; field < fields.size(); ++field) {
+            auto found = std::find(columns.begin(), columns.end(), fields[field].name);
+            if (found != columns.end()) {
+                _cells->markPresent(field);
+                _present.emplace_back(field, static_cast<size_t>(found - columns.begin()));
+            }
+        }
+    }
+
+    PrototypeDataManager::RowMap* _rows = nullptr;
+    const PrototypeData::ClassEntry* _entry = nullptr;
+    std::unique_ptr<RecordCells> _cells;
+    std::vector<std::pair<size_t, size_t>> _present;
+};
 
 } // namespace
 
@@ -76,23 +107,10 @@ void PrototypeDataManager::joinLoadThread() {
 }
 
 PrototypeDataManager::TableMap PrototypeDataManager::doLoadData(PrototypeDataSource& source) {
-    const PrototypeData::ClassMap& classMap = PrototypeData::initPrototypeDataClassMap();
-    std::vector<std::string> names;
-    source.getTableNames(names);
-    TableMap tables;
-    for (const auto& name : names) {
-        auto entry = classMap.find(name);
-        if (entry == classMap.end()) {
-            // "Constant" lands here too: the constants are fixed in code.
-            ORCHARD_LOGD(TAG, "table \"%s\" has no record class, skipped", name.c_str());
-        } else if (tables.count(name)) {
-            ORCHARD_LOGW(TAG, "table \"%s\" appears twice; the first one stays", name.c_str());
-        } else {
-            tables.emplace(name, loadTable(source, name, entry->second));
-        }
-    }
+    LoadVisitor visitor;
+    source.visitAllTables(visitor);
     source.clearDataSource();
-    return tables;
+    return std::move(visitor.tables);
 }
 
 void PrototypeDataManager::adoptTables(TableMap tables) {
@@ -112,7 +130,7 @@ void PrototypeDataManager::initDataMap(const std::string& fileName) {
     _fileName = fileName;
     auto text = engine::FileUtils::getInstance()->getStringFromFile(fileName);
     _dataSource->setEncoded(true);
-    _dataSource->initDataSourceFromText(text ? std::move(*text) : std::string());
+    _dataSource->initDataSourceFromText(text ? std::string_view(*text) : std::string_view());
     adoptTables(doLoadData(*_dataSource));
 }
 

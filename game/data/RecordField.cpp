@@ -1,5 +1,7 @@
 #include "game/data/RecordField.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -20,15 +22,22 @@ int clampToInt(double value) {
     return static_cast<int>(value);
 }
 
-int leadingInt(const std::string& text) {
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) {
-        return INT_MAX;
+// The leading decimal integer of a text, after blanks and an optional sign; 0 if none.
+int leadingInt(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+        ++i;
     }
-    if (value < INT_MIN) {
-        return INT_MIN;
+    bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        ++i;
     }
-    return static_cast<int>(value);
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL + INT_MAX);
+    }
+    value = negative ? -value : value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 template <typename T>
@@ -40,36 +49,6 @@ std::string shortestText(T value) {
 
 } // namespace
 
-int cellToInt(const engine::Variant& cell) {
-    switch (cell.getType()) {
-    case engine::Variant::Type::INTEGER:
-        return cell.asInt();
-    case engine::Variant::Type::STRING:
-        return leadingInt(cell.asString());
-    default:
-        return clampToInt(cell.asDouble());
-    }
-}
-
-float cellToFloat(const engine::Variant& cell) {
-    return cell.asFloat();
-}
-
-std::string cellToText(const engine::Variant& cell) {
-    switch (cell.getType()) {
-    case engine::Variant::Type::STRING:
-        return cell.asString();
-    case engine::Variant::Type::DOUBLE:
-        return shortestText(cell.asDouble());
-    case engine::Variant::Type::FLOAT:
-        return shortestText(cell.asFloat());
-    case engine::Variant::Type::INTEGER:
-        return shortestText(cell.asInt());
-    default:
-        return cell.asString();
-    }
-}
-
 const char* cellKindName(CellKind kind) {
     switch (kind) {
     case CellKind::Integer:
@@ -80,4 +59,75 @@ const char* cellKindName(CellKind kind) {
         return "text";
     }
     return "?";
+}
+
+CellView viewOf(const engine::Variant& cell, std::string& storage) {
+    CellView view;
+    switch (cell.getType()) {
+    case engine::Variant::Type::INTEGER:
+        view.kind = CellView::Kind::Integer;
+        view.integer = cell.asInt();
+        break;
+    case engine::Variant::Type::FLOAT:
+    case engine::Variant::Type::DOUBLE:
+        view.kind = CellView::Kind::Double;
+        view.number = cell.asDouble();
+        break;
+    case engine::Variant::Type::STRING:
+        storage = cell.asString();
+        view.kind = CellView::Kind::Text;
+        view.text = storage;
+        break;
+    default:
+        break;
+    }
+    return view;
+}
+
+int cellToInt(const CellView& cell) {
+    switch (cell.kind) {
+    case CellView::Kind::Double:
+        return clampToInt(cell.number);
+    case CellView::Kind::Text:
+        return leadingInt(cell.text);
+    default:
+        return cell.integer;
+    }
+}
+
+float cellToFloat(const CellView& cell) {
+    switch (cell.kind) {
+    case CellView::Kind::Double:
+        return static_cast<float>(cell.number);
+    case CellView::Kind::Text:
+        return std::strtof(std::string(cell.text).c_str(), nullptr);
+    default:
+        return static_cast<float>(cell.integer);
+    }
+}
+
+std::string cellToText(const CellView& cell) {
+    switch (cell.kind) {
+    case CellView::Kind::Double:
+        return shortestText(cell.number);
+    case CellView::Kind::Text:
+        return std::string(cell.text);
+    default:
+        return shortestText(cell.integer);
+    }
+}
+
+int cellToInt(const engine::Variant& cell) {
+    std::string storage;
+    return cellToInt(viewOf(cell, storage));
+}
+
+float cellToFloat(const engine::Variant& cell) {
+    std::string storage;
+    return cellToFloat(viewOf(cell, storage));
+}
+
+std::string cellToText(const engine::Variant& cell) {
+    std::string storage;
+    return cellToText(viewOf(cell, storage));
 }

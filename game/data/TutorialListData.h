@@ -1,19 +1,18 @@
 #pragma once
 
-#include "game/data/PrototypeData.h"
+#include "game/data/PrototypeRecord.h"
 
 #include <string>
 
 // The "TutorialList" table. A lesson: the keys of its steps in running order.
-class TutorialListData : public PrototypeData {
+class TutorialListData : public PrototypeRecord<TutorialListData> {
 public:
-    static engine::RefPtr<TutorialListData> createData(const engine::VariantMap& rowValues);
     static const RecordFieldList<TutorialListData>& fields();
 
-    void logDescription() override {}
     virtual const std::string& getTutorialList() const { return _tutorialList; }
 
 private:
+    friend class PrototypeRecord<TutorialListData>;
     TutorialListData() = default;
 
     std::string _tutorialList;

@@ -1,7 +1,10 @@
 #include "game/battle/model/Battle.h"
 
 #include "engine/base/Log.h"
+#include "game/battle/flow/BattleLevelRules.h"
+#include "game/battle/flow/ProcessBattle.h"
 
+#include "game/battle/model/BattleControl.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/FruitGroupLine.h"
 #include "game/battle/model/Grid.h"
@@ -20,11 +23,16 @@ constexpr int kStateHarvest = 2;
 Battle::Battle() = default;
 
 Battle::~Battle() {
+    releaseBattleFlow();
     for (auto& grid : _grids) {
         if (grid) {
             grid->detachFromBattle();
         }
     }
+}
+
+void Battle::setControl(BattleControl* control) {
+    _control = control;
 }
 
 Battle* Battle::getInstance() {

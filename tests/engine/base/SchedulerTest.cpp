@@ -84,6 +84,26 @@ TEST(Scheduler, ChangesDuringUpdateTakeEffectSafely) {
     EXPECT_EQ(order, (std::vector<std::string>{"a", "u", "c"}));
 }
 
+TEST(Scheduler, PauseAndResumeDuringAFrameReachUpdatesScheduledInIt) {
+    Scheduler s;
+    int driver, paused, resumed;
+    std::string order;
+    s.pauseTarget(&resumed);
+    s.scheduleUpdate(&driver, 0, false, [&](float) {
+        if (!order.empty()) {
+            return;
+        }
+        order += "d";
+        s.scheduleUpdate(&paused, 0, false, [&](float) { order += "P"; });
+        s.pauseTarget(&paused);
+        s.scheduleUpdate(&resumed, 0, false, [&](float) { order += "R"; });
+        s.resumeTarget(&resumed);
+    });
+    s.update(0.1f);
+    s.update(0.1f);
+    EXPECT_EQ(order, "dR") << "the paused target stays paused, the resumed one runs";
+}
+
 TEST(Scheduler, UpdatesRunByPriorityBeforeTimers) {
     Scheduler s;
     int a, b, c;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 TEST(Random, DrawsStayInRangeAndFollowTheSeed) {
     seedRandom(42);
@@ -57,6 +58,43 @@ TEST(Random, TheWidestRangesStayInRange) {
         ASSERT_LT(v, 2147483647);
         ASSERT_GE(getRandom(2147483647), 0);
     }
+}
+
+TEST(Random, BoundsBeyondSinglePrecisionNeverFallBelowLow) {
+    // 2^24 + 1 and its negative have no float of their own; the sum rounds past the bound.
+    seedRandom(5);
+    for (int i = 0; i < 20000; ++i) {
+        int v = getRandom(16777217, 16777219);
+        ASSERT_GE(v, 16777217);
+        ASSERT_LT(v, 16777219);
+        int w = getRandom(-16777219, -16777217);
+        ASSERT_GE(w, -16777219);
+        ASSERT_LT(w, -16777217);
+    }
+}
+
+TEST(Random, EmptyRangesStillDrawAndAreRecorded) {
+    struct Recording : RandomSource {
+        bool takeRecordedRandom(int, int, int&) override { return false; }
+        void onFreshRandom(int, int, int value) override { values.push_back(value); }
+        std::vector<int> values;
+    } source;
+    seedRandom(11);
+    lrand48();
+    lrand48();
+    lrand48();
+    float unit = static_cast<float>(lrand48()) * (1.0f / 2147483648.0f);
+    int expected = static_cast<int>(unit * 100.0f);
+
+    seedRandom(11);
+    setRandomSource(&source);
+    EXPECT_EQ(getRandom(0), 0);
+    EXPECT_EQ(getRandom(5, 5), 5);
+    EXPECT_EQ(getRandom(5, 3), 5);
+    EXPECT_EQ(getRandom(100), expected) << "each empty range took one number of the sequence";
+    setRandomSource(nullptr);
+    EXPECT_EQ(source.values, (std::vector<int>{0, 5, 5, expected}))
+        << "every value returned is part of the recorded stream";
 }
 
 TEST(Random, SourceCanAnswerAndIsToldOfFreshDraws) {

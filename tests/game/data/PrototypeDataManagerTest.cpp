@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <chrono>
 #include <thread>
 
 namespace {
 
+using engine::Variant;
 using testing_support::LogCapture;
 using testing_support::TempDir;
 
@@ -101,16 +103,21 @@ TEST_F(PrototypeDataManagerTest, CellKindsReachTheSourceAsTheFormatSays) {
         {"j", 3.0}, // a fraction, even if zero, makes a double
         {"k", -1},  // missing at the end of a short row
     };
-    std::vector<engine::Variant> row(std::size(expected));
-    std::vector<engine::Variant*> cells;
-    for (auto& cell : row) {
-        cells.push_back(&cell);
-    }
-    source.getTableRowValues("T", 1, cells);
+    // The loader's walk over the rows sees the same cells as the cell-by-cell queries.
+    std::vector<engine::Variant> walked;
+    source.visitTableRows("T", [&](int key, const PrototypeDataSource::RowCells& cells) {
+        for (size_t i = 0; key == 1 && i < std::size(expected); ++i) {
+            CellView view = cells.cell(i);
+            walked.push_back(view.kind == CellView::Kind::Text     ? Variant(std::string(view.text))
+                             : view.kind == CellView::Kind::Double ? Variant(view.number)
+                                                                   : Variant(view.integer));
+        }
+    });
+    ASSERT_EQ(walked.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         const auto& [column, value] = expected[i];
         EXPECT_EQ(source.getTableColumnValue("T", 1, column), value) << column;
-        EXPECT_EQ(row[i], value) << column;
+        EXPECT_EQ(walked[i], value) << column;
     }
     EXPECT_EQ(source.getTableColumnValue("T", 2, "a"), engine::Variant(-1));
     EXPECT_EQ(source.getTableColumnValue("T", 1, "z"), engine::Variant(-1));
@@ -160,6 +167,59 @@ TEST_F(PrototypeDataManagerTest, DamagedDocumentsLoadWhatCanBeReadAndLogTheRest)
     }
     // A row that is not an array reads every cell as -1.
     EXPECT_EQ(blockScore(1), -1);
+}
+
+using StoreText = std::map<std::string, std::map<int, std::string>>;
+
+StoreText describe(const PrototypeDataManager::TableMap& tables) {
+    StoreText text;
+    for (const auto& [table, rows] : tables) {
+        auto& described = text[table];
+        for (const auto& [key, record] : rows) {
+            described[key] = PrototypeData::initPrototypeDataClassMap().at(table).describe(*record);
+        }
+    }
+    return text;
+}
+
+// Loading streams the text in one pass; queries use the document tree. Both must read every
+// document alike, the odd ones included.
+TEST_F(PrototypeDataManagerTest, StreamedLoadReadsLikeTheDocumentTree) {
+    const char* documents[] = {
+        kTwoBlocks,
+        R"({"Block": {"1": [1, 10], "columnNames": ["keyId", "score"], "2": [2, 20]}})",
+        R"({"Block": {"columnNames": ["score", "keyId"], "columnNames": ["keyId"], "1": [5, 1]}})",
+        R"({"Block": {"columnNames": ["keyId", [1], {"a": 2}, "score"],
+                      "1": [1, 2, 3, 4], "2": [[1, [2]], {"x": [3]}, null, true],
+                      "3": {"a": [1]}, "4": "text", "5": 7, "x": [1], "6": [], "3": [3, 0, 0, 30]},
+            "Item": [1, {"columnNames": ["keyId"]}], "Level": 4, "Block": {"columnNames": ["keyId"]},
+            "Weather": {"columnNames": ["keyId"], "1": [1]},
+            "MapElement": {"columnNames": {"a": 1}, "10001": [10001, "3200"]},
+            "Tutorial": {"columnNames": "keyId", "1": [1]}})",
+        R"({"Item": {"columnNames": ["keyId", "price", "nameChs", "unlockLevelId"],
+                     "10001": [10001, "1:\"50\"\n", "\u83e0\u841d", 4294967296],
+                     "10002": [-2147483648, 2147483648, 1e400, -0.0],
+                     "10003": [3.9, "12abc", 18446744073709551615, 9223372036854775807]}})",
+        R"({"Level": {"columnNames": ["keyId"], "10001": [10001]}} trailing)",
+        R"({"Level": {"columnNames": ["keyId"], "10001": [10001]})",
+        "[]",
+        "",
+        "{}",
+    };
+    for (const char* document : documents) {
+        LogCapture quiet;
+        PrototypeDataJson streamed;
+        streamed.setEncoded(false);
+        streamed.initDataSourceFromText(document);
+        PrototypeDataJson tree;
+        tree.setEncoded(false);
+        tree.initDataSourceFromText(document);
+        std::vector<std::string> names;
+        tree.getTableNames(names);
+        EXPECT_EQ(describe(PrototypeDataManager::doLoadData(streamed)),
+                  describe(PrototypeDataManager::doLoadData(tree)))
+            << document;
+    }
 }
 
 TEST_F(PrototypeDataManagerTest, EncodedDocumentsUseTheDataAlphabet) {

@@ -1,0 +1,17 @@
+#include "game/battle/model/BattleControlScoop.h"
+
+#include "game/battle/flow/BattleUseScoopEvent.h"
+
+namespace {
+void postUse(Fruit* fruit) {
+    BattleUseScoopEvent::create(fruit)->happen();
+}
+} // namespace
+
+BattleControlScoop::BattleControlScoop() : BattleControl(kScoop) {}
+
+BattleControlScoop::~BattleControlScoop() = default;
+
+void BattleControlScoop::onCellSelected(MoveableCell* cell) {
+    useOnFruit(cell, true, postUse);
+}
