@@ -3,6 +3,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/tmx/Base64.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 
@@ -155,7 +156,7 @@ RefPtr<Texture2D> ParticleDefinition::loadTexture(const VariantMap& dictionary,
         }
         return nullptr;
     }
-    std::optional<std::string> bytes = decodeBase64(data);
+    std::optional<std::string> bytes = Base64::decode(data, kMaxInflatedBytes);
     if (bytes && bytes->size() >= 2 && ((*bytes)[0] == '\x1f' || (*bytes)[0] == '\x78')) {
         bytes = inflate(*bytes);
     }
@@ -165,33 +166,6 @@ RefPtr<Texture2D> ParticleDefinition::loadTexture(const VariantMap& dictionary,
         return nullptr;
     }
     return Texture2D::create(std::move(*image));
-}
-
-std::optional<std::string> ParticleDefinition::decodeBase64(const std::string& text) {
-    static const std::string alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    uint32_t buffer = 0;
-    int bits = 0;
-    for (char c : text) {
-        if (c == '=') {
-            break;
-        }
-        size_t index = alphabet.find(c);
-        if (index == std::string::npos) {
-            continue;
-        }
-        buffer = (buffer << 6) | uint32_t(index);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(char((buffer >> bits) & 0xff));
-        }
-    }
-    if (bits >= 6) {
-        return std::nullopt; // A lone symbol at the end carries no whole byte.
-    }
-    return out;
 }
 
 std::optional<std::string> ParticleDefinition::inflate(const std::string& bytes) {

@@ -20,8 +20,6 @@ public:
     static void apply(const VariantMap& dictionary, const std::string& folder,
                       ParticleSystem& system);
     static RefPtr<Texture2D> loadTexture(const VariantMap& dictionary, const std::string& folder);
-    // Base64 text to bytes (characters outside the alphabet are skipped); nullopt when broken.
-    static std::optional<std::string> decodeBase64(const std::string& text);
     // Inflates gzip or zlib data; nullopt when it is neither or is damaged. Output is capped.
     static std::optional<std::string> inflate(const std::string& bytes);
     static constexpr size_t kMaxInflatedBytes = size_t(16) << 20;

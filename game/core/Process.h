@@ -71,6 +71,15 @@ public:
     static engine::RefPtr<Process> createProcessByPlistFile(const std::string& name,
                                                             const std::string& fileName);
 
+protected:
+    // A jump made from outside the steps (a time-over, a second chance): the process moves to
+    // `index` owing exactly one execution, whatever the interrupted step still owed, so no
+    // step runs twice.
+    void redirectToStep(int index) {
+        _currentStepIndex = index;
+        _pendingRunCount = 1;
+    }
+
 private:
     friend class ProcessStep;
     void moveToStep(int index);

@@ -1,21 +1,37 @@
 #include "game/tutorial/TeachManager.h"
 
+#include "engine/anim/Armature.h"
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/TeachWidget.h"
+
 #include <utility>
 
 namespace {
-TeachManager* s_instance = nullptr;
+TeachManager* instance = nullptr;
 } // namespace
 
 TeachManager* TeachManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new TeachManager;
+    if (!instance) {
+        instance = new TeachManager();
     }
-    return s_instance;
+    return instance;
 }
 
 void TeachManager::destoryInstance() {
-    if (TeachManager* manager = std::exchange(s_instance, nullptr)) {
-        manager->release();
+    if (instance) {
+        std::exchange(instance, nullptr)->release();
+    }
+}
+
+TeachManager::TeachManager() {
+    engine::TeachGate::install(this);
+}
+
+TeachManager::~TeachManager() {
+    removeWidgetArrow();
+    if (engine::TeachGate::getInstalled() == this) {
+        engine::TeachGate::install(nullptr);
     }
 }
 
@@ -37,4 +53,80 @@ bool TeachManager::checkWaitingControlContainsPoint(const engine::Vec2& position
         return true;
     }
     return _waitingControl && _waitingControl->containsPoint(position);
+}
+
+void TeachManager::addTeachWidget(engine::TeachWidget* widget, const std::string& name) {
+    if (!widget) {
+        return;
+    }
+    widget->setKey(name);
+    _widgets[name] = widget;
+}
+
+void TeachManager::removeTeachWidget(engine::TeachWidget* widget) {
+    if (!widget) {
+        return;
+    }
+    auto it = _widgets.find(widget->getKey());
+    if (it != _widgets.end() && it->second == widget) {
+        _widgets.erase(it);
+    }
+    if (_waitingWidget == widget) {
+        _waitingWidget = nullptr;
+        _waitingCallback = nullptr;
+    }
+}
+
+engine::TeachWidget* TeachManager::getTeachWidget(const std::string& name) const {
+    auto it = _widgets.find(name);
+    return it == _widgets.end() ? nullptr : it->second;
+}
+
+void TeachManager::setWaitingWidget(const std::string& name, WaitingCallback callback) {
+    if (engine::TeachWidget* widget = getTeachWidget(name)) {
+        _waitingWidget = widget;
+        _waitingCallback = std::move(callback);
+    }
+}
+
+bool TeachManager::checkWidget(engine::TeachWidget* widget) {
+    if (!widget || widget != _waitingWidget) {
+        return false;
+    }
+    WaitingCallback callback = std::move(_waitingCallback);
+    _waitingWidget = nullptr;
+    _waitingCallback = nullptr;
+    if (callback) {
+        callback(widget->getKey());
+    }
+    return true;
+}
+
+engine::RefPtr<engine::Node> TeachManager::createArrow() {
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kFingerFile);
+    engine::RefPtr<engine::Node> arrow = engine::Armature::create(kFingerArmature);
+    _arrows.push_back(arrow);
+    return arrow;
+}
+
+void TeachManager::removeWidgetArrow() {
+    std::vector<engine::RefPtr<engine::Node>> arrows = std::move(_arrows);
+    _arrows.clear();
+    for (const auto& arrow : arrows) {
+        arrow->removeFromParent();
+    }
+}
+
+void TeachManager::showWidgetArrow(const std::string& name, float rotation,
+                                   const engine::Vec2& position, bool flip) {
+    if (engine::TeachWidget* widget = getTeachWidget(name)) {
+        widget->showTeachArrow(rotation, position.x, position.y, flip);
+    }
+}
+
+bool TeachManager::getTeachEnable(engine::TeachWidget& widget) {
+    if (!getIsTeachProcessRunning()) {
+        return true;
+    }
+    return !widget.getKey().empty() && checkWidget(&widget);
 }

@@ -1,6 +1,9 @@
 #include "game/battle/model/Battle.h"
 
 #include "engine/base/Log.h"
+#include "game/battle/flow/BattleLevelRules.h"
+#include "game/battle/flow/ProcessBattle.h"
+
 #include "game/battle/model/BattleControl.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/FruitGroupLine.h"
@@ -20,6 +23,7 @@ constexpr int kStateHarvest = 2;
 Battle::Battle() = default;
 
 Battle::~Battle() {
+    releaseBattleFlow();
     for (auto& grid : _grids) {
         if (grid) {
             grid->detachFromBattle();

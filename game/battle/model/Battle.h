@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+class BattleLevelRules;
+class ProcessBattle;
 class Level;
 class BattleControl;
 
@@ -24,10 +26,19 @@ public:
     // insertGrid. Replaces any battle that exists.
     static Battle* createInstanceForBoard();
     static void destoryInstance();
+    // The battle of a level, run by its process (the battle flow builds these, in
+    // battle/flow/BattleLifecycle.cpp). createInstanceWithRules plays a level whose rules are
+    // given directly (tools and tests without level data).
+    static Battle* createInstance(int levelId);
+    static Battle* createInstanceWithRules(RefPtr<BattleLevelRules> rules);
+    // Gives a battle made from a board its level's rules before init().
+    void setLevelRules(RefPtr<BattleLevelRules> rules);
+    void init();
 
     ~Battle() override;
 
     virtual int getCombo() const { return _combo; }
+    virtual ProcessBattle* getProcess() const { return _process.get(); }
     // The level being played (owned by LevelManager; none for a battle made from a board).
     virtual Level* getLevel() const { return _level; }
     // The control that turns the player's touches into actions; the battle owns it.
@@ -74,9 +85,13 @@ public:
 
 private:
     Battle();
+    // Ends what the battle flow attached: replay, level battle data, the process.
+    void releaseBattleFlow();
 
     std::array<RefPtr<Grid>, BoardSize::kKeyCount> _grids;
     std::vector<int> _gridKeys;
+    RefPtr<BattleLevelRules> _rules;
+    RefPtr<ProcessBattle> _process;
     Level* _level = nullptr;
     RefPtr<BattleControl> _control;
     int _score = 0;

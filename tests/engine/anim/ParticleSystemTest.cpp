@@ -239,10 +239,7 @@ TEST_F(ParticleSystemTest, DamagedValuesAreIgnoredAndAMissingFileGivesAnEmptySys
     EXPECT_EQ(none->getParticleCount(), 0);
 }
 
-TEST(ParticleDefinitionTest, InflateAndBase64RefuseDamage) {
-    EXPECT_EQ(ParticleDefinition::decodeBase64("aGVsbG8="), std::optional<std::string>("hello"));
-    EXPECT_EQ(ParticleDefinition::decodeBase64("aGVsbG8"), std::optional<std::string>("hello"));
-    EXPECT_FALSE(ParticleDefinition::decodeBase64("aGVsbG8xA").has_value());
+TEST(ParticleDefinitionTest, InflateRefusesDamage) {
     std::string packed = gzip(std::string(1000, 'x'));
     EXPECT_EQ(ParticleDefinition::inflate(packed),
               std::optional<std::string>(std::string(1000, 'x')));

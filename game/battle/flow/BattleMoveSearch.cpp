@@ -1,0 +1,54 @@
+#include "game/battle/flow/BattleMoveSearch.h"
+
+#include "game/battle/flow/BattleStepSupport.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BoardScan.h"
+#include "game/battle/model/FruitGroup.h"
+#include "game/battle/model/Grid.h"
+#include "game/battle/model/GridGroup.h"
+
+namespace {
+// A special-fruit combination's worth for choosing among moves.
+constexpr int kCombinationScore = 1000;
+} // namespace
+
+bool BattleMoveSearch::evaluate(const Battle& battle, Grid* grid1, Grid* grid2, int& score) {
+    BoardScan::swapCells(grid1, grid2);
+    RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid1, grid2);
+    FruitGroupList groups;
+    if (!irregular) {
+        battle.analizeFruitGroup(groups, grid1, BattleStepSupport::kAllDirections,
+                                 BattleStepSupport::kMaxLineLength);
+        battle.analizeFruitGroup(groups, grid2, BattleStepSupport::kAllDirections,
+                                 BattleStepSupport::kMaxLineLength);
+    }
+    score = irregular ? kCombinationScore : 0;
+    for (const RefPtr<FruitGroup>& group : groups) {
+        if (group->checkRemovable()) {
+            score += group->analizeScore();
+        }
+    }
+    BoardScan::swapCells(grid1, grid2);
+    return score > 0;
+}
+
+std::vector<BattleMoveSearch::Move> BattleMoveSearch::findMoves(const Battle& battle) {
+    std::vector<Move> moves;
+    for (int y = 0; y < BoardSize::kRows; ++y) {
+        for (int x = 0; x < BoardSize::kColumns; ++x) {
+            Grid* grid = battle.getGridAt(x, y);
+            if (!grid || !grid->getCell() || !grid->getCellMoveable()) {
+                continue;
+            }
+            // Right and up: every neighbouring pair once.
+            for (Grid* neighbour : {battle.getGridAt(x + 1, y), battle.getGridAt(x, y + 1)}) {
+                int score = 0;
+                if (neighbour && neighbour->getCell() && neighbour->getCellMoveable() &&
+                    evaluate(battle, grid, neighbour, score)) {
+                    moves.push_back({grid, neighbour, score});
+                }
+            }
+        }
+    }
+    return moves;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/battle/model/BattleModelTypes.h"
+
+#include <vector>
+
+// Every swap of two neighbouring movable cells that the battle would count as a move (a
+// special-fruit combination or a removable group at either grid), in board order, with the
+// score its first removal would make. Bots and tools choose among these.
+class BattleMoveSearch {
+public:
+    struct Move {
+        Grid* grid1 = nullptr;
+        Grid* grid2 = nullptr;
+        // The score of the groups the swap removes at once (a combination counts 1000).
+        int score = 0;
+    };
+
+    static std::vector<Move> findMoves(const Battle& battle);
+
+private:
+    static bool evaluate(const Battle& battle, Grid* grid1, Grid* grid2, int& score);
+};

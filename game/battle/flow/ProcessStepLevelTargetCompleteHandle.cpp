@@ -1,0 +1,89 @@
+#include "game/battle/flow/ProcessStepLevelTargetCompleteHandle.h"
+
+#include "engine/base/Log.h"
+#include "game/battle/flow/BattleOverEvent.h"
+#include "game/battle/flow/BattleStateChangeEvent.h"
+#include "game/battle/flow/BattleStepSupport.h"
+#include "game/battle/flow/ProcessBattle.h"
+
+engine::RefPtr<ProcessStepLevelTargetCompleteHandle>
+ProcessStepLevelTargetCompleteHandle::create(ProcessBattle* process) {
+    return engine::makeAutoreleased<ProcessStepLevelTargetCompleteHandle>(process);
+}
+
+ProcessStepLevelTargetCompleteHandle::ProcessStepLevelTargetCompleteHandle(ProcessBattle* process)
+    : ProcessStepNormal(process), _battleProcess(process),
+      _removeSpecialFruitProcess(createSubProcess(kRemoveSpecialFruitProcess)),
+      _turnRemainderStepProcess(createSubProcess(kTurnRemainderStepProcess)) {}
+
+ProcessStepLevelTargetCompleteHandle::~ProcessStepLevelTargetCompleteHandle() {
+    for (auto* sub : {_removeSpecialFruitProcess.get(), _turnRemainderStepProcess.get()}) {
+        if (sub) {
+            sub->setDelegate(nullptr);
+            sub->clean();
+        }
+    }
+}
+
+engine::RefPtr<Process_NS::Process>
+ProcessStepLevelTargetCompleteHandle::createSubProcess(const char* name) {
+    engine::RefPtr<Process_NS::Process> process =
+        Process_NS::Process::createProcessByPlistFile(name, kProcessesFile);
+    if (!process) {
+        ORCHARD_LOGE("Battle", "%s has no %s; the harvest skips it", kProcessesFile, name);
+    }
+    return process;
+}
+
+void ProcessStepLevelTargetCompleteHandle::runSubProcess(Process_NS::Process* process,
+                                                         Process_NS::ProcessDelegate* delegate) {
+    if (!process) {
+        return;
+    }
+    process->setDelegate(delegate);
+    process->run();
+}
+
+void ProcessStepLevelTargetCompleteHandle::excute() {
+    switch (_battleProcess->getLevelRules()->getTargetType()) {
+    case BattleLevelRules::kTargetScore:
+        stepOver();
+        break;
+    case BattleLevelRules::kTargetRemove:
+    case BattleLevelRules::kTargetKillBug:
+        startHarvest();
+        break;
+    case BattleLevelRules::kTargetRemoveAll:
+        BattleStateChangeEvent::create(ProcessBattle::kWon)->happen();
+        BattleOverEvent::create(true)->happen();
+        break;
+    default:
+        break;
+    }
+}
+
+void ProcessStepLevelTargetCompleteHandle::startHarvest() {
+    BattleStateChangeEvent::create(ProcessBattle::kHarvest)->happen();
+    RefPtr<ProcessStepLevelTargetCompleteHandle> self(this);
+    BattleStepSupport::waitForActions(this, [self] {
+        if (self->_removeSpecialFruitProcess) {
+            runSubProcess(self->_removeSpecialFruitProcess, self.get());
+        } else {
+            self->onProcessFinished(nullptr);
+        }
+    });
+}
+
+void ProcessStepLevelTargetCompleteHandle::onProcessFinished(Process_NS::Process* process) {
+    if (process == _removeSpecialFruitProcess.get() && _turnRemainderStepProcess) {
+        runSubProcess(_turnRemainderStepProcess, this);
+        return;
+    }
+    win();
+}
+
+void ProcessStepLevelTargetCompleteHandle::win() {
+    BattleStateChangeEvent::create(ProcessBattle::kWon)->happen();
+    RefPtr<ProcessStepLevelTargetCompleteHandle> self(this);
+    BattleStepSupport::waitForActions(this, [] { BattleOverEvent::create(true)->happen(); });
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/base/Variant.h"
+#include "game/battle/model/BattleModelTypes.h"
+#include "game/core/EventObserver.h"
+#include "game/core/Random.h"
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+namespace Event_NS {
+class Event;
+}
+class BattleStateChangeEvent;
+
+// Records a battle (the player's controls and every random draw) into "replay.rep" in the
+// writable folder, or plays a recorded battle back: the recorded controls are fed in instead
+// of touches and every draw returns the recorded number. Lives for one battle.
+//
+// The file is one JSON object without white space: "controls" (one object per control, in
+// the order posted), "randoms" (every value drawn, in order) and "levelId" (appended each time
+// the battle state becomes 1; readers take the first).
+class ReplayManager : public engine::Ref, public Event_NS::EventObserver, public RandomSource {
+public:
+    enum Mode { kModeOff = 0, kModeRecord = 1, kModePlayBack = 2 };
+    // The mode of every battle. A play-back whose level does not match, or whose numbers do not
+    // fit the draws asked for, turns it to 0 until the program sets it again.
+    static int kMode;
+    static constexpr const char* kFileName = "replay.rep";
+    static constexpr const char* kModeSettingKey = "replayMode";
+
+    static ReplayManager* getInstance();
+    static ReplayManager* getExistingInstance();
+    // Writes what is still unwritten, then releases the instance.
+    static void destroyInstance();
+
+    // The mode from the settings store (default 1, record); a command line may override it.
+    static void loadModeSetting();
+    // Where the recording goes and where play-back reads; default: the writable folder.
+    static void setReplayFilePath(const std::string& path);
+    static std::string getReplayFilePath();
+    // Where play-back copies the replay so it can be taken off the device. Android: the
+    // external storage; desktop: a folder under the writable folder. "" restores the default.
+    static void setExternalCopyFolder(const std::string& folder);
+    static std::string getExternalCopyPath();
+
+    ~ReplayManager() override;
+
+    void recodeRandomNum(int number);
+    void onControlEventHappened(Event_NS::Event* event);
+    void onBattleStartEventHappened(BattleStateChangeEvent* event);
+    void writeLevelIdIntoJsonDocument();
+    // Replaces the file with the document now.
+    void writeJsonDocumentToFile();
+
+    // The first "levelId" of a loaded replay, or -1.
+    int getLevelId() const;
+    // The next recorded number, or -1 when none is left.
+    int getNextRandomNum();
+    // Fills `record` with the next recorded control; false when none is left.
+    bool getNextControlRecord(engine::VariantMap& record);
+
+    // RandomSource: play-back answers from the recording, recording notes fresh draws.
+    bool takeRecordedRandom(int low, int high, int& value) override;
+    void onFreshRandom(int low, int high, int value) override;
+
+    // The document as the file holds it.
+    std::string getJsonText() const;
+    bool hasUnwrittenChanges() const { return _dirty; }
+    int getWriteCount() const { return _writeCount; }
+
+    // Parses a replay text into a document of the replay's form; damaged members are dropped
+    // (with a log line), so every reader below sees only well-formed data.
+    static void parseReplayText(const std::string& text, rapidjson::Document& document);
+
+private:
+    ReplayManager();
+    void startRecording();
+    void startPlayBack();
+    // Play-back cannot go on: fresh draws from here, and the player takes over.
+    void abandonPlayBack(const char* why);
+    // Writes at the end of the frame: however many draws a frame makes, one write.
+    void markDirty();
+
+    rapidjson::Document _document;
+    rapidjson::SizeType _nextRandomIndex = 0;
+    rapidjson::SizeType _nextControlIndex = 0;
+    bool _dirty = false;
+    int _writeCount = 0;
+};

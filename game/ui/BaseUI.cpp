@@ -1,0 +1,171 @@
+#include "game/ui/BaseUI.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutAnimationSet.h"
+#include "game/battle/flow/BattlePauseEvent.h"
+#include "game/core/ui/LayoutUtil.h"
+#include "game/ui/PauseEvent.h"
+
+namespace {
+
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
+
+BaseUI::Hooks defaultHooks() {
+    BaseUI::Hooks hooks;
+    hooks.playEffect = [](const std::string& effect) {
+        engine::AudioEngine::getInstance()->playEffect("soundAndMusic/" + effect, false, 1.0f, 0.0f,
+                                                       1.0f);
+    };
+    hooks.levelLimitType = [] { return -1; };
+    return hooks;
+}
+
+} // namespace
+
+BaseUI::Hooks& BaseUI::hooks() {
+    static Hooks hooks = defaultHooks();
+    return hooks;
+}
+
+void BaseUI::resetHooks() {
+    hooks() = defaultHooks();
+}
+
+BaseUI::~BaseUI() {
+    if (engine::Director* director = engine::Director::getInstance()) {
+        director->getScheduler()->unscheduleAllForTarget(this);
+    }
+}
+
+engine::LayoutAnimationSet* BaseUI::animations() const {
+    return _widget ? _widget->getLayoutAnimations() : nullptr;
+}
+
+void BaseUI::playSound() const {
+    if (hooks().playEffect) {
+        hooks().playEffect(kWindowSound);
+    }
+}
+
+void BaseUI::getUIChildren(engine::Widget*) {}
+
+engine::Widget* BaseUI::getUI(const std::string& layoutFile) {
+    engine::RefPtr<engine::Widget> root = LayoutUtil::createUIWithLayoutFile(layoutFile);
+    if (!root) {
+        ORCHARD_LOGE("ui", "panel '%s' cannot show: layout '%s' gave no widgets", _name.c_str(),
+                     layoutFile.c_str());
+        return nullptr;
+    }
+    setWidget(root.get());
+    getUIChildren(root.get());
+    return root.get();
+}
+
+void BaseUI::doInAction() {
+    if (!_widget) {
+        return;
+    }
+    _widget->setVisible(false);
+    scheduler()->scheduleOnce([this](float) { windowInAction(); }, this, kInDelay,
+                              "windowInAction");
+    forbidden();
+}
+
+void BaseUI::windowInAction() {
+    engine::LayoutAnimationSet* set = animations();
+    if (!set) {
+        return;
+    }
+    playSound();
+    set->pause(kWindowIn);
+    set->play(kWindowIn, [this] { windowInActionDone(); });
+    forbidden();
+    windowInActionExecute();
+    scheduler()->scheduleOnce(
+        [this](float) {
+            if (_widget) {
+                _widget->setVisible(true);
+            }
+        },
+        this, kShowDelay, "showRoot");
+}
+
+void BaseUI::windowInActionDone() {
+    if (engine::LayoutAnimationSet* set = animations()) {
+        set->stop(kWindowIn);
+    }
+    unseal();
+    windowInActionDoneExecute();
+}
+
+void BaseUI::windowOutAction() {
+    engine::LayoutAnimationSet* set = animations();
+    if (!set) {
+        return;
+    }
+    set->stop(kNormal);
+    playSound();
+    set->play(kWindowOut, [this] { windowOutActionDone(); });
+    forbidden();
+    windowOutActionExecute();
+}
+
+void BaseUI::autoRemove(engine::Ref*) {
+    windowOutAction();
+}
+
+void BaseUI::windowOutActionDone() {
+    engine::RefPtr<BaseUI> keep(this);
+    engine::RefPtr<engine::Widget> root = _widget;
+    if (engine::LayoutAnimationSet* set = animations()) {
+        set->stop(kWindowOut);
+    }
+    unseal();
+    // Only the tree that left is released, should the panel have been built anew meanwhile.
+    scheduler()->scheduleOnce(
+        [this, leaving = root](float) {
+            if (_widget == leaving) {
+                remove();
+            } else if (leaving && leaving->getLayoutAnimations()) {
+                leaving->getLayoutAnimations()->releaseAll();
+            }
+        },
+        this, kRemoveDelay, "remove");
+    windowOutActionDoneExecute();
+    if (root) {
+        root->removeFromParent();
+    }
+}
+
+void BaseUI::remove() {
+    if (engine::LayoutAnimationSet* set = animations()) {
+        set->releaseAll();
+    }
+    setWidget(nullptr);
+}
+
+void BaseUI::playnormal() {
+    if (engine::LayoutAnimationSet* set = animations()) {
+        set->play(kNormal);
+    }
+}
+
+bool BaseUI::isTimeLimited() const {
+    return hooks().levelLimitType && hooks().levelLimitType() == kTimeLimit;
+}
+
+void BaseUI::pauseEvent(bool flag) {
+    if (isTimeLimited()) {
+        BattlePauseEvent::create(flag)->happen();
+    }
+}
+
+void BaseUI::sendPauseEvent() {
+    if (isTimeLimited()) {
+        PauseEvent::create()->happen();
+    }
+}

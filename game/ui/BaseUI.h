@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Widget.h"
+
+#include <functional>
+#include <string>
+
+// The base of every panel: builds its widget tree from a layout file, runs the common show
+// and close choreography, and keeps input to the panel's buttons off while either animation
+// plays. The panel object outlives its widget tree, which is released 0.1 s after the panel
+// has left the screen.
+//
+// Show: getUI -> getUIChildren -> doInAction -> (0.1 s) windowInAction -> "window_in" ->
+// windowInActionDone. Close: windowOutAction -> "window_out" -> windowOutActionDone ->
+// (0.1 s) remove. Timed steps run on the engine's scheduler with the panel as target.
+class BaseUI : public engine::Ref {
+public:
+    // Where panels reach Parts built on top of them: the sound manager and the running level's
+    // limit. Until those are installed the sound goes straight to the audio engine from
+    // "soundAndMusic/" and no level counts as time-limited.
+    struct Hooks {
+        std::function<void(const std::string& effect)> playEffect;
+        // The limit type of the running level (1: time), or -1 when no level runs.
+        std::function<int()> levelLimitType;
+    };
+    static Hooks& hooks();
+    static void resetHooks();
+
+    static constexpr const char* kWindowIn = "window_in";
+    static constexpr const char* kWindowOut = "window_out";
+    static constexpr const char* kNormal = "normal";
+    static constexpr const char* kWindowSound = "104_window_in_out.mp3";
+    static constexpr float kInDelay = 0.1f;
+    static constexpr float kShowDelay = 0.01f;
+    static constexpr float kRemoveDelay = 0.1f;
+    static constexpr int kTimeLimit = 1;
+
+    virtual engine::Widget* getWidget() const { return _widget.get(); }
+    virtual void setWidget(engine::Widget* widget) { _widget = widget; }
+    virtual void getUIChildren(engine::Widget* root);
+    virtual void addToTeach() {}
+    virtual void removeFromTeach() {}
+    virtual void windowInActionExecute() {}
+    virtual void windowOutActionExecute() {}
+    virtual void windowInActionDoneExecute() {}
+    virtual void windowOutActionDoneExecute() {}
+    virtual void forbidden() {}
+    virtual void unseal() {}
+
+    // Builds the tree (kept as the root), hands it to getUIChildren and returns it; the caller
+    // adds it to a parent. Null when the layout cannot be built.
+    engine::Widget* getUI(const std::string& layoutFile);
+    void doInAction();
+    void windowInAction();
+    void windowInActionDone();
+    void windowOutAction();
+    // A ready-made click handler that closes the panel.
+    void autoRemove(engine::Ref* sender);
+    void windowOutActionDone();
+    void remove();
+    void playnormal();
+    // Only in a time-limited level: let BattlePauseEvent(flag) / PauseEvent happen.
+    void pauseEvent(bool flag);
+    void sendPauseEvent();
+
+    const std::string& getName() const { return _name; }
+    void setName(const std::string& name) { _name = name; }
+
+protected:
+    BaseUI() = default;
+    ~BaseUI() override;
+
+private:
+    bool isTimeLimited() const;
+    void playSound() const;
+    engine::LayoutAnimationSet* animations() const;
+
+    std::string _name;
+    engine::RefPtr<engine::Widget> _widget;
+};

@@ -1,0 +1,145 @@
+#include "SimBattle.h"
+
+#include "GeneratedLevelRules.h"
+#include "engine/base/Director.h"
+#include "game/battle/flow/BattleComboChangeEvent.h"
+#include "game/battle/flow/BattleMoveSearch.h"
+#include "game/battle/flow/BattleOverEvent.h"
+#include "game/battle/flow/BattleStateChangeEvent.h"
+#include "game/battle/flow/BattleUseExchangeEvent.h"
+#include "game/battle/flow/BattleWaitMoveEvent.h"
+#include "game/battle/flow/ProcessBattle.h"
+#include "game/battle/flow/ProcessStepRerangeFruits.h"
+#include "game/battle/flow/ProcessStepWaitForMove.h"
+#include "game/battle/flow/ReplayManager.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleSeams.h"
+#include "game/core/Random.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kSettleFrames = 60;
+} // namespace
+
+std::string SimBattle::Result::toJson() const {
+    std::ostringstream out;
+    out << "{\"level\":" << levelId << ",\"seed\":" << seed << ",\"result\":\"" << result
+        << "\",\"score\":" << score << ",\"stars\":" << stars << ",\"moves\":" << movesUsed
+        << ",\"waves\":" << waves << ",\"shuffles\":" << shuffles << ",\"frames\":" << frames
+        << "}";
+    return out.str();
+}
+
+SimBattle::SimBattle(Options options)
+    : _options(std::move(options)), _botRandom(static_cast<unsigned>(_options.seed)) {}
+
+SimBattle::Result SimBattle::play() {
+    seedRandom(_options.seed);
+    if (!_options.replayFile.empty()) {
+        ReplayManager::kMode = ReplayManager::kModePlayBack;
+        ReplayManager::setReplayFilePath(_options.replayFile);
+    } else if (!_options.recordFile.empty()) {
+        ReplayManager::kMode = ReplayManager::kModeRecord;
+        ReplayManager::setReplayFilePath(_options.recordFile);
+    } else {
+        ReplayManager::kMode = ReplayManager::kModeOff;
+    }
+    auto rules = engine::makeAutoreleased<GeneratedLevelRules>(
+        _options.levelId, _options.moves, _options.targetScore, _options.colours);
+    rules->installCellSupply();
+    _watcher.watch<BattleWaitMoveEvent>([this](BattleWaitMoveEvent*) { onWait(); });
+    _watcher.watch<BattleOverEvent>([this](BattleOverEvent* e) {
+        _over = true;
+        _won = e->getIsWin();
+    });
+    _watcher.watch<BattleComboChangeEvent>([this](BattleComboChangeEvent* e) {
+        _waves += e->getChangeNum() == BattleComboChangeEvent::kRaise;
+    });
+    Battle* battle = Battle::createInstanceWithRules(rules);
+    Result result;
+    result.levelId = _options.levelId;
+    result.seed = _options.seed;
+    engine::Director* director = engine::Director::getInstance();
+    for (; !_over && !_stuck && result.frames < _options.maxFrames; ++result.frames) {
+        director->mainLoop(kFrame);
+        if (_turnPending) {
+            takeTurn();
+        }
+    }
+    result.result = _over ? (_won ? "won" : "lost") : "stuck";
+    result.score = battle->getScore();
+    result.stars = rules->getStar(result.score);
+    result.movesUsed = battle->getMovesUsed();
+    result.waves = _waves;
+    if (auto* shuffle = battle->getProcess()->getStep<ProcessStepRerangeFruits>()) {
+        result.shuffles = shuffle->getExecutionCount() - 1;
+    }
+    // Delayed conversions (0.6 s) may still be on their way; they hold the battle's grids
+    // without owning them, so they land before the battle goes.
+    for (int i = 0; i < kSettleFrames; ++i) {
+        director->mainLoop(kFrame);
+    }
+    Battle::destoryInstance();
+    director->mainLoop(kFrame);
+    BattleSeams::resetHooks();
+    ReplayManager::setReplayFilePath("");
+    return result;
+}
+
+void SimBattle::onWait() {
+    _turnPending = true;
+}
+
+void SimBattle::takeTurn() {
+    ProcessBattle* process = ProcessBattle::current();
+    if (!process || !dynamic_cast<ProcessStepWaitForMove*>(process->getCurrentStep())) {
+        return;
+    }
+    _turnPending = false;
+    if (process->getState() == ProcessBattle::kNotStarted) {
+        // Where the level's opening prompt closes.
+        BattleStateChangeEvent::create(ProcessBattle::kPlaying)->happen();
+    }
+    if (process->getState() != ProcessBattle::kPlaying) {
+        return;
+    }
+    if (ReplayManager::kMode == ReplayManager::kModePlayBack && playRecordedControl()) {
+        return;
+    }
+    playBotMove();
+}
+
+bool SimBattle::playRecordedControl() {
+    engine::VariantMap record;
+    while (ReplayManager::getInstance()->getNextControlRecord(record)) {
+        RefPtr<BattleUseExchangeEvent> control = engine::makeAutoreleased<BattleUseExchangeEvent>();
+        if (control->decodeRecord(record)) {
+            control->excuteControl();
+            return true;
+        }
+        record.clear();
+    }
+    return false;
+}
+
+void SimBattle::playBotMove() {
+    std::vector<BattleMoveSearch::Move> moves = BattleMoveSearch::findMoves(*Battle::getInstance());
+    if (moves.empty()) {
+        // A board that no shuffle could give a move: the battle cannot go on without items.
+        _stuck = true;
+        return;
+    }
+    size_t chosen = 0;
+    if (_options.bot == Bot::kRandom) {
+        chosen = std::uniform_int_distribution<size_t>(0, moves.size() - 1)(_botRandom);
+    } else {
+        auto best = std::max_element(moves.begin(), moves.end(), [](const auto& a, const auto& b) {
+            return a.score < b.score;
+        });
+        chosen = static_cast<size_t>(best - moves.begin());
+    }
+    BattleUseExchangeEvent::create(moves[chosen].grid1, moves[chosen].grid2)->happen();
+}

@@ -1,0 +1,117 @@
+// orchard-sim: plays battles headless with a bot, or plays a recording back, and prints one
+// JSON line of results.
+//
+//   orchard-sim play LEVEL [--seed S] [--bot random|greedy] [--record FILE] [--runs N]
+//   orchard-sim replay FILE [--seed S]
+//
+// Battles are played on the level made in code (GeneratedLevelRules): a 9 x 9 board, 25
+// moves, score target 3000. --publish DIR names the resource folder (default "publish").
+#include "SimBattle.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Director.h"
+#include "engine/io/FileUtils.h"
+#include "game/battle/flow/BattleFlowSteps.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: orchard-sim play LEVEL [--seed S] [--bot random|greedy] "
+                         "[--record FILE] [--runs N] [--publish DIR]\n"
+                         "       orchard-sim replay FILE [--seed S] [--publish DIR]\n");
+    return 2;
+}
+
+void showProgress(int done, int total) {
+    if (!isatty(STDERR_FILENO)) {
+        return;
+    }
+    constexpr int kWidth = 40;
+    const int filled = total > 0 ? done * kWidth / total : kWidth;
+    std::fprintf(stderr, "\r[%.*s%*s] %d/%d", filled, "########################################",
+                 kWidth - filled, "", done, total);
+    if (done == total) {
+        std::fputc('\n', stderr);
+    }
+}
+
+struct Summary {
+    int runs = 0;
+    int won = 0;
+    long long score = 0;
+    long long moves = 0;
+    long long frames = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        return usage();
+    }
+    const std::string command = argv[1];
+    SimBattle::Options options;
+    int runs = 0;
+    std::string publish = "publish";
+    if (command == "play") {
+        options.levelId = std::atoi(argv[2]);
+    } else if (command == "replay") {
+        options.replayFile = argv[2];
+    } else {
+        return usage();
+    }
+    for (int i = 3; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!value) {
+            return usage();
+        }
+        ++i;
+        if (flag == "--seed") {
+            options.seed = std::atol(value);
+        } else if (flag == "--bot") {
+            options.bot = std::strcmp(value, "random") == 0 ? SimBattle::Bot::kRandom
+                                                            : SimBattle::Bot::kGreedy;
+        } else if (flag == "--record") {
+            options.recordFile = value;
+        } else if (flag == "--runs") {
+            runs = std::atoi(value);
+        } else if (flag == "--publish") {
+            publish = value;
+        } else {
+            return usage();
+        }
+    }
+    engine::PoolScope pool;
+    engine::FileUtils::getInstance()->setSearchPaths({publish});
+    BattleFlowSteps::registerSteps();
+    if (runs <= 0) {
+        std::printf("%s\n", SimBattle(options).play().toJson().c_str());
+        return 0;
+    }
+    Summary summary;
+    const long firstSeed = options.seed;
+    for (int run = 0; run < runs; ++run) {
+        options.seed = firstSeed + run;
+        SimBattle::Result result = SimBattle(options).play();
+        ++summary.runs;
+        summary.won += result.result == "won";
+        summary.score += result.score;
+        summary.moves += result.movesUsed;
+        summary.frames += result.frames;
+        showProgress(run + 1, runs);
+    }
+    std::printf("{\"level\":%d,\"runs\":%d,\"won\":%d,\"meanScore\":%.1f,\"meanMoves\":%.2f,"
+                "\"meanFrames\":%.1f}\n",
+                options.levelId, summary.runs, summary.won,
+                static_cast<double>(summary.score) / summary.runs,
+                static_cast<double>(summary.moves) / summary.runs,
+                static_cast<double>(summary.frames) / summary.runs);
+    return 0;
+}
