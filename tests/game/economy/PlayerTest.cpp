@@ -6,7 +6,11 @@
 #include "game/battle/model/BattleSeams.h"
 #include "game/core/TimerManager.h"
 #include "game/data/SaveManager.h"
+#include "game/economy/Activity.h"
+#include "game/economy/ActivityManager.h"
 #include "game/economy/BuffUnlimitedEnergy.h"
+#include "game/economy/ConditionalBuyCommodity.h"
+#include "game/economy/ConditionalManager.h"
 #include "game/economy/Drop.h"
 #include "game/economy/EconomySeams.h"
 #include "game/economy/Player.h"
@@ -128,6 +132,24 @@ TEST_F(PlayerTest, EnergyNeverGoesBelowZeroAndGainsClampOnlyWhenAsked) {
         EXPECT_EQ(player()->getEnergy(), c.expected) << c.start << " " << c.delta;
         EXPECT_EQ(timerStart() != 0.0, c.expected != 10);
     }
+}
+
+TEST_F(PlayerTest, EveryChangeIsSavedWithoutBeingAskedTo) {
+    PlayerMoneyChangeEvent::create(Money(Money::kGold, 7))->happen();
+    PlayerItemCountChangeEvent::create(Item::kPineapple, 4)->happen();
+    spendEnergy(3);
+    PlayerBuffEffectEvent::create(engine::makeRef<BuffUnlimitedEnergy>(60.0f).get())->happen();
+    auto refill = ConditionalBuyCommodity::create(1, 1);
+    ActivityManager::getInstance();
+    ConditionalManager::getInstance()->judge(refill.get());
+    // No explicit save: what is on disk is what the events asked for.
+    destroyEconomy();
+    bringUpFromSave();
+    EXPECT_EQ(player()->getMoneyCountByType(Money::kGold), 87);
+    EXPECT_EQ(itemCount(Item::kPineapple), 6);
+    EXPECT_EQ(player()->getEnergy(), 7);
+    EXPECT_NE(player()->getBuff(Buff::kUnlimitedEnergy), nullptr);
+    EXPECT_EQ(ActivityManager::getInstance()->getActivityById(1)->getProgress(), 1);
 }
 
 // The battle's entry event reaches the player through the battle's seams, wired as the game
