@@ -11,9 +11,7 @@
 #include "game/battle/model/BattleLevelSeams.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/Level.h"
-#include "game/battle/model/LevelLimit.h"
 #include "game/battle/model/LevelManager.h"
-#include "game/economy/EconomySeams.h"
 
 namespace {
 
@@ -32,24 +30,6 @@ void installProcessStateSeams() {
     };
     // Any battle may hand its control back to the swap (a replay that runs out, an item).
     hooks.changeControl = BattleLevelSeams::changeControl;
-}
-
-// A bought second chance reaches the limit of the level being played when its kind matches.
-void installReliveSeam() {
-    EconomySeams::hooks().reliveLevelLimit = [](int limitType) {
-        Battle* battle = Battle::getInstance();
-        Level* level = battle ? battle->getLevel() : nullptr;
-        if (!level) {
-            ORCHARD_LOGW(TAG, "second chance without a level being played; ignored");
-            return;
-        }
-        if (level->getLevelLimit()->getType() != limitType) {
-            ORCHARD_LOGW(TAG, "second chance of limit kind %d on a level of kind %d; ignored",
-                         limitType, level->getLevelLimit()->getType());
-            return;
-        }
-        level->getLevelLimit()->relive();
-    };
 }
 
 // The replay control plays a recording only on the level it was made on; any other level
@@ -121,7 +101,6 @@ void Battle::init() {
     installProcessStateSeams();
     if (_level) {
         _level->initBattleData();
-        installReliveSeam();
     }
     _process = ProcessBattle::create(this, _rules);
     _process->setDelegate(this);
