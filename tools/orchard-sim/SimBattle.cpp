@@ -60,6 +60,15 @@ Battle* SimBattle::startBattle() {
 }
 
 SimBattle::Result SimBattle::play() {
+    if (start()) {
+        runUntilOver();
+    }
+    Result outcome = result();
+    end();
+    return outcome;
+}
+
+bool SimBattle::start() {
     seedRandom(_options.seed);
     setReplayMode();
     _watcher.watch<BattleWaitMoveEvent>([this](BattleWaitMoveEvent*) { onWait(); });
@@ -74,40 +83,50 @@ SimBattle::Result SimBattle::play() {
         // A recording names its level; loading it here is the load the battle's play-back uses.
         _options.levelId = ReplayManager::getInstance()->getLevelId();
     }
-    Result result;
-    result.levelId = _options.levelId;
-    result.seed = _options.seed;
-    Battle* battle = startBattle();
-    if (!battle) {
-        result.result = "no level";
-        ReplayManager::setReplayFilePath("");
-        return result;
-    }
+    return startBattle() != nullptr;
+}
+
+void SimBattle::runUntilOver() {
+    _over = false;
+    _stuck = false;
     engine::Director* director = engine::Director::getInstance();
-    for (; !_over && !_stuck && result.frames < _options.maxFrames; ++result.frames) {
+    for (; !_over && !_stuck && _frames < _options.maxFrames && Battle::getInstance(); ++_frames) {
         director->mainLoop(kFrame);
         if (_turnPending && --_thinkFrames <= 0) {
             takeTurn();
         }
     }
-    finish(battle, result);
-    return result;
 }
 
-void SimBattle::finish(Battle* battle, Result& result) const {
-    result.result = _over ? (_won ? "won" : "lost") : "stuck";
+SimBattle::Result SimBattle::result() const {
+    Result outcome;
+    outcome.levelId = _options.levelId;
+    outcome.seed = _options.seed;
+    outcome.frames = _frames;
+    Battle* battle = Battle::getInstance();
+    if (!battle) {
+        outcome.result = "no level";
+        return outcome;
+    }
+    outcome.result = _over ? (_won ? "won" : "lost") : "stuck";
     if (!_over && battle->getGridKeys().empty()) {
-        result.result = "no board";
+        outcome.result = "no board";
     }
-    result.score = battle->getScore();
-    result.stars = battle->getBattleStar();
-    result.movesUsed = battle->getMovesUsed();
-    result.waves = _waves;
+    outcome.score = battle->getScore();
+    outcome.stars = battle->getBattleStar();
+    outcome.movesUsed = battle->getMovesUsed();
+    outcome.waves = _waves;
     if (auto* shuffle = battle->getProcess()->getStep<ProcessStepRerangeFruits>()) {
-        result.shuffles = shuffle->getExecutionCount() - 1;
+        outcome.shuffles = shuffle->getExecutionCount() - 1;
     }
-    Battle::destoryInstance();
-    engine::Director::getInstance()->mainLoop(kFrame);
+    return outcome;
+}
+
+void SimBattle::end() {
+    if (Battle::getInstance()) {
+        Battle::destoryInstance();
+        engine::Director::getInstance()->mainLoop(kFrame);
+    }
     BattleSeams::resetHooks();
     ReplayManager::setReplayFilePath("");
 }

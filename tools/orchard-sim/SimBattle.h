@@ -46,7 +46,17 @@ public:
     };
 
     explicit SimBattle(Options options);
+    // The whole battle: start, run until the result, end.
     Result play();
+
+    // The steps of play(), for callers that act between them (a second chance after a loss).
+    // start() is false when there is no level to play.
+    bool start();
+    // Plays until the next result, a stuck board or the frame budget.
+    void runUntilOver();
+    Result result() const;
+    // Destroys the battle and empties what it filled.
+    void end();
 
 private:
     void onWait();
@@ -54,7 +64,6 @@ private:
     void playBotMove();
     Battle* startBattle();
     void setReplayMode() const;
-    void finish(Battle* battle, Result& result) const;
 
     Options _options;
     std::mt19937 _botRandom;
@@ -65,4 +74,5 @@ private:
     bool _stuck = false;
     bool _won = false;
     int _waves = 0;
+    int _frames = 0;
 };
