@@ -81,7 +81,9 @@ bool SimBattle::start() {
     });
     if (!_options.replayFile.empty()) {
         // A recording names its level; loading it here is the load the battle's play-back uses.
-        _options.levelId = ReplayManager::getInstance()->getLevelId();
+        // One that names none is played on the level given, which then refuses it.
+        const int recordedLevelId = ReplayManager::getInstance()->getLevelId();
+        _options.levelId = recordedLevelId > 0 ? recordedLevelId : _options.levelId;
     }
     return startBattle() != nullptr;
 }
