@@ -24,6 +24,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -101,6 +102,15 @@ TEST_F(Scenario, EveryTargetAndLimitKindPlaysToOneResultThatFollowsItsRules) {
 // Each battle is recorded, then played back from its file with other random numbers: the
 // replay control posts the recorded moves and the recorded draws answer every random choice.
 TEST_F(Scenario, RecordedBattlesPlayBackWithTheSameBoardAfterEveryMoveScoreAndResult) {
+    // The chains of all these battles: the combo never passes 10 and every turn starts at 1.
+    int highestCombo = 0;
+    int turnsNotStartingAtOne = 0;
+    watcher.watch<BattleScoreChangeEvent>([&](BattleScoreChangeEvent*) {
+        highestCombo = std::max(highestCombo, Battle::getInstance()->getCombo());
+    });
+    watcher.watch<BattleWaitMoveEvent>([&](BattleWaitMoveEvent*) {
+        turnsNotStartingAtOne += Battle::getInstance()->getCombo() != 1;
+    });
     for (long seed = 1; seed <= 200; ++seed) {
         const int levelId = kUntimedLevels[seed % std::size(kUntimedLevels)];
         SCOPED_TRACE("level " + std::to_string(levelId) + " seed " + std::to_string(seed));
@@ -131,6 +141,9 @@ TEST_F(Scenario, RecordedBattlesPlayBackWithTheSameBoardAfterEveryMoveScoreAndRe
         EXPECT_EQ(played.movesUsed, recorded.movesUsed);
         EXPECT_EQ(played.result, recorded.result);
     }
+    EXPECT_LE(highestCombo, 10);
+    EXPECT_GE(highestCombo, 4) << "long chains happened";
+    EXPECT_EQ(turnsNotStartingAtOne, 0);
 }
 
 // Half a file (no level named: played on the level given), a file with its numbers damaged,
