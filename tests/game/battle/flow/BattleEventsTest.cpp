@@ -11,6 +11,7 @@
 #include "game/battle/flow/BattleGridDetonatedEvent.h"
 #include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/flow/BattleRemoveFruitEvent.h"
+#include "game/battle/flow/BattleRemoveFruitGroupEvent.h"
 #include "game/battle/flow/BattleRemoveGridsGroupEvent.h"
 #include "game/battle/flow/BattleScoreChangeEvent.h"
 #include "game/battle/flow/BattleStateChangeEvent.h"
@@ -61,6 +62,15 @@ TEST_F(Events, AGroupScoresFirstAndItsSpecialFruitGoesOffInsideItsOwnRemoval) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "remove 0 2,0"), 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "remove 1 2,0"), 1);
     EXPECT_EQ(board().cells(), BattleBoard::layout({". . . ."}));
+}
+
+TEST_F(Events, AGroupScoresWhereItsChosenSpecialFruitAppears) {
+    // A cross of five across and three down: the line of five's multi-colour fruit wins, so
+    // the score shows at the middle of the five, not at the crossing, even when nothing has
+    // asked the group for its special fruit before.
+    makeBoard({"5 5 5 5 5", "0 5 1 1 0", "2 5 0 0 2"});
+    BattleRemoveFruitGroupEvent::create(board().groupsAt(1, 2).front())->happen();
+    EXPECT_EQ(events.linesStartingWith("score"), (std::vector<std::string>{"score 260 2,2"}));
 }
 
 TEST_F(Events, TheComboRisesToItsCapAndScoresAreMultipliedWhenMade) {
