@@ -22,6 +22,10 @@ RefPtr<BattleConvertRemainderStepEvent> BattleConvertRemainderStepEvent::create(
 }
 
 void BattleConvertRemainderStepEvent::handle() {
+    if (_convertGrid && !_convertGrid->getBattle()) {
+        ORCHARD_LOGW("BattleEvents", "remaining move converted after its battle ended; dropped");
+        return;
+    }
     _preFruit = _convertGrid ? _convertGrid->getFruit() : nullptr;
     if (!_preFruit) {
         ORCHARD_LOGW("BattleEvents", "remaining move converted on a grid without a fruit; ignored");

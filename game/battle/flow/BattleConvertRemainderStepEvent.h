@@ -13,12 +13,13 @@ public:
     explicit BattleConvertRemainderStepEvent(Grid* convertGrid);
     ~BattleConvertRemainderStepEvent() override;
 
-    Grid* getConvertGrid() const { return _convertGrid; }
+    Grid* getConvertGrid() const { return _convertGrid.get(); }
     Fruit* getPreFruit() const { return _preFruit.get(); }
 
     void handle() override;
 
 private:
-    Grid* _convertGrid = nullptr;
+    // Retained: the remaining moves are converted one after another, after delays.
+    RefPtr<Grid> _convertGrid;
     RefPtr<Fruit> _preFruit;
 };

@@ -1,5 +1,6 @@
 #include "game/battle/flow/BattleFruitConvertByPineappleEvent.h"
 
+#include "engine/base/Log.h"
 #include "game/battle/flow/BattleFruitConvertionEvent.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/Fruit.h"
@@ -22,6 +23,11 @@ BattleFruitConvertByPineappleEvent::create(Grid* convertGrid, Grid* pineappleGri
 
 void BattleFruitConvertByPineappleEvent::handle() {
     if (!_convertGrid) {
+        return;
+    }
+    if (!_convertGrid->getBattle()) {
+        ORCHARD_LOGW("BattleEvents", "colour conversion at grid %d after its battle ended; dropped",
+                     _convertGrid->getGridKey());
         return;
     }
     _preFruit = _convertGrid->getFruit();

@@ -15,16 +15,17 @@ public:
                                        SpecialFruit* convertToFruit);
     ~BattleFruitConvertByPineappleEvent() override;
 
-    Grid* getConvertGrid() const { return _convertGrid; }
-    Grid* getPineappleGrid() const { return _pineappleGrid; }
+    Grid* getConvertGrid() const { return _convertGrid.get(); }
+    Grid* getPineappleGrid() const { return _pineappleGrid.get(); }
     SpecialFruit* getConvertToFruit() const { return _convertToFruit.get(); }
     Fruit* getPreFruit() const { return _preFruit.get(); }
 
     void handle() override;
 
 private:
-    Grid* _convertGrid = nullptr;
-    Grid* _pineappleGrid = nullptr;
+    // Retained: the conversions of one colour are spread over seconds and may outlast the battle.
+    RefPtr<Grid> _convertGrid;
+    RefPtr<Grid> _pineappleGrid;
     RefPtr<SpecialFruit> _convertToFruit;
     RefPtr<Fruit> _preFruit;
 };

@@ -18,6 +18,11 @@ void BattleFruitConvertionEvent::handle() {
     if (!_convertGrid || !_convertToFruit) {
         return;
     }
+    if (!_convertGrid->getBattle()) {
+        ORCHARD_LOGW("BattleEvents", "conversion at grid %d after its battle ended; dropped",
+                     _convertGrid->getGridKey());
+        return;
+    }
     MoveableCell* current = _convertGrid->getCell();
     // A bug, or a grid that was filled by a block meanwhile, must not lose what it holds.
     if ((current && current->isBug()) || !_convertGrid->getCellSettableAndReserable()) {

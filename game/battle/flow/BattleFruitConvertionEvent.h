@@ -12,14 +12,15 @@ public:
     BattleFruitConvertionEvent(Grid* convertGrid, Fruit* convertToFruit);
     ~BattleFruitConvertionEvent() override;
 
-    Grid* getConvertGrid() const { return _convertGrid; }
+    Grid* getConvertGrid() const { return _convertGrid.get(); }
     Fruit* getConvertToFruit() const { return _convertToFruit.get(); }
     Fruit* getPrevioursFruit() const { return _previoursFruit.get(); }
 
     void handle() override;
 
 private:
-    Grid* _convertGrid = nullptr;
+    // Retained: a delayed conversion may land after its battle has ended.
+    RefPtr<Grid> _convertGrid;
     RefPtr<Fruit> _convertToFruit;
     RefPtr<Fruit> _previoursFruit;
 };

@@ -16,7 +16,8 @@ void BattleRemoveFruitGroupEvent::handle() {
     if (!_fruitGroup) {
         return;
     }
-    BattleScoreChangeEvent::create(_fruitGroup->analizeScore(), _fruitGroup->getCenterGrid())
-        ->happen();
+    // The score first: working it out chooses the special fruit, which may move the centre.
+    const int score = _fruitGroup->analizeScore();
+    BattleScoreChangeEvent::create(score, _fruitGroup->getCenterGrid())->happen();
     _fruitGroup->removeFruits();
 }

@@ -1,6 +1,8 @@
 #include "game/battle/flow/BattleScoreChangeEvent.h"
 
+#include "engine/base/Log.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/Grid.h"
 
 namespace {
 // Every score is multiplied by the combo in force when it is made.
@@ -20,7 +22,11 @@ RefPtr<BattleScoreChangeEvent> BattleScoreChangeEvent::create(int changeScore, G
 }
 
 void BattleScoreChangeEvent::handle() {
-    if (Battle* battle = Battle::getInstance()) {
-        battle->setScore(battle->getScore() + _changeScore);
+    Battle* battle = Battle::getInstance();
+    // A score made on a board that has ended belongs to no battle, least of all the next one.
+    if (!battle || (_centerGrid && _centerGrid->getBattle() != battle)) {
+        ORCHARD_LOGW("BattleEvents", "score %d for a board that has ended; dropped", _changeScore);
+        return;
     }
+    battle->setScore(battle->getScore() + _changeScore);
 }

@@ -12,11 +12,12 @@ public:
     ~BattleScoreChangeEvent() override;
 
     int getChangeScore() const { return _changeScore; }
-    Grid* getCenterGrid() const { return _centerGrid; }
+    Grid* getCenterGrid() const { return _centerGrid.get(); }
 
     void handle() override;
 
 private:
     int _changeScore = 0;
-    Grid* _centerGrid = nullptr;
+    // Retained: a delayed score may land after its battle has ended.
+    RefPtr<Grid> _centerGrid;
 };

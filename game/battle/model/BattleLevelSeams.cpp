@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleControl.h"
+#include "game/battle/model/BattlePlayerSeams.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelLimit.h"
@@ -97,6 +98,8 @@ void BattleLevelSeams::install() {
     EconomySeams::Hooks& economy = EconomySeams::hooks();
     economy.currentLevelId = currentLevelId;
     economy.reliveLevelLimit = reliveLevelLimit;
+    // The player's side of a battle is filled at the same moment, so no battle runs with it empty.
+    BattlePlayerSeams::install();
 }
 
 int BattleLevelSeams::changeControl(int controlType) {

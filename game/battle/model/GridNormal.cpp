@@ -1,10 +1,43 @@
 #include "game/battle/model/GridNormal.h"
 
+#include "engine/base/Log.h"
 #include "game/battle/flow/BattleCellMoveEvent.h"
 #include "game/battle/model/Gate.h"
 #include "game/battle/model/MoveableCell.h"
 
 #include <algorithm>
+
+namespace {
+
+// A refill cascade nests one call per move. On a sound board it stays within a few hundred
+// moves; a portal whose exit feeds its own entrance passes the same cells round for ever.
+constexpr int kMaxCascadeDepth = 1000;
+int s_cascadeDepth = 0;
+// Once a cascade has run away, nothing more moves until it has unwound.
+bool s_cascadeStopped = false;
+
+class CascadeLevel {
+public:
+    CascadeLevel() { ++s_cascadeDepth; }
+    ~CascadeLevel() {
+        if (--s_cascadeDepth == 0) {
+            s_cascadeStopped = false;
+        }
+    }
+    CascadeLevel(const CascadeLevel&) = delete;
+    CascadeLevel& operator=(const CascadeLevel&) = delete;
+
+    bool mayMove() const {
+        if (!s_cascadeStopped && s_cascadeDepth > kMaxCascadeDepth) {
+            ORCHARD_LOGE("Battle", "refill cascade of over %d moves (a portal loop?); stopped",
+                         kMaxCascadeDepth);
+            s_cascadeStopped = true;
+        }
+        return !s_cascadeStopped;
+    }
+};
+
+} // namespace
 
 GridNormal::GridNormal(const Vec2& position) : Grid(position) {}
 
@@ -112,6 +145,10 @@ void GridNormal::resetWithSubGrid(Grid* sub, int code) {
 }
 
 void GridNormal::onSubGridResetOver(Grid* sub, int) {
+    const CascadeLevel level;
+    if (!level.mayMove()) {
+        return;
+    }
     RefPtr<Grid> keepAlive(this);
     BattleCellMoveEvent::create(sub, this)->happen();
     if (sub == _subGrid) {

@@ -3,6 +3,7 @@
 
 #include "engine/base/Director.h"
 #include "game/battle/flow/BattleEnterBattleEvent.h"
+#include "game/battle/model/BattlePlayerSeams.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/core/TimerManager.h"
 #include "game/data/SaveManager.h"
@@ -158,13 +159,7 @@ class BattleEntryTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        auto& hooks = BattleSeams::hooks();
-        hooks.playerHasBuff = [](int type) {
-            return Player::getInstance()->getBuff(type) != nullptr;
-        };
-        hooks.changePlayerEnergy = [](int change, bool clamp) {
-            PlayerEnergyChangeEvent::create(change, clamp)->happen();
-        };
+        BattlePlayerSeams::install();
     }
     void TearDown() override {
         BattleSeams::resetHooks();
@@ -176,6 +171,15 @@ TEST_F(BattleEntryTest, EnteringCostsOneEnergyAndStartsTheClockAtTheMaximum) {
     BattleEnterBattleEvent::create()->happen();
     EXPECT_EQ(player()->getEnergy(), 9);
     EXPECT_EQ(timerStart(), now);
+}
+
+TEST_F(BattleEntryTest, ItemsUsedInBattleComeOffThePlayerAndAreReported) {
+    int before = itemCount(Item::kScoop);
+    BattleSeams::changePlayerItemCount(Item::kScoop, -1);
+    EXPECT_EQ(itemCount(Item::kScoop), before - 1);
+    BattleSeams::reportItemUse(Item::kScoop);
+    ASSERT_FALSE(analytics.empty());
+    EXPECT_NE(analytics.back().find("useItem"), std::string::npos) << analytics.back();
 }
 
 TEST_F(BattleEntryTest, EnteringWithUnlimitedEnergyCostsNothing) {

@@ -11,6 +11,8 @@
 #include "game/battle/flow/BattleGridDetonatedEvent.h"
 #include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/flow/BattleRemoveFruitEvent.h"
+#include "game/battle/flow/BattleRemoveFruitGroupEvent.h"
+#include "game/battle/flow/BattleRemoveGridsGroupEvent.h"
 #include "game/battle/flow/BattleScoreChangeEvent.h"
 #include "game/battle/flow/BattleStateChangeEvent.h"
 #include "game/battle/flow/BattleUseExchangeEvent.h"
@@ -20,6 +22,7 @@
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
+#include "game/battle/model/GridGroup.h"
 #include "game/battle/model/SpecialFruitMultiColor.h"
 #include "support/TestSupport.h"
 
@@ -59,6 +62,15 @@ TEST_F(Events, AGroupScoresFirstAndItsSpecialFruitGoesOffInsideItsOwnRemoval) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "remove 0 2,0"), 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "remove 1 2,0"), 1);
     EXPECT_EQ(board().cells(), BattleBoard::layout({". . . ."}));
+}
+
+TEST_F(Events, AGroupScoresWhereItsChosenSpecialFruitAppears) {
+    // A cross of five across and three down: the line of five's multi-colour fruit wins, so
+    // the score shows at the middle of the five, not at the crossing, even when nothing has
+    // asked the group for its special fruit before.
+    makeBoard({"5 5 5 5 5", "0 5 1 1 0", "2 5 0 0 2"});
+    BattleRemoveFruitGroupEvent::create(board().groupsAt(1, 2).front())->happen();
+    EXPECT_EQ(events.linesStartingWith("score"), (std::vector<std::string>{"score 260 2,2"}));
 }
 
 TEST_F(Events, TheComboRisesToItsCapAndScoresAreMultipliedWhenMade) {
@@ -127,6 +139,32 @@ TEST_F(Events, ARemainingMoveBecomesALineFruitThatAppearsLater) {
     testing_support::runFor(0.65f);
     EXPECT_EQ(board().cells(), BattleBoard::layout({"4 2h"}));
     EXPECT_EQ(board().battle()->getScore(), 2040);
+}
+
+TEST_F(Events, ConversionsAndScoresStillOnTheirWayWhenTheBattleEndsAreDropped) {
+    // A multi-colour fruit with an area converts its colour over 1.2 s; a remaining move
+    // scores 0.6 s late and the next one is converted 0.3 s later. The player leaves and plays
+    // again before any of them lands.
+    makeBoard({"* 2a 2", "2 1 2"});
+    BattleRemoveGridsGroupEvent::create(
+        board().battle()->analizeIrregularFruitGroup(board().grid(1, 1), board().grid(0, 1)))
+        ->happen();
+    random.push({0});
+    BattleConvertRemainderStepEvent::create(board().grid(1, 0))->happen();
+    auto later = BattleConvertRemainderStepEvent::create(board().grid(2, 0));
+    later->setHappenDelayTime(0.3f);
+    later->happen();
+    later = nullptr;
+    testing_support::LogCapture log;
+    makeBoard({"3 4"});
+    testing_support::runFor(2.0f);
+    EXPECT_BOARD(board(), {"3 4"});
+    EXPECT_EQ(board().battle()->getScore(), 0);
+    EXPECT_EQ(board().battle()->getMovesUsed(), 0);
+    // What the battle delayed itself was cancelled with it; an event delayed by hand still
+    // lands, finds its battle gone and is dropped with a line.
+    EXPECT_TRUE(log.contains("BattleEvents", "remaining move")) << log.joined();
+    EXPECT_FALSE(log.contains("BattleEvents", "conversion at grid")) << log.joined();
 }
 
 TEST_F(Events, AConversionNeverReplacesABug) {

@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleResetBlocksEvent.h"
 #include "game/battle/model/Block.h"
 #include "game/battle/model/BlockRemoveHandler.h"
+#include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/Mud.h"
 #include "game/battle/model/PurpleCirrus.h"
@@ -82,6 +83,21 @@ TEST_F(Blocks, ALineThroughAVineHitsTheVineAndLeavesItsFruit) {
               (std::vector<std::string>{"score 60 0,0", "remove 0 0,0", "remove 0 1,0 kept",
                                         "score 40 1,0", "break 2110 1,0", "hit 2110 1,0",
                                         "remove 0 2,0"}));
+}
+
+TEST_F(Blocks, OnlyTheTopBlockOfAStackTakesTheHitOfARemoval) {
+    // A vine over an ice: the first line breaks the vine and keeps the fruit; the ice under
+    // it, hidden until then, is not hit by the same removal. The next line breaks the ice.
+    makeBoard({"2 2/i1c 2"});
+    board().removeGroups(board().groupsAt(0, 0));
+    EXPECT_BOARD(board(), {". 2/i1 ."});
+    EXPECT_EQ(events.linesStartingWith("hit"), (std::vector<std::string>{"hit 2110 1,0"}));
+    board().grid(0, 0)->setCell(Fruit::createFruit(1102));
+    board().grid(2, 0)->setCell(Fruit::createFruit(1102));
+    board().removeGroups(board().groupsAt(0, 0));
+    EXPECT_BOARD(board(), {". . ."});
+    EXPECT_EQ(events.linesStartingWith("hit"),
+              (std::vector<std::string>{"hit 2110 1,0", "hit 2131 1,0"}));
 }
 
 TEST_F(Blocks, SideHandlersCountOneHitPerRemovedFruitThatSharesAnEdge) {

@@ -147,6 +147,19 @@ TEST_F(Board, AGeneratorWhoseLevelMakesNoCellNeverSettlesAndStops) {
     EXPECT_EQ(board().cells(), BattleBoard::layout({".", "."}));
 }
 
+TEST_F(Board, APortalThatFeedsItsOwnEntranceStopsInsteadOfPassingCellsRoundForEver) {
+    // Damaged level data: the exit sits right above its own entrance, so the entrance's
+    // straight source is the exit and the one fruit would circle without end.
+    makeBoard({"Xa.", "Ea1"});
+    testing_support::LogCapture log;
+    EXPECT_FALSE(board().settle());
+    EXPECT_TRUE(log.contains("Battle", "portal loop"));
+    const std::string cells = board().cells();
+    EXPECT_TRUE(cells == BattleBoard::layout({"1", "."}) ||
+                cells == BattleBoard::layout({".", "1"}))
+        << cells;
+}
+
 TEST_F(Board, BlockStacksAnswerForTheirGridThroughTheTopBlock) {
     makeBoard({"1 2/i1c"});
     Grid* grid = board().grid(1, 0);
