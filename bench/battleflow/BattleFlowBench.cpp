@@ -16,6 +16,7 @@
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/core/Random.h"
+#include "game/data/PrototypeDataManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,37 @@ void BM_WholeBattleGreedy(benchmark::State& state) {
         static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WholeBattleGreedy)->Unit(benchmark::kMillisecond);
+
+// The fixture level 10002 through Battle::createInstance: a 25-move removal level with ice,
+// snow, block stacks and holes, read from its tile map for every battle.
+void BM_WholeBattleFixtureLevel(benchmark::State& state) {
+    setUp();
+    engine::PoolScope pool;
+    static bool loaded = false;
+    if (!loaded) {
+        auto json = engine::FileUtils::readFile(ORCHARD_FIXTURE_LEVELS "/levels.json");
+        if (!json) {
+            state.SkipWithError("no fixture levels");
+            return;
+        }
+        PrototypeDataManager::getInstance()->loadFromJsonString(*json);
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {ORCHARD_FIXTURE_LEVELS, ORCHARD_PUBLISH_DIR});
+        loaded = true;
+    }
+    long seed = 1;
+    for (auto _ : state) {
+        SimBattle::Options options;
+        options.levelId = 10002;
+        options.thinkSeconds = 0.0f;
+        options.seed = seed++;
+        SimBattle::Result result = SimBattle(options).play();
+        benchmark::DoNotOptimize(result.score);
+    }
+    state.counters["battles/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeBattleFixtureLevel)->Unit(benchmark::kMillisecond);
 
 bool waiting() {
     ProcessBattle* process = ProcessBattle::current();

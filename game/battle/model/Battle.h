@@ -18,8 +18,8 @@ class Level;
 class BattleControl;
 
 // One battle: the board's grid table, the score, the moves used, the combo and the cell-id
-// counter. The battle's level, process and control come with the Parts that build them; a
-// board can already be played from a picture (createInstanceForBoard).
+// counter, with the level it plays, its process and its control. A board can also be played
+// from a picture without a level (createInstanceForBoard).
 class Battle : public engine::Ref, public Process_NS::ProcessDelegate {
 public:
     // The scan directions of the match analysis.
@@ -30,13 +30,15 @@ public:
     // insertGrid. Replaces any battle that exists.
     static Battle* createInstanceForBoard();
     static void destoryInstance();
-    // The battle of a level, run by its process (the battle flow builds these, in
-    // battle/flow/BattleLifecycle.cpp). createInstanceWithRules plays a level whose rules are
-    // given directly (tools and tests without level data).
+    // The battle of a level of LevelManager, run by its process (the battle flow builds these,
+    // in battle/flow/BattleLifecycle.cpp); none for an unknown level. createInstanceWithRules
+    // plays a level whose rules are given directly (tools and tests without level data).
     static Battle* createInstance(int levelId);
     static Battle* createInstanceWithRules(RefPtr<BattleLevelRules> rules);
     // Gives a battle made from a board its level's rules before init().
     void setLevelRules(RefPtr<BattleLevelRules> rules);
+    // Chooses the control (the replay control when a play-back of this level runs), starts the
+    // level's battle data and runs the process. The level's data end with the battle.
     void init();
 
     ~Battle() override;
