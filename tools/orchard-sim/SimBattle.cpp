@@ -6,7 +6,6 @@
 #include "game/battle/flow/BattleMoveSearch.h"
 #include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
 #include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepRerangeFruits.h"
@@ -15,6 +14,7 @@
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleControl.h"
 #include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/Grid.h"
 #include "game/core/Random.h"
 
 #include <algorithm>
@@ -174,5 +174,18 @@ void SimBattle::playBotMove() {
         });
         chosen = static_cast<size_t>(best - moves.begin());
     }
-    BattleUseExchangeEvent::create(moves[chosen].grid1, moves[chosen].grid2)->happen();
+    touch(moves[chosen].grid1, moves[chosen].grid2);
+}
+
+void SimBattle::touch(Grid* first, Grid* second) {
+    // As the battle scene does at a wait: the control opens and takes the two touches.
+    RefPtr<BattleControl> control(Battle::getInstance()->getControl());
+    const int movesBefore = Battle::getInstance()->getMovesUsed();
+    control->setIsControlOpenning(true);
+    control->onCellSelected(first->getCell());
+    control->onCellSelected(second->getCell());
+    if (control->getIsControlOpenning() && Battle::getInstance()->getMovesUsed() == movesBefore) {
+        // The control refused the swap (a lesson waiting for another one): nothing moves on.
+        _stuck = true;
+    }
 }

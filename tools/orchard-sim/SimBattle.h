@@ -62,6 +62,7 @@ private:
     void onWait();
     void takeTurn();
     void playBotMove();
+    void touch(Grid* first, Grid* second);
     Battle* startBattle();
     void setReplayMode() const;
 
