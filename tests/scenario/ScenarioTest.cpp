@@ -234,3 +234,15 @@ TEST_F(Scenario, DelayedConversionsOfABattleThatWentNeverHappen) {
     EXPECT_EQ(Battle::getInstance()->getScore(), 0);
     second.end();
 }
+
+// A level the data does not have gives no battle, and leaves the one that runs alone.
+TEST_F(Scenario, AnUnknownLevelMakesNoBattle) {
+    SimBattle running(options(10001, 1));
+    ASSERT_TRUE(running.start());
+    Battle* battle = Battle::getInstance();
+    testing_support::LogCapture log;
+    EXPECT_EQ(Battle::createInstance(99999), nullptr);
+    EXPECT_TRUE(log.contains("Battle", "no level 99999"));
+    EXPECT_EQ(Battle::getInstance(), battle);
+    running.end();
+}
