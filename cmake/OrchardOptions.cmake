@@ -9,6 +9,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(orchard_options INTERFACE -Wno-restrict
     $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-free-nonheap-object -Wno-array-bounds>)
 endif()
+# rapidjson's iterators predate C++20's reversed comparison operators; clang flags every loop
+# over a JSON object's members.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(orchard_options INTERFACE -Wno-ambiguous-reversed-operator)
+endif()
 if(ORCHARD_WERROR)
   target_compile_options(orchard_options INTERFACE -Werror)
 endif()

@@ -74,7 +74,8 @@ BENCHMARK(BM_Base64DecodeDataFile)->Unit(benchmark::kMillisecond);
 void BM_LoadDataFile(benchmark::State& state) {
     for (auto _ : state) {
         PrototypeDataManager::getInstance()->loadFromEncodedString(encodedFile());
-        benchmark::DoNotOptimize(PrototypeDataManager::getInstance()->getDataEntity("Level", 10001));
+        benchmark::DoNotOptimize(
+            PrototypeDataManager::getInstance()->getDataEntity("Level", 10001));
         state.PauseTiming();
         PrototypeDataManager::destoryInstance();
         state.ResumeTiming();

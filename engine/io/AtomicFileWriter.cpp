@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* TAG = "file";
 std::atomic<bool> s_failBeforeRename{false};
+// Each write gets its own temporary file, so two threads writing one target never share it.
+std::atomic<unsigned> s_writeCounter{0};
 
 bool writeAll(int fd, std::string_view data) {
     size_t done = 0;
@@ -54,7 +56,8 @@ void AtomicFileWriter::setFailBeforeRenameForTesting(bool fail) {
 }
 
 bool AtomicFileWriter::write(const std::string& path, std::string_view data) {
-    std::string temp = path + ".tmp" + std::to_string(::getpid());
+    std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" +
+                       std::to_string(s_writeCounter.fetch_add(1));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         ORCHARD_LOGE(TAG, "cannot create %s: %s", temp.c_str(), std::strerror(errno));

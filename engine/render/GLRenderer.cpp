@@ -135,7 +135,7 @@ GLRenderer::GLRenderer() {
 
 GLRenderer::~GLRenderer() {
     // Every texture's handle dies with the context's objects.
-    Texture2D::forEachLiveTexture([this](Texture2D& texture) {
+    Texture2D::forEachLiveTexture([](Texture2D& texture) {
         if (texture.getBackendId() != 0) {
             GLuint id = texture.getBackendId();
             glDeleteTextures(1, &id);

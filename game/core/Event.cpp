@@ -39,4 +39,8 @@ void Event::onTimerFinish(float) {
     dispatchNow();
 }
 
+void Event::cancel() {
+    engine::Director::getInstance()->getScheduler()->unschedule("onTimerFinish", this);
+}
+
 } // namespace Event_NS

@@ -21,6 +21,8 @@ public:
     // frame at which the delay has elapsed; the event keeps itself alive until then.
     void happen();
     void onTimerFinish(float delta);
+    // A delayed event that has not been dispatched yet never will be.
+    void cancel();
 
 protected:
     Event() = default;

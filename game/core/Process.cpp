@@ -79,7 +79,8 @@ ProcessStep* Process::getCurrentStep() const {
 
 int Process::getStepIndexWithTypeInfo(const std::type_info& stepClass) const {
     for (size_t i = 0; i < _steps.size(); ++i) {
-        if (typeid(*_steps[i]) == stepClass) {
+        const ProcessStep& step = *_steps[i];
+        if (typeid(step) == stepClass) {
             return static_cast<int>(i);
         }
     }
@@ -88,7 +89,8 @@ int Process::getStepIndexWithTypeInfo(const std::type_info& stepClass) const {
 
 int Process::getStepIndexWithTypeInfo(const std::string& className) const {
     for (size_t i = 0; i < _steps.size(); ++i) {
-        if (getStepClassName(typeid(*_steps[i])) == className) {
+        const ProcessStep& step = *_steps[i];
+        if (getStepClassName(typeid(step)) == className) {
             return static_cast<int>(i);
         }
     }

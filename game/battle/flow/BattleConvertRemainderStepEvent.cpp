@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleEffectiveExchangeCellEvent.h"
 #include "game/battle/flow/BattleFruitConvertionEvent.h"
 #include "game/battle/flow/BattleScoreChangeEvent.h"
+#include "game/battle/model/Battle.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/SpecialFruitLineH.h"
@@ -37,11 +38,9 @@ void BattleConvertRemainderStepEvent::handle() {
         special = engine::makeAutoreleased<SpecialFruitLineV>(_preFruit->getColor(), nullptr);
     }
     auto convertion = BattleFruitConvertionEvent::create(_convertGrid, special);
-    convertion->setHappenDelayTime(kConvertionDelay);
-    convertion->happen();
+    Battle::happenLater(convertion, kConvertionDelay);
     BattleEffectiveExchangeCellEvent::create()->happen();
     auto score = BattleScoreChangeEvent::create(Constant::getInstance()->getMoveToSpecialFruit(),
                                                 _convertGrid);
-    score->setHappenDelayTime(kConvertionDelay);
-    score->happen();
+    Battle::happenLater(score, kConvertionDelay);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleFruitConvertionEvent.h"
+#include "game/battle/model/Battle.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/SpecialFruit.h"
@@ -31,6 +32,5 @@ void BattleFruitConvertByPineappleEvent::handle() {
     }
     _preFruit = _convertGrid->getFruit();
     auto convertion = BattleFruitConvertionEvent::create(_convertGrid, _convertToFruit);
-    convertion->setHappenDelayTime(kConvertionDelay);
-    convertion->happen();
+    Battle::happenLater(convertion, kConvertionDelay);
 }

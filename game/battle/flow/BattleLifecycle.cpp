@@ -2,12 +2,20 @@
 // its process, and ending what the flow attached when the battle goes.
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleLevelRules.h"
+#include "game/battle/flow/LevelBattleRules.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleControl.h"
+#include "game/battle/model/BattleControlReplay.h"
+#include "game/battle/model/BattleLevelSeams.h"
 #include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/Level.h"
+#include "game/battle/model/LevelManager.h"
 
 namespace {
+
+constexpr const char* TAG = "Battle";
 
 void installProcessStateSeams() {
     BattleSeams::Hooks& hooks = BattleSeams::hooks();
@@ -20,13 +28,43 @@ void installProcessStateSeams() {
             process->setState(state);
         }
     };
+    // Any battle may hand its control back to the swap (a replay that runs out, an item).
+    hooks.changeControl = BattleLevelSeams::changeControl;
+}
+
+// The replay control plays a recording only on the level it was made on; any other level
+// ends the play-back and the player plays.
+int chooseControlType(int levelId) {
+    if (ReplayManager::kMode != ReplayManager::kModePlayBack) {
+        return BattleControl::kExchange;
+    }
+    const int recordedLevelId = ReplayManager::getInstance()->getLevelId();
+    if (recordedLevelId == levelId) {
+        return BattleControl::kReplay;
+    }
+    ORCHARD_LOGW(TAG, "replay of level %d does not fit level %d; the player plays", recordedLevelId,
+                 levelId);
+    ReplayManager::kMode = ReplayManager::kModeOff;
+    return BattleControl::kExchange;
+}
+
+bool nextRecordedControl(engine::VariantMap& record) {
+    ReplayManager* manager = ReplayManager::getExistingInstance();
+    return manager && manager->getNextControlRecord(record);
 }
 
 } // namespace
 
 Battle* Battle::createInstance(int levelId) {
-    ORCHARD_LOGE("Battle", "no level data to build level %d from", levelId);
-    return nullptr;
+    Level* level = LevelManager::getInstance()->getLevelByLevelId(levelId);
+    if (!level) {
+        ORCHARD_LOGE(TAG, "no level %d to play", levelId);
+        return nullptr;
+    }
+    Battle* battle = createInstanceForBoard();
+    battle->setLevel(level);
+    battle->init();
+    return battle;
 }
 
 Battle* Battle::createInstanceWithRules(RefPtr<BattleLevelRules> rules) {
@@ -44,11 +82,26 @@ void Battle::setLevelRules(RefPtr<BattleLevelRules> rules) {
 }
 
 void Battle::init() {
-    if (!_rules || _process) {
+    if (_process) {
         return;
     }
+    if (!_rules && _level) {
+        _rules = LevelBattleRules::create(_level);
+    }
+    if (!_rules) {
+        ORCHARD_LOGE(TAG, "a battle without a level cannot start");
+        return;
+    }
+    const int controlType = chooseControlType(_rules->getLevelId());
+    if (controlType == BattleControl::kReplay) {
+        BattleControlReplay::setNextControlRecordFunction(nextRecordedControl);
+    }
+    setControl(BattleControl::createBattleControl(controlType));
     ReplayManager::getInstance();
     installProcessStateSeams();
+    if (_level) {
+        _level->initBattleData();
+    }
     _process = ProcessBattle::create(this, _rules);
     _process->setDelegate(this);
     _process->run();
@@ -56,10 +109,16 @@ void Battle::init() {
 
 void Battle::releaseBattleFlow() {
     ReplayManager::destroyInstance();
+    // Only a battle that started its level (init) ends its level's battle data.
+    if (_level && _process) {
+        _level->clearBattleData();
+    }
     if (RefPtr<ProcessBattle> process = std::move(_process)) {
         process->setDelegate(nullptr);
         process->stop();
         process->clean();
     }
+    BattleControlReplay::setNextControlRecordFunction(nullptr);
+    _control = nullptr;
     _rules = nullptr;
 }

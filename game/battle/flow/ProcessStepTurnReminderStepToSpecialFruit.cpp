@@ -62,8 +62,7 @@ int ProcessStepTurnReminderStepToSpecialFruit::convertRemainingMoves(int moves) 
         }
         RefPtr<BattleConvertRemainderStepEvent> event =
             BattleConvertRemainderStepEvent::create(grid);
-        event->setHappenDelayTime(kConvertInterval * static_cast<float>(i));
-        event->happen();
+        Battle::happenLater(event, kConvertInterval * static_cast<float>(i));
     }
     return moves;
 }

@@ -1,5 +1,6 @@
 #include "game/battle/model/Battle.h"
 
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleLevelRules.h"
 #include "game/battle/flow/ProcessBattle.h"
@@ -10,6 +11,7 @@
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
 #include "game/battle/model/SpecialFruit.h"
+#include "game/core/Event.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,9 @@ constexpr int kStateHarvest = 2;
 Battle::Battle() = default;
 
 Battle::~Battle() {
+    for (auto& event : _delayedEvents) {
+        event->cancel();
+    }
     releaseBattleFlow();
     for (auto& grid : _grids) {
         if (grid) {
@@ -83,6 +88,24 @@ Grid* Battle::getGridByKey(int key) const {
         return nullptr;
     }
     return _grids[key].get();
+}
+
+void Battle::happenLater(Event_NS::Event* event, float delay) {
+    RefPtr<Event_NS::Event> keep(event);
+    event->setHappenDelayTime(delay);
+    event->happen();
+    Battle* battle = s_battle;
+    if (!battle || delay <= 0.0f) {
+        return;
+    }
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    auto& pending = battle->_delayedEvents;
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [scheduler](const RefPtr<Event_NS::Event>& e) {
+                                     return !scheduler->isScheduled("onTimerFinish", e.get());
+                                 }),
+                  pending.end());
+    pending.push_back(std::move(keep));
 }
 
 int Battle::getBattleStar() const {

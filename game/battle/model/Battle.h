@@ -8,6 +8,10 @@
 #include <array>
 #include <vector>
 
+namespace Event_NS {
+class Event;
+}
+
 class BattleLevelRules;
 class ProcessBattle;
 class Level;
@@ -76,6 +80,10 @@ public:
 
     int getBattleStar() const;
 
+    // Posts an event after `delay` seconds of frame time. Battle events name the battle's
+    // grids without owning them, so one still waiting when the battle goes never happens.
+    static void happenLater(Event_NS::Event* event, float delay);
+
     RefPtr<FruitGroupLine> analizeFruitGroup(Grid* grid, int direction, int maxLength) const;
     void analizeFruitGroup(FruitGroupList& groups, Grid* grid, const std::vector<int>& directions,
                            int maxLength) const;
@@ -90,6 +98,7 @@ private:
 
     std::array<RefPtr<Grid>, BoardSize::kKeyCount> _grids;
     std::vector<int> _gridKeys;
+    std::vector<RefPtr<Event_NS::Event>> _delayedEvents;
     RefPtr<BattleLevelRules> _rules;
     RefPtr<ProcessBattle> _process;
     Level* _level = nullptr;

@@ -1,16 +1,19 @@
 #include "game/battle/model/BattleLevelSeams.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/PlayerLevelWinEvent.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleControl.h"
+#include "game/battle/model/BattlePlayerSeams.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/Level.h"
 #include "game/battle/model/LevelLimit.h"
 #include "game/battle/model/LevelLimitTime.h"
+#include "game/battle/model/LevelManager.h"
 #include "game/battle/model/LevelTarget.h"
 #include "game/battle/model/LevelTargetKillBug.h"
 #include "game/battle/model/MoveableCell.h"
+#include "game/economy/EconomySeams.h"
+#include "game/economy/PlayerLevelWinEvent.h"
 
 namespace {
 
@@ -38,6 +41,28 @@ void plusTime(float seconds) {
     if (auto* time = level ? dynamic_cast<LevelLimitTime*>(level->getLevelLimit()) : nullptr) {
         time->plusTime(seconds);
     }
+}
+
+// The level being played; outside a battle, the level the player has reached.
+int currentLevelId() {
+    Battle* battle = Battle::getInstance();
+    if (Level* level = battle ? battle->getLevel() : nullptr) {
+        return level->getLevelId();
+    }
+    return LevelManager::getInstance()->getFirstOpenAndUnlockedLevelId();
+}
+
+void reliveLevelLimit(int limitType) {
+    Level* level = battleLevel("reliveLevelLimit");
+    if (!level) {
+        return;
+    }
+    LevelLimit* limit = level->getLevelLimit();
+    if (limit->getType() != limitType) {
+        ORCHARD_LOGW(TAG, "reliveLevelLimit: a second chance of type %d for a limit of type %d",
+                     limitType, limit->getType());
+    }
+    limit->relive();
 }
 
 void levelWin(int score) {
@@ -70,6 +95,11 @@ void BattleLevelSeams::install() {
     hooks.plusLevelTime = plusTime;
     hooks.levelWin = levelWin;
     hooks.changeControl = changeControl;
+    EconomySeams::Hooks& economy = EconomySeams::hooks();
+    economy.currentLevelId = currentLevelId;
+    economy.reliveLevelLimit = reliveLevelLimit;
+    // The player's side of a battle is filled at the same moment, so no battle runs with it empty.
+    BattlePlayerSeams::install();
 }
 
 int BattleLevelSeams::changeControl(int controlType) {

@@ -1,11 +1,12 @@
 #pragma once
 
-// Fills the board's seams (BattleSeams) that the level, its target and limit and the battle
-// controls serve: the cell supply, the star count, the bug target, the limit's state and extra
-// time, the change of control and the report of a won level. Every hook answers for the
-// battle that runs when it is called (Battle::getInstance()) and its level, and logs when
-// there is none. Installing again is harmless; Level::initBattleData() does it for every
-// battle.
+// Fills the seams that the level, its target and limit and the battle controls serve: of the
+// board (BattleSeams) the cell supply, the star count, the bug target, the limit's state and
+// extra time, the change of control and the report of a won level; of the economy
+// (EconomySeams) the level being played and a bought second chance. Every hook answers for
+// the battle that runs when it is called (Battle::getInstance()) and its level, and logs when
+// there is none. Installing again is harmless: the level manager does it when it is made, and
+// Level::initBattleData() for every battle.
 class BattleLevelSeams {
 public:
     static void install();

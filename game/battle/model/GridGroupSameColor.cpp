@@ -2,6 +2,7 @@
 
 #include "game/battle/flow/BattleFruitConvertByPineappleEvent.h"
 #include "game/battle/flow/BattleGridDetonatedEvent.h"
+#include "game/battle/model/Battle.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/SpecialFruitArea.h"
 #include "game/battle/model/SpecialFruitLineH.h"
@@ -67,6 +68,5 @@ void GridGroupSameColor::setOffGrid(Grid* grid, size_t index) {
         return;
     }
     auto event = BattleFruitConvertByPineappleEvent::create(grid, getCenterGrid(), special);
-    event->setHappenDelayTime(static_cast<float>(index) * kConvertionInterval);
-    event->happen();
+    Battle::happenLater(event, static_cast<float>(index) * kConvertionInterval);
 }

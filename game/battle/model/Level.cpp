@@ -1,8 +1,6 @@
 #include "game/battle/model/Level.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/PlayerLevelChangeEvent.h"
-#include "game/battle/flow/PlayerLevelWinEvent.h"
 #include "game/battle/model/BattleElement.h"
 #include "game/battle/model/BattleLevelSeams.h"
 #include "game/battle/model/Block.h"
@@ -23,6 +21,8 @@
 #include "game/core/Random.h"
 #include "game/data/LevelData.h"
 #include "game/data/PrototypeDataManager.h"
+#include "game/economy/PlayerLevelChangeEvent.h"
+#include "game/economy/PlayerLevelWinEvent.h"
 
 #include <algorithm>
 #include <climits>
@@ -116,11 +116,6 @@ void Level::setStar(int star) {
 
 void Level::setMaxScore(int score) {
     _maxScore = std::max(score, 0);
-}
-
-void Level::raiseRecord(int star, int score) {
-    setStar(std::max(_star, star));
-    setMaxScore(std::max(_maxScore, score));
 }
 
 void Level::decode(const engine::VariantMap& row) {

@@ -55,8 +55,6 @@ public:
     void setStar(int star);
     int getMaxScore() const { return _maxScore; }
     void setMaxScore(int score);
-    // Raises the star and the best score to the given values when they are larger.
-    void raiseRecord(int star, int score);
 
     void initBattleData();
     void clearBattleData();

@@ -1,11 +1,13 @@
 #include "game/battle/model/LevelManager.h"
 
-#include "game/battle/flow/PlayerLevelChangeEvent.h"
+#include "game/battle/model/BattleLevelSeams.h"
 #include "game/battle/model/Level.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/data/SaveDataTargetRef.h"
 #include "game/data/SaveDocumentManager.h"
 #include "game/data/SaveManager.h"
+#include "game/economy/EconomySeams.h"
+#include "game/economy/PlayerLevelChangeEvent.h"
 
 #include <algorithm>
 
@@ -42,9 +44,15 @@ LevelManager::LevelManager() {
     for (int levelId : _sortedIds) {
         addLevel(levelId);
     }
+    EconomySeams::setLevelDataSource(this);
+    BattleLevelSeams::install();
 }
 
-LevelManager::~LevelManager() = default;
+LevelManager::~LevelManager() {
+    if (EconomySeams::getLevelDataSource() == this) {
+        EconomySeams::setLevelDataSource(nullptr);
+    }
+}
 
 void LevelManager::addLevel(int levelId) {
     SaveManager* save = SaveManager::getInstance();
@@ -63,14 +71,6 @@ void LevelManager::addLevel(int levelId) {
 Level* LevelManager::getLevelByLevelId(int levelId) const {
     auto found = _levels.find(levelId);
     return found == _levels.end() ? nullptr : found->second.get();
-}
-
-int LevelManager::getTotalStar() const {
-    int total = 0;
-    for (const auto& [levelId, level] : _levels) {
-        total += std::max(level->getStar(), 0);
-    }
-    return total;
 }
 
 void LevelManager::getSortedLevelIds(std::vector<int>& out) const {
@@ -93,4 +93,49 @@ int LevelManager::getTeachLevelId() const {
         }
     }
     return -1;
+}
+
+bool LevelManager::hasLevel(int levelId) {
+    return getLevelByLevelId(levelId) != nullptr;
+}
+
+// An unknown level answers as a locked level with no score and takes no change.
+int LevelManager::getStarByScore(int levelId, int score) {
+    Level* level = getLevelByLevelId(levelId);
+    return level ? level->getStarByScore(score) : 0;
+}
+
+int LevelManager::getLevelStar(int levelId) {
+    Level* level = getLevelByLevelId(levelId);
+    return level ? level->getStar() : Level::kStarLocked;
+}
+
+void LevelManager::setLevelStar(int levelId, int star) {
+    if (Level* level = getLevelByLevelId(levelId)) {
+        level->setStar(star);
+    }
+}
+
+int LevelManager::getLevelMaxScore(int levelId) {
+    Level* level = getLevelByLevelId(levelId);
+    return level ? level->getMaxScore() : 0;
+}
+
+void LevelManager::setLevelMaxScore(int levelId, int score) {
+    if (Level* level = getLevelByLevelId(levelId)) {
+        level->setMaxScore(score);
+    }
+}
+
+int LevelManager::getPrevioursStar(int levelId) {
+    Level* level = getLevelByLevelId(levelId);
+    return level ? level->getPrevioursStar() : Level::kStarLocked;
+}
+
+int LevelManager::getTotalStar() {
+    int total = 0;
+    for (const auto& [levelId, level] : _levels) {
+        total += std::max(level->getStar(), 0);
+    }
+    return total;
 }

@@ -82,7 +82,7 @@ TEST(Base64CodecTest, FastAndCarefulPathsAgreeAroundAForeignCharacter) {
     std::string encoded = codec.encode(bytes);
     for (size_t at : {size_t{0}, size_t{1}, size_t{5}, encoded.size() / 2, encoded.size() - 1}) {
         std::string broken = encoded;
-        broken.insert(at, "\n");
+        broken.insert(broken.begin() + static_cast<std::ptrdiff_t>(at), '\n');
         EXPECT_EQ(codec.decode(broken), bytes) << at;
     }
 }

@@ -3,10 +3,15 @@
 
 #include "engine/base/Director.h"
 #include "game/battle/flow/BattleEnterBattleEvent.h"
+#include "game/battle/model/BattlePlayerSeams.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/core/TimerManager.h"
 #include "game/data/SaveManager.h"
+#include "game/economy/Activity.h"
+#include "game/economy/ActivityManager.h"
 #include "game/economy/BuffUnlimitedEnergy.h"
+#include "game/economy/ConditionalBuyCommodity.h"
+#include "game/economy/ConditionalManager.h"
 #include "game/economy/Drop.h"
 #include "game/economy/EconomySeams.h"
 #include "game/economy/Player.h"
@@ -130,19 +135,31 @@ TEST_F(PlayerTest, EnergyNeverGoesBelowZeroAndGainsClampOnlyWhenAsked) {
     }
 }
 
+TEST_F(PlayerTest, EveryChangeIsSavedWithoutBeingAskedTo) {
+    PlayerMoneyChangeEvent::create(Money(Money::kGold, 7))->happen();
+    PlayerItemCountChangeEvent::create(Item::kPineapple, 4)->happen();
+    spendEnergy(3);
+    PlayerBuffEffectEvent::create(engine::makeRef<BuffUnlimitedEnergy>(60.0f).get())->happen();
+    auto refill = ConditionalBuyCommodity::create(1, 1);
+    ActivityManager::getInstance();
+    ConditionalManager::getInstance()->judge(refill.get());
+    // No explicit save: what is on disk is what the events asked for.
+    destroyEconomy();
+    bringUpFromSave();
+    EXPECT_EQ(player()->getMoneyCountByType(Money::kGold), 87);
+    EXPECT_EQ(itemCount(Item::kPineapple), 6);
+    EXPECT_EQ(player()->getEnergy(), 7);
+    EXPECT_NE(player()->getBuff(Buff::kUnlimitedEnergy), nullptr);
+    EXPECT_EQ(ActivityManager::getInstance()->getActivityById(1)->getProgress(), 1);
+}
+
 // The battle's entry event reaches the player through the battle's seams, wired as the game
 // wires them.
 class BattleEntryTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        auto& hooks = BattleSeams::hooks();
-        hooks.playerHasBuff = [](int type) {
-            return Player::getInstance()->getBuff(type) != nullptr;
-        };
-        hooks.changePlayerEnergy = [](int change, bool clamp) {
-            PlayerEnergyChangeEvent::create(change, clamp)->happen();
-        };
+        BattlePlayerSeams::install();
     }
     void TearDown() override {
         BattleSeams::resetHooks();
@@ -154,6 +171,15 @@ TEST_F(BattleEntryTest, EnteringCostsOneEnergyAndStartsTheClockAtTheMaximum) {
     BattleEnterBattleEvent::create()->happen();
     EXPECT_EQ(player()->getEnergy(), 9);
     EXPECT_EQ(timerStart(), now);
+}
+
+TEST_F(BattleEntryTest, ItemsUsedInBattleComeOffThePlayerAndAreReported) {
+    int before = itemCount(Item::kScoop);
+    BattleSeams::changePlayerItemCount(Item::kScoop, -1);
+    EXPECT_EQ(itemCount(Item::kScoop), before - 1);
+    BattleSeams::reportItemUse(Item::kScoop);
+    ASSERT_FALSE(analytics.empty());
+    EXPECT_NE(analytics.back().find("useItem"), std::string::npos) << analytics.back();
 }
 
 TEST_F(BattleEntryTest, EnteringWithUnlimitedEnergyCostsNothing) {

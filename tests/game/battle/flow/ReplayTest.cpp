@@ -5,6 +5,7 @@
 #include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleControl.h"
 #include "game/core/Random.h"
 #include "support/TestSupport.h"
 
@@ -23,38 +24,22 @@ std::string replayText() {
 
 } // namespace
 
-// Plays recorded controls back as the replay control does: at each wait in play, the next
-// record is decoded and posted.
+// Play-back runs through the battle's own replay control; the board is noted at every wait in
+// play, before the control posts the next record.
 class ReplayTest : public BattleProcessTest {
 protected:
     ReplayTest() {
         engine::FileUtils::getInstance()->setWritablePath(_dir.path() + "/");
         ReplayManager::setExternalCopyFolder(_dir.path() + "/external");
-        _replayControl.watch<BattleWaitMoveEvent>([this](BattleWaitMoveEvent*) {
+        _boards.watch<BattleWaitMoveEvent>([this](BattleWaitMoveEvent*) {
             if (playingBack && process()->getState() == ProcessBattle::kPlaying) {
                 playedBoards.push_back(board().cells());
             }
-            feedNextRecord();
         });
     }
     ~ReplayTest() override {
         ReplayManager::setExternalCopyFolder("");
         setRandomSource(nullptr);
-    }
-
-    void feedNextRecord() {
-        if (ReplayManager::kMode != ReplayManager::kModePlayBack || !playingBack ||
-            process()->getState() != ProcessBattle::kPlaying) {
-            return;
-        }
-        engine::VariantMap record;
-        if (!ReplayManager::getInstance()->getNextControlRecord(record)) {
-            return;
-        }
-        RefPtr<BattleUseExchangeEvent> control = engine::makeAutoreleased<BattleUseExchangeEvent>();
-        if (control->decodeRecord(record)) {
-            control->excuteControl();
-        }
     }
 
     // Plays `moves` moves with the first move the search finds; the board after each.
@@ -77,7 +62,6 @@ protected:
         startBattle(kOpenBoard);
         EXPECT_TRUE(runUntilWaiting());
         play();
-        feedNextRecord();
         for (int i = 0; i < 3000 && static_cast<int>(playedBoards.size()) < moves; ++i) {
             testing_support::runFrames(1);
         }
@@ -92,7 +76,7 @@ protected:
     bool playingBack = false;
     std::vector<std::string> playedBoards;
     testing_support::TempDir _dir;
-    FlowEventWatcher _replayControl;
+    FlowEventWatcher _boards;
 };
 
 TEST_F(ReplayTest, RecordingHoldsEveryControlEveryDrawAndTheLevelOnce) {
@@ -146,6 +130,8 @@ TEST_F(ReplayTest, PlayBackReproducesEveryBoardScoreAndTheCopyOffTheDevice) {
     seedRandom(999);
     EXPECT_EQ(playBack(4), recorded);
     EXPECT_EQ(Battle::getInstance()->getScore(), score);
+    EXPECT_EQ(Battle::getInstance()->getControl()->getType(), BattleControl::kExchange)
+        << "the records ran out: the player takes over";
     EXPECT_EQ(engine::FileUtils::readFile(ReplayManager::getExternalCopyPath()).value_or(""), text);
 }
 
@@ -217,4 +203,23 @@ TEST_F(ReplayTest, ExhaustedRandomsContinueWithFreshUnrecordedDraws) {
     EXPECT_EQ(ReplayManager::kMode, ReplayManager::kModePlayBack);
     EXPECT_EQ(manager->getJsonText(), R"({"controls":[],"randoms":[3]})");
     ReplayManager::destroyInstance();
+}
+
+TEST_F(ReplayTest, RecordingOfAnotherLevelIsNotPlayedAndThePlayerPlays) {
+    ReplayManager::kMode = ReplayManager::kModeRecord;
+    seedRandom(5);
+    playRecorded(1);
+    endBattle();
+    rules->levelId = 10002;
+    ReplayManager::kMode = ReplayManager::kModePlayBack;
+    testing_support::LogCapture log;
+    startBattle(kOpenBoard);
+    EXPECT_EQ(ReplayManager::kMode, ReplayManager::kModeOff);
+    EXPECT_EQ(Battle::getInstance()->getControl()->getType(), BattleControl::kExchange);
+    EXPECT_TRUE(log.contains("Battle", "does not fit level 10002"));
+    ASSERT_TRUE(runUntilWaiting());
+    play();
+    const int movesBefore = Battle::getInstance()->getMovesUsed();
+    testing_support::runFrames(120);
+    EXPECT_EQ(Battle::getInstance()->getMovesUsed(), movesBefore) << "no recorded move is played";
 }

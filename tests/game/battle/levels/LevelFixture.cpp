@@ -4,8 +4,10 @@
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/LevelManager.h"
+#include "game/core/ThirdManager.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/data/SaveManager.h"
+#include "game/economy/EconomySeams.h"
 #include "game/tutorial/TeachManager.h"
 #include "support/TestSupport.h"
 
@@ -69,6 +71,8 @@ LevelBattleTest::~LevelBattleTest() {
     LevelManager::destoryInstance();
     SaveManager::destroyInstance();
     TeachManager::destoryInstance();
+    EconomySeams::resetHooks();
+    ThirdManager::destroyInstance();
 }
 
 Level& LevelBattleTest::startLevel(int levelId, int colorOffset) {

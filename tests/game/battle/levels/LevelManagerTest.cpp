@@ -1,14 +1,17 @@
 #include "game/battle/model/LevelManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
-#include "game/battle/flow/PlayerLevelChangeEvent.h"
-#include "game/battle/flow/PlayerLevelWinEvent.h"
 #include "game/battle/model/Level.h"
 #include "game/core/EventCenter.h"
+#include "game/core/ThirdManager.h"
+#include "game/core/TimerManager.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/data/SaveDataTarget.h"
 #include "game/data/SaveDocumentManager.h"
 #include "game/data/SaveManager.h"
+#include "game/economy/EconomySeams.h"
+#include "game/economy/Player.h"
+#include "game/economy/PlayerLevelWinEvent.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +44,16 @@ protected:
         SaveDataTarget::unregisterSaveDataTargetKind(Level::kSaveTableName);
         SaveDocumentManager::clearInitSteps();
         SaveDocumentManager::clearSaveEventClasses();
+        EconomySeams::resetHooks();
+        ThirdManager::destroyInstance();
         PrototypeDataManager::destoryInstance();
         Event_NS::EventCenter::destoryInstance();
     }
 
     static void restartWithoutManagers() {
+        // A level won again pays a reward to the player.
+        Player::destroyInstance();
+        Timer_NS::TimerManager::destoryInstance();
         LevelManager::destoryInstance();
         SaveDocumentManager::destroyInstance();
         SaveManager::destroyInstance();
@@ -63,6 +71,8 @@ protected:
         return out;
     }
     static int win(int levelId, int score) {
+        // The levels exist from the launch on; the win reaches them through the economy.
+        levels();
         RefPtr<PlayerLevelWinEvent> event = PlayerLevelWinEvent::create(levelId, score);
         event->happen();
         return event->getTotalStar();

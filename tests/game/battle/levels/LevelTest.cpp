@@ -1,6 +1,7 @@
 #include "LevelFixture.h"
 
 #include "engine/io/tmx/TmxMap.h"
+#include "game/battle/flow/BattleEffectiveExchangeCellEvent.h"
 #include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/Block.h"
@@ -18,6 +19,7 @@
 #include "game/battle/model/LevelTargetKillBug.h"
 #include "game/battle/model/LevelTargetRemove.h"
 #include "game/battle/model/LevelTargetScore.h"
+#include "game/economy/EconomySeams.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -301,11 +303,6 @@ TEST_F(LevelBoard, TheSavedFormHoldsStarAndBestScore) {
     EXPECT_EQ(level->getMaxScore(), 0);
     level->decode({{"star", -7}});
     EXPECT_EQ(level->getStar(), Level::kStarLocked);
-    // The record only ever improves.
-    level->raiseRecord(1, 300);
-    level->raiseRecord(-1, 200);
-    EXPECT_EQ(level->getStar(), 1);
-    EXPECT_EQ(level->getMaxScore(), 300);
 }
 
 TEST_F(LevelBoard, AWonBattleRecordsItsStarsAndOpensTheNextLevel) {
@@ -321,6 +318,22 @@ TEST_F(LevelBoard, AWonBattleRecordsItsStarsAndOpensTheNextLevel) {
     battle->setScore(9000);
     BattleOverEvent::create(false)->happen();
     EXPECT_EQ(level.getStar(), 2);
+}
+
+TEST_F(LevelBoard, ASecondChanceReachesTheLimitOfTheLevelBeingPlayed) {
+    Level& level = startLevel(10001);
+    EXPECT_EQ(EconomySeams::currentLevelId(), 10001);
+    auto* moves = static_cast<LevelLimitMovement*>(level.getLevelLimit());
+    Battle::getInstance()->setMovesUsed(19);
+    BattleEffectiveExchangeCellEvent::create()->happen();
+    ASSERT_TRUE(moves->getIsOutOfLimit());
+    EconomySeams::reliveLevelLimit(LevelLimit::kMovement);
+    EXPECT_FALSE(moves->getIsOutOfLimit());
+    EXPECT_EQ(moves->getReminderStep(), 5);
+    // Outside a battle the level the player has reached counts as the current one.
+    finishLevel();
+    Battle::destoryInstance();
+    EXPECT_EQ(EconomySeams::currentLevelId(), 10001);
 }
 
 TEST_F(LevelBoard, BattleDataExistsFromInitToClear) {

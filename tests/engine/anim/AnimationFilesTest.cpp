@@ -1,0 +1,89 @@
+// Every skeletal animation and particle file under publish/ reads cleanly, and has what the
+// code asks of it (armatures and their movements, listed below: a screen that starts playing
+// a new movement adds it here).
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/ArmatureFileReader.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/io/FileUtils.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct ArmatureExpectation {
+    std::string file;
+    std::string armature;
+    std::vector<std::string> movements;
+};
+
+const std::vector<ArmatureExpectation> kExpected = {
+    {"animation/finger.ExportJson", "finger", {"normal", "pointing"}},
+    {"animation/sample.ExportJson", "sample", {"normal", "walk"}},
+};
+
+std::vector<std::string> filesIn(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> files;
+    std::string root = testing_support::sourceDir() + "/publish/";
+    if (!std::filesystem::exists(root + folder)) {
+        return files;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(root + folder)) {
+        if (entry.path().extension() == extension) {
+            files.push_back(folder + "/" + entry.path().filename().string());
+        }
+    }
+    return files;
+}
+
+void expectNoWarnings(const testing_support::LogCapture& log) {
+    for (const auto& line : log.lines()) {
+        EXPECT_LT(line.level, LogLevel::Warning) << line.message;
+    }
+}
+
+TEST(AnimationFilesTest, EverySkeletalFileReadsCleanlyAndHasTheMovementsTheCodePlays) {
+    FileUtils::getInstance()->setSearchPaths({testing_support::sourceDir() + "/publish"});
+    for (const std::string& file : filesIn("animation", ".ExportJson")) {
+        SCOPED_TRACE(file);
+        testing_support::LogCapture log;
+        EXPECT_FALSE(ArmatureFileReader::parse(
+                         FileUtils::getInstance()->getStringFromFile(file).value_or(""), file)
+                         .empty());
+        expectNoWarnings(log);
+    }
+    auto* store = ArmatureDataManager::getInstance();
+    for (const ArmatureExpectation& expected : kExpected) {
+        SCOPED_TRACE(expected.file);
+        ASSERT_TRUE(store->addArmatureFileInfo(expected.file));
+        for (const std::string& movement : expected.movements) {
+            EXPECT_GT(store->getMovementDuration(expected.armature, movement), 0.0f) << movement;
+        }
+        for (const auto& [name, file] : store->getArmatureData(expected.armature)->getPictures()) {
+            EXPECT_TRUE(FileUtils::getInstance()->isFileExist(file)) << file;
+        }
+    }
+}
+
+TEST(AnimationFilesTest, EveryParticleFileGivesASystemWithItsPicture) {
+    FileUtils::getInstance()->setSearchPaths({testing_support::sourceDir() + "/publish"});
+    for (const std::string& file : filesIn("effects", ".plist")) {
+        if (file == "effects/effects.plist") {
+            continue; // The particle pool's list, not a particle system.
+        }
+        SCOPED_TRACE(file);
+        testing_support::LogCapture log;
+        RefPtr<ParticleSystem> system = ParticleSystem::create(file);
+        EXPECT_NE(system->getTexture(), nullptr);
+        EXPECT_GT(system->getTotalParticles(), 0);
+        expectNoWarnings(log);
+    }
+}
+
+} // namespace
