@@ -161,10 +161,10 @@ TEST_F(Events, ConversionsAndScoresStillOnTheirWayWhenTheBattleEndsAreDropped) {
     EXPECT_BOARD(board(), {"3 4"});
     EXPECT_EQ(board().battle()->getScore(), 0);
     EXPECT_EQ(board().battle()->getMovesUsed(), 0);
-    for (const char* what : {"conversion at grid", "colour conversion", "remaining move"}) {
-        EXPECT_TRUE(log.contains("BattleEvents", what)) << what;
-    }
-    EXPECT_TRUE(log.contains("BattleEvents", "score 1020 for a board that has ended"));
+    // What the battle delayed itself was cancelled with it; an event delayed by hand still
+    // lands, finds its battle gone and is dropped with a line.
+    EXPECT_TRUE(log.contains("BattleEvents", "remaining move")) << log.joined();
+    EXPECT_FALSE(log.contains("BattleEvents", "conversion at grid")) << log.joined();
 }
 
 TEST_F(Events, AConversionNeverReplacesABug) {
