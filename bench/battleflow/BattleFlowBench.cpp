@@ -40,6 +40,8 @@ void BM_WholeBattleGreedy(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         SimBattle::Options options;
+        options.generated = true;
+        options.thinkSeconds = 0.0f;
         options.seed = seed++;
         SimBattle::Result result = SimBattle(options).play();
         frames += result.frames;
@@ -69,10 +71,6 @@ void BM_OneMoveByStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (!Battle::getInstance() || Battle::getInstance()->getMovesUsed() >= 20) {
-            // Delayed conversions hold the battle's grids: let them land first.
-            for (int i = 0; i < 600 && Battle::getInstance(); ++i) {
-                director->mainLoop(1.0f / 60.0f);
-            }
             Battle::destoryInstance();
             BattleSeams::resetHooks();
             seedRandom(moves + 1);

@@ -13,15 +13,16 @@
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleControl.h"
 #include "game/battle/model/BattleSeams.h"
 #include "game/core/Random.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kSettleFrames = 60;
 } // namespace
 
 std::string SimBattle::Result::toJson() const {
@@ -36,8 +37,7 @@ std::string SimBattle::Result::toJson() const {
 SimBattle::SimBattle(Options options)
     : _options(std::move(options)), _botRandom(static_cast<unsigned>(_options.seed)) {}
 
-SimBattle::Result SimBattle::play() {
-    seedRandom(_options.seed);
+void SimBattle::setReplayMode() const {
     if (!_options.replayFile.empty()) {
         ReplayManager::kMode = ReplayManager::kModePlayBack;
         ReplayManager::setReplayFilePath(_options.replayFile);
@@ -47,9 +47,30 @@ SimBattle::Result SimBattle::play() {
     } else {
         ReplayManager::kMode = ReplayManager::kModeOff;
     }
+}
+
+Battle* SimBattle::startBattle() {
+    if (!_options.generated) {
+        return Battle::createInstance(_options.levelId);
+    }
     auto rules = engine::makeAutoreleased<GeneratedLevelRules>(
         _options.levelId, _options.moves, _options.targetScore, _options.colours);
     rules->installCellSupply();
+    return Battle::createInstanceWithRules(rules);
+}
+
+SimBattle::Result SimBattle::play() {
+    if (start()) {
+        runUntilOver();
+    }
+    Result outcome = result();
+    end();
+    return outcome;
+}
+
+bool SimBattle::start() {
+    seedRandom(_options.seed);
+    setReplayMode();
     _watcher.watch<BattleWaitMoveEvent>([this](BattleWaitMoveEvent*) { onWait(); });
     _watcher.watch<BattleOverEvent>([this](BattleOverEvent* e) {
         _over = true;
@@ -58,39 +79,63 @@ SimBattle::Result SimBattle::play() {
     _watcher.watch<BattleComboChangeEvent>([this](BattleComboChangeEvent* e) {
         _waves += e->getChangeNum() == BattleComboChangeEvent::kRaise;
     });
-    Battle* battle = Battle::createInstanceWithRules(rules);
-    Result result;
-    result.levelId = _options.levelId;
-    result.seed = _options.seed;
+    if (!_options.replayFile.empty()) {
+        // A recording names its level; loading it here is the load the battle's play-back uses.
+        // One that names none is played on the level given, which then refuses it.
+        const int recordedLevelId = ReplayManager::getInstance()->getLevelId();
+        _options.levelId = recordedLevelId > 0 ? recordedLevelId : _options.levelId;
+    }
+    return startBattle() != nullptr;
+}
+
+void SimBattle::runUntilOver() {
+    _over = false;
+    _stuck = false;
     engine::Director* director = engine::Director::getInstance();
-    for (; !_over && !_stuck && result.frames < _options.maxFrames; ++result.frames) {
+    for (; !_over && !_stuck && _frames < _options.maxFrames && Battle::getInstance(); ++_frames) {
         director->mainLoop(kFrame);
-        if (_turnPending) {
+        if (_turnPending && --_thinkFrames <= 0) {
             takeTurn();
         }
     }
-    result.result = _over ? (_won ? "won" : "lost") : "stuck";
-    result.score = battle->getScore();
-    result.stars = rules->getStar(result.score);
-    result.movesUsed = battle->getMovesUsed();
-    result.waves = _waves;
+}
+
+SimBattle::Result SimBattle::result() const {
+    Result outcome;
+    outcome.levelId = _options.levelId;
+    outcome.seed = _options.seed;
+    outcome.frames = _frames;
+    Battle* battle = Battle::getInstance();
+    if (!battle) {
+        outcome.result = "no level";
+        return outcome;
+    }
+    outcome.result = _over ? (_won ? "won" : "lost") : "stuck";
+    if (!_over && battle->getGridKeys().empty()) {
+        outcome.result = "no board";
+    }
+    outcome.score = battle->getScore();
+    outcome.stars = battle->getBattleStar();
+    outcome.movesUsed = battle->getMovesUsed();
+    outcome.waves = _waves;
     if (auto* shuffle = battle->getProcess()->getStep<ProcessStepRerangeFruits>()) {
-        result.shuffles = shuffle->getExecutionCount() - 1;
+        outcome.shuffles = shuffle->getExecutionCount() - 1;
     }
-    // Delayed conversions (0.6 s) may still be on their way; they hold the battle's grids
-    // without owning them, so they land before the battle goes.
-    for (int i = 0; i < kSettleFrames; ++i) {
-        director->mainLoop(kFrame);
+    return outcome;
+}
+
+void SimBattle::end() {
+    if (Battle::getInstance()) {
+        Battle::destoryInstance();
+        engine::Director::getInstance()->mainLoop(kFrame);
     }
-    Battle::destoryInstance();
-    director->mainLoop(kFrame);
     BattleSeams::resetHooks();
     ReplayManager::setReplayFilePath("");
-    return result;
 }
 
 void SimBattle::onWait() {
     _turnPending = true;
+    _thinkFrames = static_cast<int>(std::lround(_options.thinkSeconds / kFrame));
 }
 
 void SimBattle::takeTurn() {
@@ -103,26 +148,14 @@ void SimBattle::takeTurn() {
         // Where the level's opening prompt closes.
         BattleStateChangeEvent::create(ProcessBattle::kPlaying)->happen();
     }
-    if (process->getState() != ProcessBattle::kPlaying) {
-        return;
-    }
-    if (ReplayManager::kMode == ReplayManager::kModePlayBack && playRecordedControl()) {
+    // The replay control answers the wait itself, possibly already on the change of state.
+    const bool stillWaiting = dynamic_cast<ProcessStepWaitForMove*>(process->getCurrentStep());
+    const BattleControl* control = Battle::getInstance()->getControl();
+    if (process->getState() != ProcessBattle::kPlaying || !stillWaiting ||
+        (control && control->getType() == BattleControl::kReplay)) {
         return;
     }
     playBotMove();
-}
-
-bool SimBattle::playRecordedControl() {
-    engine::VariantMap record;
-    while (ReplayManager::getInstance()->getNextControlRecord(record)) {
-        RefPtr<BattleUseExchangeEvent> control = engine::makeAutoreleased<BattleUseExchangeEvent>();
-        if (control->decodeRecord(record)) {
-            control->excuteControl();
-            return true;
-        }
-        record.clear();
-    }
-    return false;
 }
 
 void SimBattle::playBotMove() {

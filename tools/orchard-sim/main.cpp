@@ -4,14 +4,18 @@
 //   orchard-sim play LEVEL [--seed S] [--bot random|greedy] [--record FILE] [--runs N]
 //   orchard-sim replay FILE [--seed S]
 //
-// Battles are played on the level made in code (GeneratedLevelRules): a 9 x 9 board, 25
-// moves, score target 3000. --publish DIR names the resource folder (default "publish").
+// Battles are played on the level of that id from "data/Prototype.data" and "map/<id>.tmx"
+// in the resource folder (--publish DIR, default "publish"). --levels DIR plays the levels of
+// a folder holding "levels.json" (the data tables as JSON) and "map/" instead, such as the
+// test fixture levels; --generated plays the level made in code (GeneratedLevelRules: a full
+// 9 x 9 board, 25 moves). --think SECONDS is the bot's frame time before each move (2).
 #include "SimBattle.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/io/FileUtils.h"
 #include "game/battle/flow/BattleFlowSteps.h"
+#include "game/data/PrototypeDataManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +27,10 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: orchard-sim play LEVEL [--seed S] [--bot random|greedy] "
-                         "[--record FILE] [--runs N] [--publish DIR]\n"
-                         "       orchard-sim replay FILE [--seed S] [--publish DIR]\n");
+                         "[--record FILE] [--runs N] [--think SECONDS] [--publish DIR] "
+                         "[--levels DIR] [--generated]\n"
+                         "       orchard-sim replay FILE [--seed S] [--publish DIR] [--levels DIR] "
+                         "[--generated]\n");
     return 2;
 }
 
@@ -39,6 +45,24 @@ void showProgress(int done, int total) {
     if (done == total) {
         std::fputc('\n', stderr);
     }
+}
+
+// The level tables and maps: the shipped data, or a folder of levels in readable form.
+bool loadLevels(const std::string& publish, const std::string& levels) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (levels.empty()) {
+        files->setSearchPaths({publish});
+        PrototypeDataManager::getInstance()->initDataMap("data/Prototype.data");
+        return true;
+    }
+    auto json = engine::FileUtils::readFile(levels + "/levels.json");
+    if (!json) {
+        std::fprintf(stderr, "orchard-sim: no %s/levels.json\n", levels.c_str());
+        return false;
+    }
+    files->setSearchPaths({levels, publish});
+    PrototypeDataManager::getInstance()->loadFromJsonString(*json);
+    return true;
 }
 
 struct Summary {
@@ -66,8 +90,13 @@ int main(int argc, char** argv) {
     } else {
         return usage();
     }
+    std::string levels;
     for (int i = 3; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--generated") {
+            options.generated = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!value) {
             return usage();
@@ -84,16 +113,26 @@ int main(int argc, char** argv) {
             runs = std::atoi(value);
         } else if (flag == "--publish") {
             publish = value;
+        } else if (flag == "--think") {
+            options.thinkSeconds = static_cast<float>(std::atof(value));
+        } else if (flag == "--levels") {
+            levels = value;
         } else {
             return usage();
         }
     }
     engine::PoolScope pool;
-    engine::FileUtils::getInstance()->setSearchPaths({publish});
+    if (!options.generated && !loadLevels(publish, levels)) {
+        return 1;
+    }
+    if (options.generated) {
+        engine::FileUtils::getInstance()->setSearchPaths({publish});
+    }
     BattleFlowSteps::registerSteps();
     if (runs <= 0) {
-        std::printf("%s\n", SimBattle(options).play().toJson().c_str());
-        return 0;
+        const SimBattle::Result result = SimBattle(options).play();
+        std::printf("%s\n", result.toJson().c_str());
+        return result.result == "no level" ? 1 : 0;
     }
     Summary summary;
     const long firstSeed = options.seed;
