@@ -1,20 +1,15 @@
 #include "game/core/Constant.h"
 
+#include "engine/base/SingletonRef.h"
+
 namespace {
-Constant* s_constant = nullptr;
+engine::SingletonRef<Constant> s_constant;
 }
 
 Constant* Constant::getInstance() {
-    if (!s_constant) {
-        s_constant = new Constant;
-    }
-    return s_constant;
+    return s_constant.getOrCreate([] { return new Constant; });
 }
 
 void Constant::destroyInstance() {
-    Constant* c = s_constant;
-    s_constant = nullptr;
-    if (c) {
-        c->release();
-    }
+    s_constant.reset();
 }

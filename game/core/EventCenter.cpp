@@ -15,17 +15,15 @@ EventObserver::~EventObserver() {
 }
 
 void EventCenter::destoryInstance() {
-    EventCenter* center = std::exchange(s_center, nullptr);
-    if (!center) {
-        return;
+    // Takes over the one reference that the instance pointer stood for.
+    auto center = engine::RefPtr<EventCenter>::adopt(std::exchange(s_center, nullptr));
+    if (center && center->_dispatchDepth > 0) {
+        // Destroyed from inside a delivery: the walks stop, and the outermost one drops the
+        // centre once it has unwound (observers no longer reach it to unregister).
+        EventCenter* walking = center.get();
+        walking->_destroyRequested = true;
+        walking->_keptUntilUnwound = std::move(center);
     }
-    if (center->_dispatchDepth > 0) {
-        // Destroyed from inside a delivery: the walks stop, and the outermost one releases
-        // the centre once it has unwound (observers no longer reach it to unregister).
-        center->_destroyRequested = true;
-        return;
-    }
-    center->release();
 }
 
 EventCenter::~EventCenter() = default;
@@ -117,7 +115,7 @@ void EventCenter::onEventHappened(Event* event) {
         }
     }
     if (--_dispatchDepth == 0 && _destroyRequested) {
-        release();
+        auto last = std::move(_keptUntilUnwound); // This centre goes with `last`.
         return;
     }
     if (_dirty) {

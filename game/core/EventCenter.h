@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "game/core/Event.h"
 #include "game/core/EventObserver.h"
 
@@ -107,6 +108,7 @@ private:
     int _dispatchDepth = 0;
     bool _dirty = false;
     bool _destroyRequested = false;
+    engine::RefPtr<EventCenter> _keptUntilUnwound;
 };
 
 } // namespace Event_NS

@@ -1,5 +1,7 @@
 #include "game/core/ProcessController.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/NotificationCenter.h"
 
 #include <utility>
@@ -7,21 +9,15 @@
 namespace Process_NS {
 
 namespace {
-ProcessController* s_controller = nullptr;
+engine::SingletonRef<ProcessController> s_controller;
 }
 
 ProcessController* ProcessController::getInstance() {
-    if (!s_controller) {
-        s_controller = new ProcessController;
-    }
-    return s_controller;
+    return s_controller.getOrCreate([] { return new ProcessController; });
 }
 
 void ProcessController::destoryInstance() {
-    ProcessController* controller = std::exchange(s_controller, nullptr);
-    if (controller) {
-        controller->release();
-    }
+    s_controller.reset();
 }
 
 ProcessController::~ProcessController() {

@@ -1,5 +1,7 @@
 #include "game/core/ThirdManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/Log.h"
 
 #include <utility>
@@ -7,7 +9,7 @@
 namespace {
 
 constexpr const char* TAG = "third";
-ThirdManager* s_manager = nullptr;
+engine::SingletonRef<ThirdManager> s_manager;
 
 std::string describe(const ThirdManager::Attributes& attributes) {
     std::string text;
@@ -20,16 +22,11 @@ std::string describe(const ThirdManager::Attributes& attributes) {
 } // namespace
 
 ThirdManager* ThirdManager::getInstance() {
-    if (!s_manager) {
-        s_manager = new ThirdManager;
-    }
-    return s_manager;
+    return s_manager.getOrCreate([] { return new ThirdManager; });
 }
 
 void ThirdManager::destroyInstance() {
-    if (ThirdManager* manager = std::exchange(s_manager, nullptr)) {
-        manager->release();
-    }
+    s_manager.reset();
 }
 
 ThirdManager::ThirdManager() {

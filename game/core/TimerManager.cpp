@@ -1,25 +1,22 @@
 #include "game/core/TimerManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace Timer_NS {
 
 namespace {
-TimerManager* s_manager = nullptr;
+engine::SingletonRef<TimerManager> s_manager;
 }
 
 TimerManager* TimerManager::getInstance() {
-    if (!s_manager) {
-        s_manager = new TimerManager;
-    }
-    return s_manager;
+    return s_manager.getOrCreate([] { return new TimerManager; });
 }
 
 void TimerManager::destoryInstance() {
-    if (TimerManager* manager = std::exchange(s_manager, nullptr)) {
-        manager->release();
-    }
+    s_manager.reset();
 }
 
 void TimerManager::addTimer(Timer* timer) {

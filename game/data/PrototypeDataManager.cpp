@@ -1,5 +1,7 @@
 #include "game/data/PrototypeDataManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -11,7 +13,7 @@
 namespace {
 
 constexpr const char* TAG = "data";
-PrototypeDataManager* s_instance = nullptr;
+engine::SingletonRef<PrototypeDataManager> s_instance;
 
 // Turns the rows of every table that has a record class into records.
 class LoadVisitor : public PrototypeDataSource::TableVisitor {
@@ -79,16 +81,11 @@ struct PrototypeDataManager::LoadJob {
 };
 
 PrototypeDataManager* PrototypeDataManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new PrototypeDataManager;
-    }
-    return s_instance;
+    return s_instance.getOrCreate([] { return new PrototypeDataManager; });
 }
 
 void PrototypeDataManager::destoryInstance() {
-    if (PrototypeDataManager* manager = std::exchange(s_instance, nullptr)) {
-        manager->release();
-    }
+    s_instance.reset();
 }
 
 PrototypeDataManager::PrototypeDataManager() : _dataSource(std::make_unique<PrototypeDataJson>()) {}

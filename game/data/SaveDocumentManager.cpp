@@ -1,5 +1,7 @@
 #include "game/data/SaveDocumentManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/Log.h"
 #include "game/core/EventCenter.h"
 #include "game/data/SaveManager.h"
@@ -11,7 +13,7 @@
 namespace {
 
 constexpr const char* TAG = "save";
-SaveDocumentManager* s_instance = nullptr;
+engine::SingletonRef<SaveDocumentManager> s_instance;
 
 constexpr const char* kStepNames[] = {"Player", "LevelManager", "SoundAndMusicManager",
                                       "Items",  "Buffs",        "Activities"};
@@ -30,16 +32,11 @@ std::vector<std::type_index>& saveEventClasses() {
 } // namespace
 
 SaveDocumentManager* SaveDocumentManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new SaveDocumentManager;
-    }
-    return s_instance;
+    return s_instance.getOrCreate([] { return new SaveDocumentManager; });
 }
 
 void SaveDocumentManager::destroyInstance() {
-    if (SaveDocumentManager* manager = std::exchange(s_instance, nullptr)) {
-        manager->release();
-    }
+    s_instance.reset();
 }
 
 SaveDocumentManager::SaveDocumentManager() {
@@ -81,15 +78,15 @@ void SaveDocumentManager::addSaveEventClass(std::type_index eventClass) {
         return;
     }
     classes.push_back(eventClass);
-    if (s_instance) {
-        s_instance->observe(eventClass);
+    if (s_instance.get()) {
+        s_instance.get()->observe(eventClass);
     }
 }
 
 void SaveDocumentManager::clearSaveEventClasses() {
     for (std::type_index eventClass : saveEventClasses()) {
-        if (s_instance) {
-            Event_NS::EventCenter::getInstance()->removeObserver(s_instance, eventClass);
+        if (s_instance.get()) {
+            Event_NS::EventCenter::getInstance()->removeObserver(s_instance.get(), eventClass);
         }
     }
     saveEventClasses().clear();

@@ -1,5 +1,7 @@
 #include "game/data/SaveManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -11,7 +13,7 @@
 namespace {
 
 constexpr const char* TAG = "save";
-SaveManager* s_instance = nullptr;
+engine::SingletonRef<SaveManager> s_instance;
 
 } // namespace
 
@@ -22,16 +24,11 @@ struct SaveManager::Lifeline {
 };
 
 SaveManager* SaveManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new SaveManager;
-    }
-    return s_instance;
+    return s_instance.getOrCreate([] { return new SaveManager; });
 }
 
 void SaveManager::destroyInstance() {
-    if (SaveManager* manager = std::exchange(s_instance, nullptr)) {
-        manager->release();
-    }
+    s_instance.reset();
 }
 
 SaveManager::SaveManager()

@@ -1,5 +1,7 @@
 #include "game/economy/ActivityManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "game/data/SaveManager.h"
 #include "game/economy/Activity.h"
 #include "game/economy/ConditionalManager.h"
@@ -8,20 +10,15 @@
 #include <utility>
 
 namespace {
-ActivityManager* s_manager = nullptr;
+engine::SingletonRef<ActivityManager> s_manager;
 }
 
 ActivityManager* ActivityManager::getInstance() {
-    if (!s_manager) {
-        s_manager = new ActivityManager;
-    }
-    return s_manager;
+    return s_manager.getOrCreate([] { return new ActivityManager; });
 }
 
 void ActivityManager::destroyInstance() {
-    if (ActivityManager* manager = std::exchange(s_manager, nullptr)) {
-        manager->release();
-    }
+    s_manager.reset();
 }
 
 ActivityManager::ActivityManager() {

@@ -1,5 +1,7 @@
 #include "game/economy/ConditionalManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/RefPtr.h"
 #include "game/data/Conditional.h"
 #include "game/data/ConditionalJudger.h"
@@ -8,20 +10,15 @@
 #include <utility>
 
 namespace {
-ConditionalManager* s_manager = nullptr;
+engine::SingletonRef<ConditionalManager> s_manager;
 }
 
 ConditionalManager* ConditionalManager::getInstance() {
-    if (!s_manager) {
-        s_manager = new ConditionalManager;
-    }
-    return s_manager;
+    return s_manager.getOrCreate([] { return new ConditionalManager; });
 }
 
 void ConditionalManager::destroyInstance() {
-    if (ConditionalManager* manager = std::exchange(s_manager, nullptr)) {
-        manager->release();
-    }
+    s_manager.reset();
 }
 
 void ConditionalManager::addJudger(ConditionalJudger* judger) {

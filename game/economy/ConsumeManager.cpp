@@ -1,5 +1,7 @@
 #include "game/economy/ConsumeManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/Log.h"
 #include "game/data/CommodityData.h"
 #include "game/data/PlatformData.h"
@@ -19,7 +21,7 @@ constexpr const char* TAG = "economy";
 constexpr int kPlatformRowKey = 1;
 // Item type minus this is the item's commodity.
 constexpr int kItemCommodityOffset = 9998;
-ConsumeManager* s_manager = nullptr;
+engine::SingletonRef<ConsumeManager> s_manager;
 
 template <typename Record>
 Record* record(const char* table, int key) {
@@ -48,16 +50,11 @@ void grantDrop(const CommodityData& commodity, int count) {
 } // namespace
 
 ConsumeManager* ConsumeManager::getInstance() {
-    if (!s_manager) {
-        s_manager = new ConsumeManager;
-    }
-    return s_manager;
+    return s_manager.getOrCreate([] { return new ConsumeManager; });
 }
 
 void ConsumeManager::destroyInstance() {
-    if (ConsumeManager* manager = std::exchange(s_manager, nullptr)) {
-        manager->release();
-    }
+    s_manager.reset();
 }
 
 bool ConsumeManager::isMoneyEnongh(const Money& money) const {

@@ -1,5 +1,7 @@
 #include "game/economy/PaymentManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/Log.h"
 #include "game/core/EventCenter.h"
 #include "game/core/NativeBridge.h"
@@ -14,7 +16,7 @@
 namespace {
 
 constexpr const char* TAG = "payment";
-PaymentManager* s_manager = nullptr;
+engine::SingletonRef<PaymentManager> s_manager;
 
 DisposablePaymentCommodity* asDisposable(PaymentCommodity* commodity) {
     return dynamic_cast<DisposablePaymentCommodity*>(commodity);
@@ -23,16 +25,11 @@ DisposablePaymentCommodity* asDisposable(PaymentCommodity* commodity) {
 } // namespace
 
 PaymentManager* PaymentManager::getInstance() {
-    if (!s_manager) {
-        s_manager = new PaymentManager;
-    }
-    return s_manager;
+    return s_manager.getOrCreate([] { return new PaymentManager; });
 }
 
 void PaymentManager::destroyInstance() {
-    if (PaymentManager* manager = std::exchange(s_manager, nullptr)) {
-        manager->release();
-    }
+    s_manager.reset();
 }
 
 PaymentManager::PaymentManager() : _platform(PaymentPlaformMM::create()) {

@@ -1,5 +1,7 @@
 #include "game/tutorial/TeachManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/scene/Node.h"
@@ -8,20 +10,15 @@
 #include <utility>
 
 namespace {
-TeachManager* instance = nullptr;
+engine::SingletonRef<TeachManager> instance;
 } // namespace
 
 TeachManager* TeachManager::getInstance() {
-    if (!instance) {
-        instance = new TeachManager();
-    }
-    return instance;
+    return instance.getOrCreate([] { return new TeachManager; });
 }
 
 void TeachManager::destoryInstance() {
-    if (instance) {
-        std::exchange(instance, nullptr)->release();
-    }
+    instance.reset();
 }
 
 TeachManager::TeachManager() {

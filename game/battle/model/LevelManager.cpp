@@ -1,5 +1,7 @@
 #include "game/battle/model/LevelManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "game/battle/model/BattleLevelSeams.h"
 #include "game/battle/model/Level.h"
 #include "game/data/PrototypeDataManager.h"
@@ -12,20 +14,15 @@
 #include <algorithm>
 
 namespace {
-LevelManager* s_instance = nullptr;
+engine::SingletonRef<LevelManager> s_instance;
 } // namespace
 
 LevelManager* LevelManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new LevelManager;
-    }
-    return s_instance;
+    return s_instance.getOrCreate([] { return new LevelManager; });
 }
 
 void LevelManager::destoryInstance() {
-    if (LevelManager* manager = std::exchange(s_instance, nullptr)) {
-        manager->release();
-    }
+    s_instance.reset();
 }
 
 void LevelManager::registerWithSaveSystem() {

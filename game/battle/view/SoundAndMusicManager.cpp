@@ -1,5 +1,7 @@
 #include "game/battle/view/SoundAndMusicManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -14,7 +16,7 @@
 namespace {
 constexpr const char* kTag = "sound";
 constexpr const char* kCountKey = "soundAndMusicCounts";
-SoundAndMusicManager* s_manager = nullptr;
+engine::SingletonRef<SoundAndMusicManager> s_manager;
 
 // Music files by kind.
 constexpr std::array<const char*, 2> kMusicFiles = {
@@ -24,23 +26,22 @@ constexpr std::array<const char*, 2> kMusicFiles = {
 } // namespace
 
 SoundAndMusicManager* SoundAndMusicManager::getInstance() {
-    if (!s_manager) {
-        s_manager = new SoundAndMusicManager;
+    if (!s_manager.get()) {
+        SoundAndMusicManager* manager =
+            s_manager.getOrCreate([] { return new SoundAndMusicManager; });
         engine::Director* director = engine::Director::getInstance();
-        director->getScheduler()->schedule([](float) { s_manager->resetCounts(); }, s_manager, 1.0f,
-                                           false, kCountKey);
+        director->getScheduler()->schedule([manager](float) { manager->resetCounts(); }, manager,
+                                           1.0f, false, kCountKey);
         // Its once-per-second callback lives on the Director's scheduler; it goes with it.
         director->addShutdownHook([] { SoundAndMusicManager::destroyInstance(); });
     }
-    return s_manager;
+    return s_manager.get();
 }
 
 void SoundAndMusicManager::destroyInstance() {
-    SoundAndMusicManager* manager = s_manager;
-    s_manager = nullptr;
-    if (manager) {
+    if (SoundAndMusicManager* manager = s_manager.get()) {
         engine::Director::getInstance()->getScheduler()->unschedule(kCountKey, manager);
-        manager->release();
+        s_manager.reset();
     }
 }
 

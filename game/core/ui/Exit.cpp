@@ -1,29 +1,27 @@
 #include "game/core/ui/Exit.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerKeyboard.h"
 
 namespace {
-Exit* s_exit = nullptr;
+engine::SingletonRef<Exit> s_exit;
 }
 
 Exit* Exit::getInstance() {
-    if (!s_exit) {
-        s_exit = new Exit;
+    if (!s_exit.get()) {
+        s_exit.getOrCreate([] { return new Exit; });
         // The listener lives on the Director's dispatcher, so the handler goes with it.
         engine::Director::getInstance()->addShutdownHook([] { Exit::destroyInstance(); });
     }
-    return s_exit;
+    return s_exit.get();
 }
 
 void Exit::destroyInstance() {
-    Exit* exit = s_exit;
-    s_exit = nullptr;
-    if (exit) {
-        exit->release();
-    }
+    s_exit.reset();
 }
 
 Exit::Exit() : _listener(engine::EventListenerKeyboard::create()) {

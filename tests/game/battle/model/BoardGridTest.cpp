@@ -129,13 +129,27 @@ TEST_F(Board, LockedOrFilledGridsAboveStopTheStraightSource) {
 }
 
 TEST_F(Board, ABugArrivingOnABugGateIsExpelledAndItsGridRefills) {
-    makeBoard({"G.", "@."});
-    refills("B 3 4");
-    ASSERT_TRUE(board().settle());
-    EXPECT_BOARD(board(), {"G4", "@3"});
-    EXPECT_EQ(seamCalls, (std::vector<std::string>{"bug target 0,0"}));
-    EXPECT_EQ(board().battle()->getScore(), 10000);
-    EXPECT_EQ(events.linesStartingWith("expel"), (std::vector<std::string>{"expel 0,0"}));
+    const struct {
+        const char* how;
+        Picture picture;
+        const char* refill;
+        Picture after;
+    } cases[] = {
+        {"generated", {"G.", "@."}, "B 3 4", {"G4", "@3"}},
+        {"falling", {"1", "B", "@."}, "", {".", ".", "@1"}},
+    };
+    for (const auto& c : cases) {
+        seamCalls.clear();
+        events.clear();
+        refills(c.refill);
+        makeBoard(c.picture);
+        ASSERT_TRUE(board().settle()) << c.how;
+        EXPECT_EQ(board().picture(), BattleBoard::layout(c.after)) << c.how;
+        EXPECT_EQ(seamCalls, (std::vector<std::string>{"bug target 0,0"})) << c.how;
+        EXPECT_EQ(board().battle()->getScore(), 10000) << c.how;
+        EXPECT_EQ(events.linesStartingWith("expel"), (std::vector<std::string>{"expel 0,0"}))
+            << c.how;
+    }
 }
 
 TEST_F(Board, AGeneratorWhoseLevelMakesNoCellNeverSettlesAndStops) {

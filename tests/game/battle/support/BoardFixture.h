@@ -29,7 +29,7 @@
 // or cells() (only the cells). EXPECT_BOARD(board, rows) compares and prints both pictures.
 //
 // Blocks get their records from a standard "Block" table (see kBlockTable in the source);
-// every block kind uses the this-grid handler except snow (side grid) unless a test loads
+// every block kind uses the this-grid handler except snow and mud (side grid) unless a test loads
 // other records before building the board.
 
 #include "engine/base/AutoreleasePool.h"
