@@ -1,5 +1,7 @@
 #include "game/battle/flow/ReplayManager.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -35,7 +37,7 @@ constexpr const char* kDefaultExternalFolder = "";
 #endif
 constexpr const char* kExternalFileName = "QuincellaReplay.rep";
 
-ReplayManager* s_instance = nullptr;
+engine::SingletonRef<ReplayManager> s_instance;
 std::string s_filePath;
 std::string s_externalFolder;
 
@@ -85,23 +87,19 @@ bool fromJson(const rapidjson::Value& value, engine::Variant& out) {
 int ReplayManager::kMode = ReplayManager::kModeRecord;
 
 ReplayManager* ReplayManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ReplayManager;
-    }
-    return s_instance;
+    return s_instance.getOrCreate([] { return new ReplayManager; });
 }
 
 ReplayManager* ReplayManager::getExistingInstance() {
-    return s_instance;
+    return s_instance.get();
 }
 
 void ReplayManager::destroyInstance() {
-    if (ReplayManager* manager = std::exchange(s_instance, nullptr)) {
-        if (manager->_dirty) {
-            manager->writeJsonDocumentToFile();
-        }
-        manager->release();
+    ReplayManager* manager = s_instance.get();
+    if (manager && manager->_dirty) {
+        manager->writeJsonDocumentToFile();
     }
+    s_instance.reset();
 }
 
 void ReplayManager::loadModeSetting() {

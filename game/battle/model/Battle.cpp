@@ -1,5 +1,7 @@
 #include "game/battle/model/Battle.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleLevelRules.h"
@@ -17,7 +19,7 @@
 #include <cmath>
 
 namespace {
-Battle* s_battle = nullptr;
+engine::SingletonRef<Battle> s_battle;
 // The battle state of the end-of-level harvest, in which every special fruit goes off.
 constexpr int kStateHarvest = 2;
 } // namespace
@@ -41,19 +43,16 @@ void Battle::setControl(BattleControl* control) {
 }
 
 Battle* Battle::getInstance() {
-    return s_battle;
+    return s_battle.get();
 }
 
 Battle* Battle::createInstanceForBoard() {
     destoryInstance();
-    s_battle = new Battle;
-    return s_battle;
+    return s_battle.getOrCreate([] { return new Battle; });
 }
 
 void Battle::destoryInstance() {
-    if (Battle* battle = std::exchange(s_battle, nullptr)) {
-        battle->release();
-    }
+    s_battle.reset();
 }
 
 void Battle::insertGrid(Grid* grid) {
@@ -94,7 +93,7 @@ void Battle::happenLater(Event_NS::Event* event, float delay) {
     RefPtr<Event_NS::Event> keep(event);
     event->setHappenDelayTime(delay);
     event->happen();
-    Battle* battle = s_battle;
+    Battle* battle = s_battle.get();
     if (!battle || delay <= 0.0f) {
         return;
     }
