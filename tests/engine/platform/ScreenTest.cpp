@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Touch.h"
+#include "support/ScreenFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,34 +48,12 @@ RefPtr<Texture2D> disc(int size, uint32_t rgba) {
     return Texture2D::create(std::move(image));
 }
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public testing_support::ScreenFixture {
 protected:
     void SetUp() override {
-        // The window is half the design size in each direction: 360 x 640 for 720 x 1280.
-        Director::getInstance()->setDesignResolutionSize(Size(720, 1280));
-        window = DesktopWindow::create("screen test", 360, 640, false);
-        ASSERT_NE(window, nullptr) << "no OpenGL ES window (is Xvfb running?)";
+        openWindow("screen test");
         ASSERT_EQ(window->getDrawableSize(), Size(360, 640));
-        scene = Scene::create();
-        SceneManager::getInstance()->runWithScene(scene);
     }
-    void TearDown() override {
-        scene.reset();
-        window.reset();
-    }
-    Image render() {
-        testing_support::runFrames(1);
-        std::optional<Image> pixels = window->readPixels();
-        EXPECT_TRUE(pixels.has_value());
-        window->swap();
-        return pixels ? *pixels : Image();
-    }
-    // The pixel under a design point, as 0xRRGGBB.
-    static uint32_t at(const Image& image, float x, float y) {
-        return image.getPixel(int(x / 2), int((1280 - y) / 2)) >> 8;
-    }
-    std::unique_ptr<DesktopWindow> window;
-    RefPtr<Scene> scene;
 };
 
 TEST_F(ScreenTest, SpritesLayersClipsAndLabelsLandOnTheirPixels) {

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/LayoutAnimationSet.h"
 #include "engine/ui/LayoutReader.h"
+#include "support/ScreenFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,31 +21,12 @@ using namespace engine;
 
 namespace {
 
-class UiScreenTest : public ::testing::Test {
+class UiScreenTest : public testing_support::ScreenFixture {
 protected:
     void SetUp() override {
-        Director::getInstance()->setDesignResolutionSize(Size(720, 1280));
-        window = DesktopWindow::create("ui screen test", 360, 640, false);
-        ASSERT_NE(window, nullptr) << "no OpenGL ES window (is Xvfb running?)";
+        openWindow("ui screen test");
         FileUtils::getInstance()->setSearchPaths({testing_support::sourceDir() + "/publish"});
-        scene = Scene::create();
         scene->addChild(LayerColor::create({0, 0, 255, 255}).get(), -10);
-        SceneManager::getInstance()->runWithScene(scene);
-    }
-    void TearDown() override {
-        scene.reset();
-        window.reset();
-    }
-    Image render() {
-        testing_support::runFrames(1);
-        std::optional<Image> pixels = window->readPixels();
-        EXPECT_TRUE(pixels.has_value());
-        window->swap();
-        return pixels ? *pixels : Image();
-    }
-    // The pixel under a design point (the window is half the design size), as 0xRRGGBB.
-    static uint32_t at(const Image& image, float x, float y) {
-        return image.getPixel(int(x / 2), int((1280 - y) / 2)) >> 8;
     }
     static bool near(uint32_t a, uint32_t b) {
         for (int shift : {0, 8, 16}) {
@@ -55,8 +37,6 @@ protected:
         }
         return true;
     }
-    std::unique_ptr<DesktopWindow> window;
-    RefPtr<Scene> scene;
 };
 
 TEST_F(UiScreenTest, TheSamplePanelGrowsInAndShowsItsButtonBarAndBoard) {
