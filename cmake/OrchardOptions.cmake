@@ -3,11 +3,13 @@ add_library(orchard_options INTERFACE)
 target_compile_options(orchard_options INTERFACE -Wall -Wextra)
 # GCC 12's optimiser reports false -Wrestrict, -Wstringop-overflow, -Wfree-nonheap-object and
 # -Warray-bounds inside the standard library (GCC bugs 105329, 106199, 105705 and friends) on
-# std::string and std::variant code, which would fail every optimised build under -Werror.
-# Unoptimised builds keep them all.
+# std::string and std::variant code, and a false -Wuse-after-free on an inlined reference count
+# that deletes its object (GCC bug 104215), which would fail every optimised build under
+# -Werror. Unoptimised builds keep them all, and the sanitizer build checks real uses.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(orchard_options INTERFACE -Wno-restrict
-    $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-free-nonheap-object -Wno-array-bounds>)
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-free-nonheap-object -Wno-array-bounds
+    -Wno-use-after-free>)
 endif()
 # rapidjson's iterators predate C++20's reversed comparison operators; clang flags every loop
 # over a JSON object's members.
