@@ -6,9 +6,12 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
+#include "game/core/Process.h"
 #include "game/core/ui/Exit.h"
 
 namespace {
+constexpr const char* kDirectBattleProcess = "directBattle";
+
 // The desktop shell makes the window before start-up; this only checks that it is there.
 void ensureView(const std::string& title) {
     if (!engine::GLView::getCurrent()) {
@@ -17,10 +20,17 @@ void ensureView(const std::string& title) {
 }
 } // namespace
 
-DesktopGame::DesktopGame() : _delegate(AppDelegate::createApplication()) {
+DesktopGame::DesktopGame(BattleEntryOptions battle)
+    : _delegate(AppDelegate::createApplication()), _battleOptions(std::move(battle)) {
     AppDelegate::StartupParts parts;
     parts.ensureView = &ensureView;
     parts.createExit = [] { Exit::getInstance(); };
+    if (_battleOptions.wanted()) {
+        // A battle asked for directly skips the launch flow.
+        parts.createLaunchProcess = [] {
+            return Process_NS::Process::create(kDirectBattleProcess);
+        };
+    }
     _delegate->setStartupParts(std::move(parts));
     _delegate->setBackgroundMusic(this);
 }
@@ -29,6 +39,9 @@ DesktopGame::~DesktopGame() = default;
 
 bool DesktopGame::applicationDidFinishLaunching() {
     bool ok = _delegate->applicationDidFinishLaunching();
+    if (_battleOptions.wanted()) {
+        return ok && _battle.start(_battleOptions);
+    }
     engine::SceneManager::getInstance()->runWithScene(Showcase::create());
     return ok;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/desktop/BattleEntry.h"
 #include "engine/platform/Application.h"
 #include "game/core/BackgroundMusicControl.h"
 
@@ -9,10 +10,10 @@ class AppDelegate;
 
 // What the desktop shell runs: the game's application object, driven through the engine's
 // application callbacks. Until the game's screens exist, the engine showcase is what it shows
-// once start-up has run.
+// once start-up has run, unless a battle was asked for on the command line.
 class DesktopGame : public engine::Application, private BackgroundMusicControl {
 public:
-    DesktopGame();
+    explicit DesktopGame(BattleEntryOptions battle = {});
     ~DesktopGame() override;
 
     bool applicationDidFinishLaunching() override;
@@ -24,4 +25,6 @@ private:
     void resumeBackgroundMusic() override;
 
     std::unique_ptr<AppDelegate> _delegate;
+    BattleEntryOptions _battleOptions;
+    BattleEntry _battle;
 };
