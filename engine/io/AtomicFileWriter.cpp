@@ -55,7 +55,9 @@ void AtomicFileWriter::setFailBeforeRenameForTesting(bool fail) {
     s_failBeforeRename = fail;
 }
 
-bool AtomicFileWriter::write(const std::string& path, std::string_view data) {
+bool AtomicFileWriter::write(const std::string& path, std::string_view data,
+                             Durability durability) {
+    const bool synced = durability == Durability::kSynced;
     std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" +
                        std::to_string(s_writeCounter.fetch_add(1));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -63,7 +65,7 @@ bool AtomicFileWriter::write(const std::string& path, std::string_view data) {
         ORCHARD_LOGE(TAG, "cannot create %s: %s", temp.c_str(), std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, data) && (!synced || ::fsync(fd) == 0);
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
@@ -80,7 +82,9 @@ bool AtomicFileWriter::write(const std::string& path, std::string_view data) {
         ::unlink(temp.c_str());
         return false;
     }
-    syncFolder(path);
+    if (synced) {
+        syncFolder(path);
+    }
     return true;
 }
 
