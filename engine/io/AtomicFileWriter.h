@@ -19,6 +19,11 @@ public:
     static bool write(const std::string& path, std::string_view data,
                       Durability durability = Durability::kSynced);
 
+    // Removes the temporaries that writers of `path` in processes that are gone left behind
+    // (a kill between create and rename); write() does this before its first write of a path.
+    // Answers how many it removed.
+    static int removeStaleTemporaries(const std::string& path);
+
     // Test seam: when set, write() stops just before the rename and reports failure, as a
     // crash at that moment would. Leaves the temporary file behind, like a crash does.
     static void setFailBeforeRenameForTesting(bool fail);
