@@ -18,8 +18,7 @@ BATTLE_PICTURES = (
 
 # The particle pictures (assets-src/effects): small, but every match uses some of them.
 PARTICLE_PICTURES = ["effects/%s.png" % name for name in
-                     ("spark", "star", "drop", "ring", "leaf", "flake", "shard", "bubble",
-                      "dot")]
+                     ("spark", "star", "drop", "leaf", "flake", "shard", "bubble", "dot")]
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:
