@@ -14,3 +14,4 @@ set_tests_properties(assets_sound_effects_regenerate PROPERTIES TIMEOUT 300)
 add_test(NAME assets_sound_levels
   COMMAND python3 ${CMAKE_SOURCE_DIR}/assets-src/sound/measure.py --check
     ${CMAKE_SOURCE_DIR}/publish/soundAndMusic)
+set_tests_properties(assets_sound_levels PROPERTIES TIMEOUT 120)
