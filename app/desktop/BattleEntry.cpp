@@ -6,13 +6,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/battle/flow/BattleFlowSteps.h"
-#include "game/battle/flow/FightProcessOverEvent.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/view/BattleScene.h"
 #include "game/core/EventCenter.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/economy/Player.h"
+#include "game/flow/FightProcessOverEvent.h"
 
 #include <cstdlib>
 #include <cstring>

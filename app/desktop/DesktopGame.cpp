@@ -7,7 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
 #include "game/core/Process.h"
-#include "game/core/ui/Exit.h"
+#include "game/flow/GameStartup.h"
 
 namespace {
 constexpr const char* kDirectBattleProcess = "directBattle";
@@ -20,12 +20,13 @@ void ensureView(const std::string& title) {
 }
 } // namespace
 
-DesktopGame::DesktopGame(BattleEntryOptions battle)
-    : _delegate(AppDelegate::createApplication()), _battleOptions(std::move(battle)) {
-    AppDelegate::StartupParts parts;
+DesktopGame::DesktopGame(Mode mode, BattleEntryOptions battle)
+    : _mode(mode), _delegate(AppDelegate::createApplication()), _battleOptions(std::move(battle)) {
+    AppDelegate::StartupParts parts = GameStartup::startupParts();
     parts.ensureView = &ensureView;
-    parts.createExit = [] { Exit::getInstance(); };
-    if (_battleOptions.wanted()) {
+    if (mode == Mode::Showcase) {
+        parts.createLaunchProcess = nullptr;
+    } else if (_battleOptions.wanted()) {
         // A battle asked for directly skips the launch flow.
         parts.createLaunchProcess = [] {
             return Process_NS::Process::create(kDirectBattleProcess);
@@ -39,10 +40,11 @@ DesktopGame::~DesktopGame() = default;
 
 bool DesktopGame::applicationDidFinishLaunching() {
     bool ok = _delegate->applicationDidFinishLaunching();
-    if (_battleOptions.wanted()) {
+    if (_mode == Mode::Showcase) {
+        engine::SceneManager::getInstance()->runWithScene(Showcase::create());
+    } else if (_battleOptions.wanted()) {
         return ok && _battle.start(_battleOptions);
     }
-    engine::SceneManager::getInstance()->runWithScene(Showcase::create());
     return ok;
 }
 

@@ -9,11 +9,12 @@
 class AppDelegate;
 
 // What the desktop shell runs: the game's application object, driven through the engine's
-// application callbacks. Until the game's screens exist, the engine showcase is what it shows
-// once start-up has run, unless a battle was asked for on the command line.
+// application callbacks, with the game's start-up parts. The engine showcase stands in for the
+// launch when asked for; a battle asked for on the command line skips the launch.
 class DesktopGame : public engine::Application, private BackgroundMusicControl {
 public:
-    explicit DesktopGame(BattleEntryOptions battle = {});
+    enum class Mode { Game, Showcase };
+    explicit DesktopGame(Mode mode = Mode::Game, BattleEntryOptions battle = {});
     ~DesktopGame() override;
 
     bool applicationDidFinishLaunching() override;
@@ -24,6 +25,7 @@ private:
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
 
+    Mode _mode;
     std::unique_ptr<AppDelegate> _delegate;
     BattleEntryOptions _battleOptions;
     BattleEntry _battle;

@@ -6,25 +6,55 @@
 #include "engine/platform/desktop/DesktopShell.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage = "orchard: the game.\n"
+                               "usage: orchard [--showcase] [battle options] [shell options]\n"
+                               "  --showcase     show the engine showcase instead of the game\n"
+                               "  --level ID     play that level at once (no launch flow)\n"
+                               "  --replay FILE  play a recorded battle back on screen\n"
+                               "  --speed X      run the game's clock X times as fast\n"
+                               "  --levels DIR   levels from DIR/levels.json and DIR/map/\n"
+                               "  --help         this text\n";
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // The program's own flags are taken out; the rest belongs to the shell.
     BattleEntryOptions battle = BattleEntryOptions::take(argc, argv);
-    if (battle.help) {
-        std::printf("usage: orchard [options]\n  %s\n  %s\n", engine::ShellOptions::usage(),
-                    BattleEntryOptions::usage());
-        return 0;
-    }
     for (const auto& error : battle.errors) {
         std::fprintf(stderr, "orchard: %s\n", error.c_str());
     }
     if (!battle.errors.empty()) {
-        std::fprintf(stderr, "%s\n", BattleEntryOptions::usage());
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
+    }
+    std::vector<const char*> shellArgs{argv[0]};
+    DesktopGame::Mode mode = DesktopGame::Mode::Game;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s%s\n", kUsage, engine::ShellOptions::usage());
+            return 0;
+        }
+        if (arg == "--showcase") {
+            mode = DesktopGame::Mode::Showcase;
+        } else {
+            shellArgs.push_back(argv[i]);
+        }
+    }
+    if (battle.help) {
+        std::printf("%s%s\n", kUsage, engine::ShellOptions::usage());
+        return 0;
     }
     int code = 0;
     {
-        DesktopGame game(battle);
-        engine::DesktopShell shell(engine::ShellOptions::parse(argc, argv));
+        DesktopGame game(mode, battle);
+        engine::DesktopShell shell(
+            engine::ShellOptions::parse(static_cast<int>(shellArgs.size()), shellArgs.data()));
         code = shell.run(game);
     }
     engine::Director::destroyInstance();

@@ -1,7 +1,7 @@
 #include "game/ui/BattlePanels.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/FightProcessOverEvent.h"
+#include "game/flow/FightProcessOverEvent.h"
 #include "game/ui/Rearrange.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "game/battle/flow/BattleNoMoveableCellEvent.h"
 #include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/FightProcessOverEvent.h"
+#include "game/flow/FightProcessOverEvent.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"

@@ -4,6 +4,7 @@
 #include "BattleScreenFixture.h"
 #include "SimBattle.h"
 
+#include "engine/anim/Armature.h"
 #include "engine/base/Director.h"
 #include "game/battle/flow/BattleChangeControlEvent.h"
 #include "game/battle/flow/BattleGenerateNewCellEvent.h"
@@ -19,6 +20,7 @@
 #include "game/battle/model/GridNewCellGenerator.h"
 #include "game/battle/view/BattleEffects.h"
 #include "game/battle/view/BattleScene.h"
+#include "game/battle/view/FruitBehavour.h"
 #include "game/battle/view/MovecellBehavour.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +141,9 @@ TEST_F(BattleSceneTest, DetonatedFruitsWaitForTheBlastBeforeTheyGo) {
         Grid* grid = plainFruitGrid();
         ASSERT_NE(grid, nullptr);
         RefPtr<Fruit> fruit(grid->getFruit());
-        RefPtr<MovecellBehavour> view(battle.scene()->getCellView(fruit.get()));
+        RefPtr<FruitBehavour> view(
+            dynamic_cast<FruitBehavour*>(battle.scene()->getCellView(fruit.get())));
+        ASSERT_TRUE(view);
         RefPtr<GridGroup> group;
         if (std::string(c.group) == "area") {
             group = GridGroupArea::create(grid, nullptr, 3);
@@ -147,11 +151,16 @@ TEST_F(BattleSceneTest, DetonatedFruitsWaitForTheBlastBeforeTheyGo) {
             group = GridGroupLineH::create(grid, nullptr, 1);
         }
         BattleRemoveFruitEvent::create(fruit.get(), 0, group.get())->happen();
+        // The removal starts with the fruit's "match" movement.
+        auto matching = [&] {
+            return view->getFruitArmature()->getAnimation()->getCurrentMovementID() == "match";
+        };
         int frames = 0;
-        while (view->getParent() && frames < 200) {
+        while (!matching() && frames < 200) {
             battle.frame();
             ++frames;
         }
+        EXPECT_TRUE(matching());
         const float seconds = static_cast<float>(frames) / kFrame60;
         EXPECT_GE(seconds, c.delay);
         EXPECT_LE(seconds, c.delay + 0.1f);
