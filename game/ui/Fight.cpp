@@ -124,8 +124,10 @@ Widget* Fight::getUI(const std::string& layoutFile, Level* level) {
 RefPtr<Widget> Fight::makeBareBoard() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     RefPtr<Widget> root = Widget::create();
+    root->setAnchorPoint(Vec2(0, 0));
     root->setContentSize(win);
     RefPtr<Widget> scene = Widget::create();
+    scene->setAnchorPoint(Vec2(0, 0));
     scene->setName("fightscene");
     scene->setPosition(win.width * 0.5f, win.height * kBareBoardHeight);
     root->addChild(scene.get());

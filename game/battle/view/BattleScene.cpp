@@ -453,9 +453,12 @@ void BattleScene::onWaitMove(BattleWaitMoveEvent*) {
     if (!process) {
         return;
     }
-    if (process->getState() == ProcessBattle::kNotStarted && !_viewsBuilt) {
+    // The first wait shows the board. Play may already have begun by then: an announcement
+    // that cannot be shown lets it begin at once.
+    if (!_viewsBuilt) {
         buildBoardViews();
-    } else if (process->getState() == ProcessBattle::kPlaying) {
+    }
+    if (process->getState() == ProcessBattle::kPlaying) {
         openControl(true);
     }
 }
