@@ -14,6 +14,7 @@
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/view/BattleScene.h"
+#include "game/core/EventCenter.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -64,12 +65,17 @@ struct Rgb {
     explicit Rgb(uint32_t c) : r(int(c >> 16) & 255), g(int(c >> 8) & 255), b(int(c) & 255) {}
 };
 
+// Whether the pixel is the board's own muted green rather than a fruit.
+bool isBoardGreen(uint32_t colour) {
+    const Rgb pixel(colour);
+    return pixel.g > pixel.r && pixel.g > pixel.b && pixel.g < 215;
+}
+
 TEST_F(BattleWindowTest, ABattleIsPlayedToItsEndOnScreen) {
     BattleScreen screen;
     ASSERT_TRUE(screen.start(10001, 3));
     ASSERT_TRUE(screen.runUntilWaiting());
-    const int waitFrames = std::getenv("WAITF") ? std::atoi(std::getenv("WAITF")) : 30;
-    for (int i = 0; i < waitFrames; ++i) {
+    for (int i = 0; i < 30; ++i) {
         screen.frame();
         window->swap();
     }
@@ -81,16 +87,58 @@ TEST_F(BattleWindowTest, ABattleIsPlayedToItsEndOnScreen) {
     int grids = 0;
     for (int key : battle->getGridKeys()) {
         Grid* grid = battle->getGridByKey(key);
-        if (!grid->getFruit()) {
-            continue;
+        if (grid->getFruit()) {
+            ++grids;
+            fruitsSeen += !isBoardGreen(at(first, screen.worldPointOf(grid)));
         }
-        ++grids;
-        const Rgb pixel(at(first, screen.worldPointOf(grid)));
-        // The board's squares are a muted green; a fruit's middle is a brighter colour.
-        fruitsSeen += !(pixel.g > pixel.r && pixel.g > pixel.b && pixel.g < 215);
     }
     EXPECT_GT(fruitsSeen, grids * 3 / 4) << fruitsSeen << " of " << grids;
-    window->swap();
+
+    // The bot plays through drags; shots of the first cascade and of harvest time.
+    bool cascadeShot = false;
+    bool harvestShot = false;
+    FlowEventWatcher watcher;
+    int groupsThisFrame = 0;
+    watcher.watch<BattleRemoveFruitGroupEvent>(
+        [&](BattleRemoveFruitGroupEvent*) { ++groupsThisFrame; });
+    int moves = 0;
+    while (!screen.isOver() && moves < 60) {
+        if (screen.isWaitingForPlayer()) {
+            ASSERT_TRUE(screen.playBotMove());
+            ++moves;
+        }
+        groupsThisFrame = 0;
+        screen.frame();
+        ProcessBattle* process = ProcessBattle::current();
+        if (!cascadeShot && groupsThisFrame > 0 && moves > 0) {
+            for (int i = 0; i < 12; ++i) {
+                window->swap();
+                screen.frame();
+            }
+            shoot("2-mid-cascade.png");
+            cascadeShot = true;
+            continue;
+        }
+        if (!harvestShot && process && process->getState() == ProcessBattle::kHarvest) {
+            for (int i = 0; i < 20; ++i) {
+                window->swap();
+                screen.frame();
+            }
+            shoot("3-harvest-time.png");
+            harvestShot = true;
+            continue;
+        }
+        window->swap();
+    }
+    EXPECT_TRUE(screen.isOver());
+    EXPECT_TRUE(cascadeShot);
+    EXPECT_TRUE(harvestShot);
+    for (int i = 0; i < 60; ++i) {
+        window->swap();
+        screen.frame();
+    }
+    shoot("4-end.png");
+    Event_NS::EventCenter::getInstance()->removeAllObserver(&watcher);
 }
 
 } // namespace
