@@ -19,7 +19,13 @@ void BattlePanel::open(engine::Node* parent, int zOrder) {
             remove();
         }
         engine::RefPtr<BattlePanel> self(this);
-        onClosed();
+        const float standIn = getStandInSeconds();
+        if (standIn <= 0) {
+            onClosed();
+            return;
+        }
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            [self](float) { self->onClosed(); }, this, standIn, "standIn");
         return;
     }
     parent->addChild(root, zOrder);

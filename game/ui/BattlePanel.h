@@ -24,4 +24,6 @@ protected:
     void windowOutActionDoneExecute() override { onClosed(); }
     // What comes next once the panel has gone.
     virtual void onClosed() {}
+    // How long a panel that cannot be shown still stands for itself before it is over.
+    virtual float getStandInSeconds() const { return 0.0f; }
 };

@@ -22,6 +22,8 @@ public:
 protected:
     void windowInActionDoneExecute() override { closeAfter(kShowSeconds); }
     void onClosed() override;
+    // Play must not begin before the battle has shown its board.
+    float getStandInSeconds() const override { return kShowSeconds; }
 
 private:
     Level* _level = nullptr; // Not owned.

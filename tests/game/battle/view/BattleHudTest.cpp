@@ -206,21 +206,19 @@ TEST_F(BattleHudTest, TheAnnouncementOfATimeLevelStartsTheCountDownInsteadOfPlay
         FlowEventWatcher watcher;
         watcher.watch<CountDownEvent>([&](CountDownEvent*) { ++countDowns; });
         ASSERT_TRUE(battle.start(c.levelId));
-        // The HUD opens the announcement, which closes by itself; then play or the count-down.
-        int states[2] = {-1, -1};
-        for (int i = 0; i < 3; ++i) {
+        // The HUD opens the announcement, which stands a second and then starts play, or the
+        // count-down of a time level.
+        for (int i = 0; i < 30; ++i) {
             battle.frame();
         }
-        states[0] = ProcessBattle::current()->getState();
+        EXPECT_EQ(ProcessBattle::current()->getState(), ProcessBattle::kNotStarted) << c.levelId;
+        EXPECT_EQ(countDowns, 0) << c.levelId;
         for (int i = 0; i < 60; ++i) {
             battle.frame();
         }
-        states[1] = ProcessBattle::current()->getState();
         EXPECT_EQ(countDowns, c.countDown ? 1 : 0) << c.levelId;
-        EXPECT_EQ(states[0], c.countDown ? ProcessBattle::kNotStarted : ProcessBattle::kPlaying)
-            << c.levelId;
         // The count-down banner (no layout here) lets play begin when it is over.
-        EXPECT_EQ(states[1], ProcessBattle::kPlaying) << c.levelId;
+        EXPECT_EQ(ProcessBattle::current()->getState(), ProcessBattle::kPlaying) << c.levelId;
         Event_NS::EventCenter::getInstance()->removeAllObserver(&watcher);
     }
 }
