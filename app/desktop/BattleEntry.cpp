@@ -9,6 +9,7 @@
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/view/BattleScene.h"
+#include "game/battle/view/EffectPlayer.h"
 #include "game/core/EventCenter.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/economy/Player.h"
@@ -92,6 +93,7 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
     }
     BattleFlowSteps::registerSteps();
     Player::getInstance();
+    EffectPlayer::install();
     int levelId = options.levelId;
     if (!options.replayFile.empty()) {
         ReplayManager::kMode = ReplayManager::kModePlayBack;

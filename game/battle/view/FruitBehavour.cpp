@@ -9,6 +9,8 @@
 #include "engine/action/Sequence.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/flow/BattleFruitSwallowedEvent.h"
 #include "game/battle/flow/BattleRerangeFruitsEvent.h"
@@ -133,6 +135,12 @@ void FruitBehavour::playJuice() {
     if (scene) {
         if (RefPtr<engine::Node> juice =
                 BattleEffects::getInstance()->getParticalSystemByFileName("juice.plist")) {
+            if (auto* drops = dynamic_cast<engine::ParticleSystem*>(juice.get())) {
+                drops->setTexture(engine::TextureCache::getInstance()
+                                      ->addImage("images/juice" + std::to_string(colour) + ".png")
+                                      .get());
+                drops->setAutoRemoveOnFinish(true);
+            }
             juice->setPosition(
                 scene->convertToNodeSpace(getParent()->convertToWorldSpace(getPosition())));
             scene->addChild(juice.get(), 1);

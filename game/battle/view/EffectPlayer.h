@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/battle/view/BattleEffects.h"
+
+// The battle's effects as the scene asks for them: each call builds the effect object of its
+// kind and plays it; particle systems come from the EffectManager's pool.
+class EffectPlayer : public BattleEffects {
+public:
+    // Makes the manager (and its pool) and installs the effects for every battle scene.
+    static void install();
+
+    engine::RefPtr<engine::Node> getParticalSystemByFileName(const std::string& fileName) override;
+    void playFruitConvertion(BattleScene& scene, Grid* target, const engine::Vec2& start) override;
+    void playFruitGroupLine(BattleScene& scene, FruitGroupLine* line) override;
+    void playGridGroup(BattleScene& scene, GridGroup* group) override;
+    void playGateway(BattleScene& scene, Gate* gate) override;
+    void playPlusTime(BattleScene& scene, const engine::Vec2& from,
+                      const engine::Vec2& to) override;
+    void playUseScoop(BattleScene& scene, Fruit* fruit, MovecellBehavour* view) override;
+    void playUsePineapple(BattleScene& scene, SpecialFruitMultiColor* pineapple) override;
+    engine::RefPtr<BattleFreeHand> playUseFreeHand(BattleScene& scene, Fruit* firstFruit) override;
+};
