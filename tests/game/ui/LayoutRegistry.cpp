@@ -1,5 +1,54 @@
 #include "LayoutRegistry.h"
 
+namespace {
+
+std::vector<std::string> fightChildren() {
+    std::vector<std::string> c = {"limitpanel",
+                                  "limitpanel/move",
+                                  "limitpanel/move/moves",
+                                  "limitpanel/move/Image_4",
+                                  "limitpanel/time",
+                                  "limitpanel/time/minute",
+                                  "limitpanel/time/second",
+                                  "limitpanel/time/Image_55",
+                                  "limitpanel/time/Image_57",
+                                  "steppanel",
+                                  "steppanel/targetscore",
+                                  "steppanel/backimage",
+                                  "cancelicepanel",
+                                  "cancelicepanel/targetframe",
+                                  "cancelicepanel/targetnumber1",
+                                  "collectpanel",
+                                  "killbugs",
+                                  "killbugs/bugcount",
+                                  "killbugs/targetframe",
+                                  "timepanel",
+                                  "timepanel/targetscore",
+                                  "cancelallpanel",
+                                  "fightscene",
+                                  "fightscene/gameboard",
+                                  "imagetop",
+                                  "imagetop/progressbg",
+                                  "imagetop/progressbg/scoreprogress",
+                                  "imagetop/Image_8",
+                                  "imagetop/Image_8/nowscore"};
+    for (int n = 1; n <= 4; ++n) {
+        std::string panel = "collectpanel/collect" + std::to_string(n) + "panel";
+        c.push_back(panel);
+        for (int k = 1; k <= n; ++k) {
+            c.push_back(panel + "/targetframe" + std::to_string(k));
+            c.push_back(panel + "/targetnumber" + std::to_string(k));
+        }
+    }
+    for (int k = 1; k <= 3; ++k) {
+        c.push_back("imagetop/star" + std::to_string(k));
+        c.push_back("imagetop/star" + std::to_string(k) + "/stargot");
+    }
+    return c;
+}
+
+} // namespace
+
 const std::vector<LayoutExpectation>& layoutRegistry() {
     // Every panel (BaseUI) plays "window_in" and "window_out".
     static const std::vector<LayoutExpectation> registry = {
@@ -7,6 +56,18 @@ const std::vector<LayoutExpectation>& layoutRegistry() {
          {"node", "node/start", "node/background", "node/background/title", "node/background/score",
           "node/background/bar"},
          {"window_in", "window_out", "normal"}},
+        {"Fight.json",
+         fightChildren(),
+         {"window_in", "movenearlyout", "timenearlyout", "limitpanel", "limitpanel_pressed"}},
+        {"Tools.json",
+         {"node", "node/scoop", "node/scoop/num", "node/hand", "node/hand/num", "node/pineapple",
+          "node/pineapple/num"},
+         {"window_in", "window_out", "normal"}},
+        // The bar's own parts: the wheel opens and closes the row.
+        {"Options.json",
+         {"optionbutton", "optionpanel", "optionpanel/sound", "optionpanel/music",
+          "optionpanel/help", "optionpanel/exit"},
+         {"window_in", "window_out", "expand", "collapse"}},
     };
     return registry;
 }
