@@ -66,7 +66,7 @@ STRIPS = {
     # Map header, countdowns and panels.
     "ui/num_header.png": (22, 30, "#ffffff", "#fff0c0", "#5b3413", "infinity"),
     "ui/num_timer.png": (14, 20, "#ffffff", "#fff0c0", "#5b3413", "infinity"),
-    "ui/num_panel.png": (26, 36, "#ffffff", "#ffd86a", "#6b3208", "tick"),
+    "ui/num_panel.png": (26, 36, "#ffb13b", "#e2530b", "#5a2000", "tick"),
     "ui/num_price.png": (20, 28, "#ffffff", "#fff0c0", "#5a2200", "tick"),
     "ui/num_combo.png": (46, 62, "#fffbe6", "#ffb21a", "#8a2a00", "tick"),
     "ui/num_countdown.png": (90, 120, "#ffffff", "#ffe27a", "#8a3a00", "tick"),

@@ -98,11 +98,11 @@ def Button(name, normal, pos=None, pressed=None, title=None, size=None, anchor=N
     return _common(d, name, pos, anchor, size, pin, kw)
 
 
-def CheckBox(name, background, cross, pos=None, pressed=None, **kw):
+def CheckBox(name, background, cross, pos=None, pressed=None, pin=None, **kw):
     d = {"type": "CheckBox", "background": background, "cross": cross}
     if pressed:
         d["backgroundSelected"] = pressed
-    return _common(d, name, pos, None, None, None, kw)
+    return _common(d, name, pos, None, None, pin, kw)
 
 
 def _check(name, colour, on):
@@ -115,7 +115,7 @@ def _check(name, colour, on):
 
 
 def Text(name, text, pos, fontSize=26, color=INK, on=CREAM, area=None, align="center",
-         valign="center", anchor=None, **kw):
+         valign="center", anchor=None, pin=None, **kw):
     d = {"type": "Text", "text": text, "font": "Verdana-Bold", "fontSize": fontSize,
          "color": hex_rgb(color)}
     _check(name or text, d["color"], on)
@@ -123,15 +123,15 @@ def Text(name, text, pos, fontSize=26, color=INK, on=CREAM, area=None, align="ce
         d["area"] = list(area)
         d["align"] = align
         d["verticalAlign"] = valign
-    return _common(d, name, pos, anchor, None, None, kw)
+    return _common(d, name, pos, anchor, None, pin, kw)
 
 
-def Atlas(name, text, strip, pos, anchor=None, **kw):
+def Atlas(name, text, strip, pos, anchor=None, pin=None, **kw):
     from digits import STRIPS
     w, h = STRIPS[strip][:2]
     d = {"type": "AtlasLabel", "text": text, "charMap": strip, "itemWidth": w, "itemHeight": h,
          "startChar": "0"}
-    return _common(d, name, pos, anchor, None, None, kw)
+    return _common(d, name, pos, anchor, None, pin, kw)
 
 
 def LoadingBar(name, image, pos, percent=100, **kw):
