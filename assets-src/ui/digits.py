@@ -64,8 +64,8 @@ STRIPS = {
     "ui/num_target.png": (22, 30, "#8fe05a", "#2f9a1c", "#123f08", "tick"),
     "ui/num_count.png": (16, 22, "#ffffff", "#ffffff", "#7a1a10", "tick"),
     # Map header, countdowns and panels.
-    "ui/num_header.png": (22, 30, "#ffffff", "#fff0c0", "#5b3413", "infinity"),
-    "ui/num_timer.png": (14, 20, "#ffffff", "#fff0c0", "#5b3413", "infinity"),
+    "ui/num_header.png": (22, 30, "#ffb13b", "#e2530b", "#5a2000", "infinity"),
+    "ui/num_timer.png": (14, 20, "#8a4f1e", "#5a2e0c", "#fff4d8", "infinity"),
     "ui/num_panel.png": (26, 36, "#ffb13b", "#e2530b", "#5a2000", "tick"),
     "ui/num_price.png": (20, 28, "#ffffff", "#fff0c0", "#5a2200", "tick"),
     "ui/num_combo.png": (46, 62, "#fffbe6", "#ffb21a", "#8a2a00", "tick"),

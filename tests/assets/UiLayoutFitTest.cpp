@@ -66,7 +66,8 @@ struct Screen {
 };
 
 TEST_F(UiLayoutFitTest, PiecesOfOneScreenDoNotCoverEachOther) {
-    const Screen screens[] = {{"battle", {"Fight.json", "Tools.json", "Options.json"}}};
+    const Screen screens[] = {{"battle", {"Fight.json", "Tools.json", "Options.json"}},
+                              {"map", {"Main_1.json", "Options.json"}}};
     for (const Shape& shape : kShapes) {
         layout_fit::useWindow(shape.width, shape.height);
         for (const Screen& screen : screens) {

@@ -34,7 +34,21 @@ std::optional<Image> load(const std::string& name) {
 // Names as the screens build them: level buttons by state, map tiles by number, gift
 // pictures by their data names (under "ui/" as the result panels prefix them).
 std::vector<std::string> fixedPictures() {
-    std::vector<std::string> names = {"ui/testbg.png"};
+    std::vector<std::string> names = {"ui/button_LevelPoint-2.png",
+                                      "ui/button_LevelPoint0.png",
+                                      "ui/button_LevelPoint1.png",
+                                      "ui/button_LevelPoint2.png",
+                                      "ui/button_LevelPoint3.png",
+                                      "ui/pic_LevelSelectLock.png",
+                                      "ui/pic_LevelSelectStar1.png",
+                                      "ui/pic_LevelSelectStar2.png",
+                                      "ui/pic_LevelSelectStar3.png",
+                                      "ui/pic_LevelSelectCloud.png",
+                                      "ui/circle.png",
+                                      "ui/testbg.png"};
+    for (int tile = 0; tile <= 8; ++tile) {
+        names.push_back("ui/bg_LevelSelect" + std::to_string(tile) + ".png");
+    }
     return names;
 }
 

@@ -104,6 +104,25 @@ const std::vector<LayoutExpectation>& layoutRegistry() {
           "node/targetnumber4"},
          {"window_in", "window_out"}},
         {"Prompt_cancelall.json", {"node"}, {"window_in", "window_out"}},
+        {"Main_1.json",
+         {"titlebuttonpanel", "titlebuttonpanel/healthbutton/addhealth",
+          "titlebuttonpanel/healthbutton/healthlabel", "titlebuttonpanel/starbutton",
+          "titlebuttonpanel/starbutton/starlabel", "titlebuttonpanel/goldbutton/addgold",
+          "titlebuttonpanel/goldbutton/goldlabel", "titlebuttonpanel/Image_19",
+          "titlebuttonpanel/Image_19/healthtimer", "titlebuttonpanel/Image_19/healthtimer/min",
+          "titlebuttonpanel/Image_19/healthtimer/second",
+          "titlebuttonpanel/Image_19/healthtimer24hours",
+          "titlebuttonpanel/Image_19/healthtimer24hours/AtlasLabel_24",
+          "titlebuttonpanel/Image_19/healthtimer24hours/AtlasLabel_24_0",
+          "titlebuttonpanel/Image_19/healthtimer24hours/AtlasLabel_24_1"},
+         {}},
+        // The lock panel's own parts: the bar and the two star counts.
+        {"Unlock.json",
+         {"node", "node/close", "node/barback/bar", "node/stars", "node/need"},
+         {"window_in", "window_out"}},
+        {"UnlockSucceed.json",
+         {"node", "node/continue", "node/close"},
+         {"window_in", "window_out"}},
     };
     return registry;
 }
