@@ -15,8 +15,13 @@ public:
     // Every pixel the same colour (0xRRGGBBAA).
     static Image filled(int width, int height, uint32_t rgba);
 
-    // PNG and SVG (anything SDL_image reads); nullopt and a log line when the bytes are not a
-    // picture. `name` only labels the log line. Safe on any thread. A PNG drawn for sharp
+    // Pictures larger than this on either side are refused before decoding.
+    static constexpr int kMaxSide = 4096;
+
+    // PNG and SVG only: the kind is taken from the name's extension (".png", ".svg"; either
+    // when the name has another) and must match the bytes' signature. Refused with a log line
+    // and nullopt: other kinds, a declared size over kMaxSide, an SVG that declares no size,
+    // and pictures without pixels. `name` also labels the log line. Safe on any thread. A PNG drawn for sharp
     // large windows says so in its density (see densityScaleOfPNG).
     static std::optional<Image> decode(const std::string& bytes, const std::string& name);
 
