@@ -35,7 +35,7 @@ def tap_ring_svg():
     return doc.svg()
 
 
-FINGER_AT = (22, -30)  # The hand picture's centre from the tip.
+FINGER_AT = (32, -42)  # The hand picture's centre from the tip at (8, 8).
 
 
 def finger():
