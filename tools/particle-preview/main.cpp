@@ -21,11 +21,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: particle-preview [--publish DIR] [--out DIR] [--at SECONDS]... [NAME.plist...]\n"
+    "Usage: particle-preview [--publish DIR] [--out DIR] [--at SECONDS]... [--check]\n"
+    "       [NAME.plist...]\n"
     "Draws each particle system of DIR/effects (default: publish/effects, every file but\n"
     "effects.plist) at the middle of a 360 x 640 window showing the 720 x 1280 design, and\n"
     "writes OUT/NAME-<ms>.png after each --at time (default 0.3 and 1.0 s). Emitters that\n"
-    "run forever sweep a small circle so trails show. Needs a display or\n"
+    "run forever sweep a small circle so trails show. With --check it fails when a system\n"
+    "has no particle at any of the moments or none of its particles shows. Needs a display or\n"
     "SDL_VIDEODRIVER=offscreen.\n";
 
 struct Options {
@@ -33,7 +35,25 @@ struct Options {
     std::string out = "particle-preview";
     std::vector<float> moments;
     std::vector<std::string> names;
+    bool check = false;
 };
+
+const engine::Color4B kBackground(58, 42, 26, 255);
+
+// Pixels that differ visibly from the background.
+int litPixels(const engine::Image& image) {
+    int lit = 0;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            uint32_t p = image.getPixel(x, y);
+            int dr = std::abs(int(p >> 24) - kBackground.r);
+            int dg = std::abs(int((p >> 16) & 0xff) - kBackground.g);
+            int db = std::abs(int((p >> 8) & 0xff) - kBackground.b);
+            lit += dr + dg + db > 24 ? 1 : 0;
+        }
+    }
+    return lit;
+}
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -42,6 +62,8 @@ bool parse(int argc, char** argv, Options& options) {
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        } else if (arg == "--check") {
+            options.check = true;
         } else if (arg == "--publish" && hasValue) {
             options.publish = argv[++i];
         } else if (arg == "--out" && hasValue) {
@@ -82,7 +104,7 @@ std::vector<std::string> allSystems(const std::string& publish) {
 bool preview(const std::string& name, const Options& options, engine::DesktopWindow& window) {
     using namespace engine;
     RefPtr<Scene> scene = Scene::create();
-    scene->addChild(LayerColor::create(Color4B(58, 42, 26, 255)).get());
+    scene->addChild(LayerColor::create(kBackground).get());
     RefPtr<ParticleSystem> system = ParticleSystem::create("effects/" + name);
     if (system->getTotalParticles() == 0) {
         std::fprintf(stderr, "particle-preview: %s gives no particles\n", name.c_str());
@@ -95,6 +117,8 @@ bool preview(const std::string& name, const Options& options, engine::DesktopWin
     bool endless = system->getDuration() == ParticleSystem::DURATION_INFINITY;
     const float dt = 1.0f / 60.0f;
     float time = 0.0f;
+    bool seen = false;
+    bool drawn = false;
     for (float moment : options.moments) {
         while (time + dt * 0.5f < moment) {
             if (endless) {
@@ -114,7 +138,16 @@ bool preview(const std::string& name, const Options& options, engine::DesktopWin
             std::fprintf(stderr, "particle-preview: cannot write %s\n", file.c_str());
             return false;
         }
-        std::printf("%s (%d particles)\n", file.c_str(), system->getParticleCount());
+        int lit = litPixels(*pixels);
+        std::printf("%s (%d particles, %d pixels lit)\n", file.c_str(), system->getParticleCount(),
+                    lit);
+        seen = seen || system->getParticleCount() > 0;
+        drawn = drawn || lit > 0;
+    }
+    if (options.check && (!seen || !drawn)) {
+        std::fprintf(stderr, "particle-preview: %s %s\n", name.c_str(),
+                     seen ? "draws none of its particles" : "had no particle at any moment");
+        return false;
     }
     return true;
 }
