@@ -38,6 +38,8 @@ def swish(seconds, low, high, seed, q=1.2, rising=True):
         x = x if rising else 1.0 - x
         return low * (high / low) ** x
     body = svf(noise(seconds, seed), cutoff, q, "band")
+    # Take the hiss off the top so a swish stays soft.
+    body = svf(body, min(9000.0, high * 1.6), 0.7, "low")
     return shape(body, attack=seconds * 0.35, decay=seconds * 0.25)
 
 

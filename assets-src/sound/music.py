@@ -100,8 +100,10 @@ def melody(progression, rng, low, high, start=None):
                 if last_bar and i == len(rhythm) - 1:
                     root = CHORDS[chord][0] % 12
                     candidates = [p for p in candidates if p % 12 == root] or candidates
-                candidates.sort(key=lambda p: (abs(p - previous), p))
-                pitch = rng.choice(candidates[:2])
+                # Near the last note, but a repeat counts as a small leap so the line moves.
+                candidates.sort(key=lambda p: (abs(p - previous) or 3, p))
+                cadence = last_bar and i == len(rhythm) - 1
+                pitch = candidates[0] if cadence else rng.choice(candidates[:2])
             else:
                 idx = min(range(len(scale)), key=lambda k: abs(scale[k] - previous))
                 idx = max(0, min(len(scale) - 1, idx + rng.choice((-2, -1, -1, 1, 1, 2))))
@@ -110,6 +112,12 @@ def melody(progression, rng, low, high, start=None):
             previous = pitch
             beat += length
     return notes
+
+
+def new_ending(tune, other, bars=2, length=8):
+    """The tune with its last `bars` bars taken from another tune."""
+    cut = (length - bars) * 4
+    return [n for n in tune if n[0] < cut] + [n for n in other if n[0] >= cut]
 
 
 def offset_notes(notes, beats):
@@ -149,7 +157,7 @@ SCENE_A2 = ["C", "Am", "F", "G", "C", "Em", "F", "G"]
 def scene_parts(rng):
     a = melody(SCENE_A, rng, 67, 84)
     b = melody(SCENE_B, rng, 69, 86)
-    a2 = a[:-4] + [n for n in melody(SCENE_A2, rng, 67, 84) if n[0] >= 24]
+    a2 = new_ending(a, melody(SCENE_A2, rng, 67, 84))
     return SCENE_A + SCENE_B + SCENE_A2, a + offset_notes(b, 32) + offset_notes(a2, 64)
 
 
@@ -195,7 +203,7 @@ FIGHT_C = ["F", "G", "Em", "Am", "F", "G", "C", "G"]
 def fight_parts(rng):
     a = melody(FIGHT_A, rng, 65, 81)
     b = melody(FIGHT_B, rng, 67, 83)
-    a2 = a[:-4] + [n for n in melody(FIGHT_A, rng, 65, 81) if n[0] >= 24]
+    a2 = new_ending(a, melody(FIGHT_A, rng, 65, 81))
     c = melody(FIGHT_C, rng, 67, 84)
     tune = a + offset_notes(b, 32) + offset_notes(a2, 64) + offset_notes(c, 96)
     return FIGHT_A + FIGHT_B + FIGHT_A + FIGHT_C, tune

@@ -73,7 +73,7 @@ def tone(freq, seconds, partials=((1.0, 1.0, 1.0),), attack=0.005, decay=0.3, ho
                 f *= 1.0 + vibrato * math.sin(TWO_PI * vibrato_rate * t)
             phase += TWO_PI * f * ratio / RATE
             out[i] += amp * env[i] * math.sin(phase)
-    return out
+    return end_softly(out)
 
 
 # Timbres as partial tables (ratio, amplitude, decay factor).
@@ -147,7 +147,12 @@ def one_pole_high(signal, cutoff=30.0):
 
 def shape(signal, attack=0.003, decay=0.1, hold=0.0):
     env = envelope(len(signal), attack, decay, hold)
-    return [s * e for s, e in zip(signal, env)]
+    return end_softly([s * e for s, e in zip(signal, env)])
+
+
+def end_softly(signal):
+    """A sound cut off while still ringing clicks; every piece ends on a short fade."""
+    return fade_out(signal, min(0.02, len(signal) / RATE / 4))
 
 
 def fade_in(signal, seconds):
