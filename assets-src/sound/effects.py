@@ -1,7 +1,7 @@
 """The game's sound effects as recipes, one function each, and the table that names them.
 
 Usage: effects.py OUT_DIR [NAME...]   writes OUT_DIR/<name>.wav for every effect (or the named
-ones). The table at the bottom gives each effect its loudness (the loudest 50 ms, dBFS RMS)
+ones). The table at the bottom gives each effect its loudness (the loudest 50 ms, K-weighted)
 and its play cap: how many more times it may start within one second after the first, so a
 big cascade stays pleasant instead of stacking twenty copies of one sound.
 """

@@ -1,6 +1,6 @@
 """Measures the shipped sounds, since nobody can listen in a build: decodes every MP3 of a
 folder with mpg123 (which trims the encoder delay the way the game's decoder does) and prints
-peak, average RMS, the loudest 50 ms, DC offset and length; for the music loops also the seam:
+peak, average RMS, the loudest 50 ms (K-weighted, see loudness.py), DC offset and length; for the music loops also the seam:
 the level step from the last 50 ms into the first 50 ms (set against the steps at the loop's
 own bar lines, since the loop starts on a downbeat) and the jump from the last sample to the
 first (set against the steepest step around it).
@@ -18,8 +18,10 @@ import sys
 import tempfile
 import wave
 
-EFFECT_BAND = (-26.0, -12.0)   # loudest 50 ms, dBFS RMS
-MUSIC_BAND = (-24.0, -18.0)    # whole loop, dBFS RMS
+import loudness
+
+EFFECT_BAND = (-26.0, -12.0)   # loudest 50 ms, K-weighted dB (loudness.py)
+MUSIC_BAND = (-27.0, -20.0)    # whole loop, dBFS RMS of the mono mix
 PEAK_LIMIT = -1.0
 DC_LIMIT = 0.002
 SEAM_LEVEL_DB = 2.0  # beyond the largest level change at any bar line inside the loop
@@ -51,17 +53,6 @@ def rms(values):
     return math.sqrt(sum(v * v for v in values) / len(values)) if values else 0.0
 
 
-def loudest(values, window):
-    squares = [v * v for v in values]
-    if len(squares) <= window:
-        return rms(values)
-    acc = best = sum(squares[:window])
-    for i in range(window, len(squares)):
-        acc += squares[i] - squares[i - window]
-        best = max(best, acc)
-    return math.sqrt(max(0.0, best) / window)
-
-
 def step_db(values, at, w):
     """Level change from the 50 ms before position `at` to the 50 ms after it; at the end of
     the loop "after" is its start, as when it plays again."""
@@ -78,7 +69,7 @@ def measure(path, folder):
         "seconds": len(values) / rate,
         "peak": db(max(abs(v) for v in values)),
         "rms": db(rms(values)),
-        "loudest": db(loudest(values, w)),
+        "loudest": db(loudness.loudest(values, rate)),
         "dc": sum(values) / len(values),
     }
     if "_bgm_" in result["name"]:

@@ -10,6 +10,8 @@ import random
 import struct
 import wave
 
+import loudness
+
 RATE = 44100
 TWO_PI = 2.0 * math.pi
 
@@ -220,26 +222,12 @@ def room(signal, wet=0.18, size=1.0, tail=0.6):
     return [d_ + wet * w for d_, w in zip(dry, acc)]
 
 
-def window_rms_max(signal, window=0.05):
-    """The loudest 50 ms of a signal (RMS), our stand-in for how loud a short effect feels."""
-    w = samples(window)
-    if len(signal) <= w:
-        return math.sqrt(sum(s * s for s in signal) / max(1, len(signal)))
-    squares = [s * s for s in signal]
-    acc = sum(squares[:w])
-    best = acc
-    for i in range(w, len(signal), 1):
-        acc += squares[i] - squares[i - w]
-        if acc > best:
-            best = acc
-    return math.sqrt(max(0.0, best) / w)
-
-
 def normalise(signal, target_db, peak_db=-1.5):
-    """Scales so the loudest 50 ms sits at `target_db` dBFS RMS, then lowers it further if the
-    peak would pass `peak_db`; removes DC and trims trailing near-silence."""
+    """Scales so the loudest 50 ms sits at `target_db` (K-weighted dB, see loudness.py), then
+    lowers it further if the peak would pass `peak_db` dBFS; removes DC and trims trailing
+    near-silence."""
     signal = one_pole_high(signal, 25.0)
-    rms = window_rms_max(signal)
+    rms = loudness.loudest(signal, RATE)
     if rms <= 0:
         return signal
     g = 10 ** (target_db / 20.0) / rms

@@ -25,9 +25,10 @@ constexpr const char* kUsage =
     "       [NAME.plist...]\n"
     "Draws each particle system of DIR/effects (default: publish/effects, every file but\n"
     "effects.plist) at the middle of a 360 x 640 window showing the 720 x 1280 design, and\n"
-    "writes OUT/NAME-<ms>.png after each --at time (default 0.3 and 1.0 s). Emitters that\n"
-    "run forever sweep a small circle so trails show. With --check it fails when a system\n"
-    "has no particle at any of the moments or none of its particles shows. Needs a display or\n"
+    "writes OUT/NAME-<ms>.png after each --at time (default 0.3 and 1.0 s). Endless emitters\n"
+    "that are not grouped sweep a small circle so their trails show. With --check it fails\n"
+    "when a system has no particle at any of the moments or none of its particles shows.\n"
+    "Needs a display or "
     "SDL_VIDEODRIVER=offscreen.\n";
 
 struct Options {
@@ -114,15 +115,16 @@ bool preview(const std::string& name, const Options& options, engine::DesktopWin
     system->setPosition(Vec2(360, 640));
     scene->addChild(system.get());
     SceneManager::getInstance()->replaceScene(scene);
-    bool endless = system->getDuration() == ParticleSystem::DURATION_INFINITY;
+    // Trails are left by emitters that move in play; grouped ones sit on a still fruit or gate.
+    bool sweep = system->getDuration() == ParticleSystem::DURATION_INFINITY &&
+                 system->getPositionType() != ParticleSystem::PositionType::GROUPED;
     const float dt = 1.0f / 60.0f;
     float time = 0.0f;
     bool seen = false;
     bool drawn = false;
     for (float moment : options.moments) {
         while (time + dt * 0.5f < moment) {
-            if (endless) {
-                // A slow circle, so trails and grouped emitters both show how they move.
+            if (sweep) {
                 float angle = time * 2.0f;
                 system->setPosition(Vec2(360 + 120 * std::cos(angle), 640 + 120 * std::sin(angle)));
             }
