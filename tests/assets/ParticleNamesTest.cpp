@@ -137,8 +137,11 @@ TEST_F(ParticleNamesTest, PreloadedPicturesExist) {
     for (const std::string& name : others) {
         missing += " " + name;
     }
-    // The board's pictures come from the pictures domain; until it is in, say what waits.
-    if (!std::filesystem::exists(testing_support::sourceDir() + "/assets-src/pictures/build") &&
+    // The board's pictures and the digit strips come from the pictures and ui domains; until
+    // both are in, say what waits.
+    const std::string sources = testing_support::sourceDir() + "/assets-src/";
+    if (!(std::filesystem::exists(sources + "pictures/build") &&
+          std::filesystem::exists(sources + "ui/build")) &&
         !others.empty()) {
         GTEST_SKIP() << "waiting for the pictures domain:" << missing;
     }

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <chrono>
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -119,6 +123,11 @@ TEST_F(SoundNamesTest, EverySoundDecodes) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     testing_support::LogCapture logs;
     engine::SDLMixerAudioEngine audio;
+    // The device opens on a worker and is reported on a later frame.
+    for (int i = 0; i < 2000 && audio.isOpening(); ++i) {
+        testing_support::runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_FALSE(audio.isSilent());
     for (const std::string& name : allEffects()) {
         int id = audio.playEffect(SoundAndMusicManager::kFolder + name, false, 1, 0, 1);
