@@ -13,6 +13,7 @@ offset, sits outside its loudness band, or a loop is shorter than 60 s or has an
 import array
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -112,6 +113,9 @@ def main(argv):
         print(__doc__.strip())
         return 0 if args and args[0] in ("-h", "--help") else 2
     check = "--check" in argv
+    if shutil.which("mpg123") is None:
+        print("measure.py: mpg123 is missing (tools/ci/deps.sh installs it)", file=sys.stderr)
+        return 1
     files = sorted(f for f in os.listdir(args[0]) if f.endswith(".mp3"))
     if not files:
         print("measure.py: no MP3 files in " + args[0], file=sys.stderr)
