@@ -1,7 +1,7 @@
 """Measures the shipped sounds, since nobody can listen in a build: decodes every MP3 of a
 folder with mpg123 (which trims the encoder delay the way the game's decoder does) and prints
-peak, average RMS, the loudest 50 ms (K-weighted, see loudness.py), DC offset and length; for the music loops also the seam:
-the level step from the last 50 ms into the first 50 ms (set against the steps at the loop's
+peak, average RMS, the loudest 50 ms (K-weighted, see loudness.py), DC offset and length; for
+the music loops also the seam: the level step from the last 50 ms into the first 50 ms (set against the steps at the loop's
 own bar lines, since the loop starts on a downbeat) and the jump from the last sample to the
 first (set against the steepest step around it).
 
