@@ -1,9 +1,9 @@
 """Measures the shipped sounds, since nobody can listen in a build: decodes every MP3 of a
 folder with mpg123 (which trims the encoder delay the way the game's decoder does) and prints
 peak, average RMS, the loudest 50 ms (K-weighted, see loudness.py), DC offset and length; for
-the music loops also the seam: the level step from the last 50 ms into the first 50 ms (set against the steps at the loop's
-own bar lines, since the loop starts on a downbeat) and the jump from the last sample to the
-first (set against the steepest step around it).
+the music loops also the seam: the level step from the last 50 ms into the first 50 ms (set
+against the steps at the loop's own bar lines, since the loop starts on a downbeat) and the
+jump from the last sample to the first (set against the steepest step around it).
 
 Usage: measure.py [--check] SOUND_DIR
 With --check it exits 1 when a sound clips or nearly does (peak above -1 dBFS), carries a DC
