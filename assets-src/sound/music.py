@@ -39,11 +39,21 @@ class Track:
         for cc, value in ((7, volume), (10, pan), (91, reverb), (93, chorus)):
             self.events.append((0, 0, bytes([0xB0 | channel, cc, value])))
 
+    loop_beats = 0  # set by the theme: the touch varies within the loop, not between copies
+
     def note(self, beat, length, pitch, velocity):
+        velocity = max(1, min(127, velocity + self.touch(beat, pitch)))
         on = int(round(beat * TICKS))
         off = int(round((beat + length) * TICKS)) - 1
         self.events.append((on, 2, bytes([0x90 | self.channel, pitch, velocity])))
         self.events.append((off, 1, bytes([0x80 | self.channel, pitch, 0])))
+
+
+    def touch(self, beat, pitch):
+        """A player's uneven touch: a few steps of velocity either way, the same at the same
+        place of every copy of the loop so the copies stay identical."""
+        place = int(round((beat % self.loop_beats if self.loop_beats else beat) * 4))
+        return (place * 7919 + pitch * 104729 + self.channel * 31) % 11 - 5
 
 
 def var_len(value):
@@ -138,6 +148,8 @@ class Theme:
     def write(self, out_dir, build):
         """`build(theme, offset_beats)` adds one copy of the loop; three copies are written."""
         copies = 3
+        for track in self.tracks:
+            track.loop_beats = self.bars * 4
         for copy in range(copies):
             build(self, copy * self.bars * 4)
         # One bar of room after the last copy lets its echo die out.
