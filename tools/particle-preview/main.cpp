@@ -30,7 +30,8 @@ constexpr const char* kUsage =
     "that are not grouped sweep a small circle so their trails show. With --check it fails\n"
     "when a system has no particle at any of the moments or none of its particles shows.\n"
     "--sheet also writes one contact sheet: a row per system, a column per moment, each\n"
-    "tile the middle 480 x 480 design units with its name. Needs a display or "
+    "tile the middle 480 x 480 design units with its name.\n"
+    "Needs a display or "
     "SDL_VIDEODRIVER=offscreen.\n";
 
 struct Options {
