@@ -10,7 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/Constant.h"
 #include "game/core/EventCenter.h"
