@@ -6,6 +6,19 @@
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/TeachWidget.h"
+#include "game/battle/flow/BattleStateChangeEvent.h"
+#include "game/battle/flow/ProcessBattle.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/Level.h"
+#include "game/battle/model/LevelManager.h"
+#include "game/core/EventCenter.h"
+#include "game/data/ItemData.h"
+#include "game/data/PrototypeDataManager.h"
+#include "game/economy/Item.h"
+#include "game/economy/Player.h"
+#include "game/economy/PlayerItemCountChangeEvent.h"
+#include "game/flow/EnterMainSceneEvent.h"
+#include "game/tutorial/TeachProcess.h"
 
 #include <utility>
 
@@ -21,15 +34,26 @@ void TeachManager::destoryInstance() {
     instance.reset();
 }
 
+TeachManager* TeachManager::getExistingInstance() {
+    return instance.get();
+}
+
 bool TeachManager::isLessonRunning() {
     return instance.get() && instance.get()->getIsTeachProcessRunning();
 }
 
 TeachManager::TeachManager() {
     engine::TeachGate::install(this);
+    auto* events = Event_NS::EventCenter::getInstance();
+    events->addObserver(this, &TeachManager::onEnterMainScene);
+    events->addObserver(this, &TeachManager::onBattleStateChange);
 }
 
 TeachManager::~TeachManager() {
+    if (_current) {
+        _current->setDelegate(nullptr);
+        _current = nullptr;
+    }
     removeWidgetArrow();
     if (engine::TeachGate::getInstalled() == this) {
         engine::TeachGate::install(nullptr);
@@ -50,7 +74,7 @@ bool TeachManager::checkControl(const TeachControl& control) {
 }
 
 bool TeachManager::checkWaitingControlContainsPoint(const engine::Vec2& position) const {
-    if (!_isTeachProcessRunning) {
+    if (!getIsTeachProcessRunning()) {
         return true;
     }
     return _waitingControl && _waitingControl->containsPoint(position);
@@ -130,4 +154,77 @@ bool TeachManager::getTeachEnable(engine::TeachWidget& widget) {
         return true;
     }
     return !widget.getKey().empty() && checkWidget(&widget);
+}
+
+bool TeachManager::runTeachProcess(int key) {
+    return runTeachProcess(TeachProcess::create(key));
+}
+
+bool TeachManager::runTeachProcess(engine::RefPtr<TeachProcess> lesson) {
+    if (!lesson) {
+        return false;
+    }
+    if (_current) {
+        _current->setDelegate(nullptr);
+    }
+    clearWaits();
+    lesson->setDelegate(this);
+    _current = lesson;
+    lesson->run();
+    onProcessRun(lesson.get());
+    return true;
+}
+
+void TeachManager::onEnterMainScene(EnterMainSceneEvent*) {
+    LevelManager* levels = LevelManager::getInstance();
+    int levelId = levels->getFirstOpenAndUnlockedLevelId();
+    if (levels->getLevelByLevelId(levelId)) {
+        runTeachProcess(levelId * 10 + kMapLesson);
+    }
+}
+
+void TeachManager::onBattleStateChange(BattleStateChangeEvent* event) {
+    Battle* battle = Battle::getInstance();
+    if (!battle || !battle->getLevel()) {
+        return;
+    }
+    int state = battle->getProcess() ? battle->getProcess()->getState() : event->getState();
+    if (state != ProcessBattle::kPlaying || battle->getMovesUsed() != 0 ||
+        battle->getLevel()->getStar() != 0) {
+        return;
+    }
+    runTeachProcess(battle->getLevel()->getLevelId() * 10 + kBattleLesson);
+}
+
+void TeachManager::onProcessRun(Process_NS::Process* process) {
+    int levelId = std::atoi(process->getProcessName().c_str()) / 10;
+    PrototypeDataManager* data = PrototypeDataManager::getInstance();
+    for (Item::ItemType type : {Item::kPineapple, Item::kScoop, Item::kFreeHand}) {
+        auto* row = dynamic_cast<ItemData*>(data->getDataEntity("Item", type));
+        if (!row || row->getUnlockLevelId() != levelId) {
+            continue;
+        }
+        Item* held = Player::getInstance()->getItemByItemType(type);
+        if (!held || held->getCount() == 0) {
+            PlayerItemCountChangeEvent::create(type, 1)->happen();
+        }
+        return;
+    }
+}
+
+void TeachManager::onProcessFinished(Process_NS::Process* process) {
+    // The process keeps itself alive to the end of the tick that reports this.
+    if (process == _current.get()) {
+        _current->setDelegate(nullptr);
+        _current = nullptr;
+        clearWaits();
+    }
+}
+
+void TeachManager::onProcessStoped(Process_NS::Process*) {}
+
+void TeachManager::clearWaits() {
+    _waitingControl.reset();
+    _waitingWidget = nullptr;
+    _waitingCallback = nullptr;
 }
