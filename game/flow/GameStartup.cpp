@@ -1,7 +1,7 @@
 #include "game/flow/GameStartup.h"
 
 #include "game/battle/flow/BattleFlowSteps.h"
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/ui/Exit.h"
 #include "game/data/SaveDocumentManager.h"

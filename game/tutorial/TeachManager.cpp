@@ -6,11 +6,11 @@
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/TeachWidget.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/ProcessBattle.h"
+#include "game/battle/flow/BattleFlow.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/Level.h"
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
 #include "game/core/EventCenter.h"
 #include "game/data/ItemData.h"
 #include "game/data/PrototypeDataManager.h"
@@ -188,8 +188,8 @@ void TeachManager::onBattleStateChange(BattleStateChangeEvent* event) {
     if (!battle || !battle->getLevel()) {
         return;
     }
-    int state = battle->getProcess() ? battle->getProcess()->getState() : event->getState();
-    if (state != ProcessBattle::kPlaying || battle->getMovesUsed() != 0 ||
+    int state = battle->getProcess() ? BattleFlow::getBattleState(battle) : event->getState();
+    if (state != Battle::kPlaying || battle->getMovesUsed() != 0 ||
         battle->getLevel()->getStar() != 0) {
         return;
     }

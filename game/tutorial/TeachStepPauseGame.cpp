@@ -1,6 +1,6 @@
 #include "game/tutorial/TeachStepPauseGame.h"
 
-#include "game/battle/flow/BattlePauseEvent.h"
+#include "game/battle/model/BattlePauseEvent.h"
 #include "game/tutorial/TeachStepParam.h"
 
 TeachStepPauseGame::TeachStepPauseGame(Process_NS::Process* process, const TeachStepParam&)

@@ -1,6 +1,6 @@
 #include "game/tutorial/TeachStepResumeGame.h"
 
-#include "game/battle/flow/BattlePauseEvent.h"
+#include "game/battle/model/BattlePauseEvent.h"
 #include "game/tutorial/TeachStepParam.h"
 
 TeachStepResumeGame::TeachStepResumeGame(Process_NS::Process* process, const TeachStepParam&)

@@ -1,6 +1,6 @@
 #include "game/tutorial/TeachStepWaitUseExchangeEvent.h"
 
-#include "game/battle/flow/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TeachStepParam.h"
 #include "game/tutorial/TeachSteps.h"

@@ -1,9 +1,9 @@
 #include "game/tutorial/TeachStepWaitUseItemEvent.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUsePineappleEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/economy/Item.h"
 #include "game/tutorial/TeachManager.h"

@@ -1,6 +1,6 @@
 #include "game/tutorial/TeachStepWaitWaitMoveEvent.h"
 
-#include "game/battle/flow/BattleWaitMoveEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/tutorial/TeachStepParam.h"
 
 TeachStepWaitWaitMoveEvent::TeachStepWaitWaitMoveEvent(Process_NS::Process* process,

@@ -14,7 +14,7 @@ public:
     enum class Bot { kRandom, kGreedy };
     struct Options {
         int levelId = 10001;
-        // The level of the data store (Battle::createInstance), or the level made in code
+        // The level of the data store (BattleFlow::createInstance), or the level made in code
         // (GeneratedLevelRules) with the numbers below.
         bool generated = false;
         long seed = 1;

@@ -21,7 +21,7 @@ ProcessBattle* BattleStepSupport::process() {
     return ProcessBattle::current();
 }
 
-int BattleStepSupport::battleState() {
+Battle::BattleState BattleStepSupport::battleState() {
     ProcessBattle* battleProcess = process();
     return battleProcess ? battleProcess->getState() : ProcessBattle::kNotStarted;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/battle/flow/BattleEnterBattleEvent.h"
+#include "game/battle/flow/Level.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/Level.h"
 #include "game/core/EventCenter.h"
 #include "game/core/ProcessController.h"
 #include "game/data/PrototypeDataManager.h"

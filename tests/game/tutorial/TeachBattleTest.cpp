@@ -1,11 +1,9 @@
-#include "game/battle/flow/BattleUseExchangeEvent.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/model/BattleControl.h"
 #include "game/battle/model/BattleControlUIDelegate.h"
-#include "game/battle/model/BattleLevelSeams.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/data/PrototypeDataManager.h"
@@ -40,7 +38,6 @@ class TeachBattleTest : public BattleTest {
 protected:
     TeachBattleTest() {
         PrototypeDataManager::getInstance()->loadFromJsonString(kLessons);
-        BattleSeams::hooks().changeControl = BattleLevelSeams::changeControl;
         events.watch<BattleUseExchangeEvent>([](auto* e) {
             return "use exchange " + at(e->getMoveGrid1()) + " " + at(e->getMoveGrid2());
         });
@@ -55,7 +52,9 @@ protected:
 
     // A board of five fruits, the control of the type open, and the lesson at its first step.
     void lessonOn(int lesson, int controlType) {
-        makeBoard({"1 2 3 4 5"});
+        auto host = engine::makeRef<BoardHost>(*this);
+        host->changesControl = true;
+        makeBoard({"1 2 3 4 5"}, host);
         RefPtr<BattleControl> made = BattleControl::createBattleControl(controlType);
         made->setIsControlOpenning(true);
         made->setUIDelegate(&ui);

@@ -45,12 +45,12 @@ TEST_F(BattleProcessTest, ChainWavesRaiseTheComboAndTheNextTurnStartsAtOne) {
 }
 
 #include "game/battle/flow/BattleAlertMoveableFruitEvent.h"
-#include "game/battle/flow/BattleConvertRemainderStepEvent.h"
-#include "game/battle/flow/BattleNoMoveableCellEvent.h"
-#include "game/battle/flow/BattleTImeOverEvent.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUsePineappleEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
+#include "game/battle/model/BattleConvertRemainderStepEvent.h"
+#include "game/battle/model/BattleNoMoveableCellEvent.h"
+#include "game/battle/model/BattleTImeOverEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "support/TestSupport.h"
@@ -79,8 +79,8 @@ TEST_F(BattleProcessTest, DeadBoardIsReportedOnceHoweverManyShufflesFollow) {
 }
 
 TEST_F(BattleProcessTest, DeadBoardOfAClearTheBoardLevelEndsItInsteadOfShuffling) {
-    rules->limitType = BattleLevelRules::kLimitRemoveAll;
-    rules->targetType = BattleLevelRules::kTargetRemoveAll;
+    rules->limitType = LevelLimit::kRemoveAll;
+    rules->targetType = LevelTarget::kRemoveAll;
     rules->targetComplete = [] { return !boardHoldsFruit(); };
     watcher.watch<BattleNoMoveableCellEvent>(
         [this](BattleNoMoveableCellEvent*) { rules->outOfLimit = true; });
@@ -91,8 +91,8 @@ TEST_F(BattleProcessTest, DeadBoardOfAClearTheBoardLevelEndsItInsteadOfShuffling
 }
 
 TEST_F(BattleProcessTest, ClearedBoardWinsAClearTheBoardLevelWithoutHarvest) {
-    rules->limitType = BattleLevelRules::kLimitRemoveAll;
-    rules->targetType = BattleLevelRules::kTargetRemoveAll;
+    rules->limitType = LevelLimit::kRemoveAll;
+    rules->targetType = LevelTarget::kRemoveAll;
     rules->targetComplete = [] { return !boardHoldsFruit(); };
     startBattle({"1! 1! 0!", "0! 0! 1!"});
     ASSERT_TRUE(runUntilWaiting());
@@ -121,7 +121,7 @@ TEST_F(BattleProcessTest, HintComesAfterTenIdleSecondsOfPlayOnly) {
 }
 
 TEST_F(BattleProcessTest, ClearTheBoardLevelGivesNoHints) {
-    rules->targetType = BattleLevelRules::kTargetRemoveAll;
+    rules->targetType = LevelTarget::kRemoveAll;
     int hints = 0;
     watcher.watch<BattleAlertMoveableFruitEvent>([&](BattleAlertMoveableFruitEvent*) { ++hints; });
     startBattle(kChainBoard);
@@ -171,7 +171,7 @@ TEST_F(BattleProcessTest, PineappleKeepsTheWaitAndTheNextSwapGoesOn) {
 }
 
 TEST_F(BattleProcessTest, WonRemovalLevelTurnsRemainingMovesIntoLineFruitsAPart) {
-    rules->targetType = BattleLevelRules::kTargetRemove;
+    rules->targetType = LevelTarget::kRemove;
     rules->moveLimit = 4;
     rules->targetComplete = [] { return Battle::getInstance()->getMovesUsed() >= 1; };
     std::vector<int> convertFrames;
@@ -212,7 +212,7 @@ TEST_F(BattleProcessTest, ScoreLevelPlaysOnToItsLimitAndIsWonByScore) {
 }
 
 TEST_F(BattleProcessTest, TimeOverDuringChainsGoesToTheLimitCheckAndLoses) {
-    rules->limitType = BattleLevelRules::kLimitTime;
+    rules->limitType = LevelLimit::kTime;
     startBattle(kChainBoard);
     ASSERT_TRUE(runUntilWaiting());
     play();
@@ -227,8 +227,8 @@ TEST_F(BattleProcessTest, TimeOverDuringChainsGoesToTheLimitCheckAndLoses) {
 }
 
 TEST_F(BattleProcessTest, LateTimeOverDoesNotTurnAWonLevelIntoALoss) {
-    rules->limitType = BattleLevelRules::kLimitTime;
-    rules->targetType = BattleLevelRules::kTargetRemove;
+    rules->limitType = LevelLimit::kTime;
+    rules->targetType = LevelTarget::kRemove;
     rules->targetComplete = [] { return Battle::getInstance()->getMovesUsed() >= 1; };
     startBattle(kChainBoard);
     ASSERT_TRUE(runUntilWaiting());

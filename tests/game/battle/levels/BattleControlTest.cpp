@@ -1,19 +1,17 @@
 #include "game/battle/model/BattleControl.h"
-#include "game/battle/flow/BattleChangeControlEvent.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUsePineappleEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleChangeControlEvent.h"
 #include "game/battle/model/BattleControlExchange.h"
 #include "game/battle/model/BattleControlFreeHand.h"
 #include "game/battle/model/BattleControlPineapple.h"
 #include "game/battle/model/BattleControlReplay.h"
 #include "game/battle/model/BattleControlScoop.h"
 #include "game/battle/model/BattleControlUIDelegate.h"
-#include "game/battle/model/BattleLevelSeams.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/tutorial/TeachManager.h"
@@ -43,7 +41,6 @@ public:
 class ControlTest : public BattleTest {
 protected:
     ControlTest() {
-        BattleSeams::hooks().changeControl = BattleLevelSeams::changeControl;
         events.watch<BattleUseExchangeEvent>([](auto* e) {
             return "use exchange " + at(e->getMoveGrid1()) + " " + at(e->getMoveGrid2());
         });
@@ -67,7 +64,9 @@ protected:
 
     // Makes the board and gives the battle an open control of the type.
     void play(const Picture& rows, int controlType) {
-        makeBoard(rows);
+        auto host = engine::makeRef<BoardHost>(*this);
+        host->changesControl = true;
+        makeBoard(rows, host);
         useControl(controlType);
     }
     void useControl(int controlType) {
@@ -92,9 +91,10 @@ protected:
     RecordingUIDelegate ui;
 };
 
-TEST(BattleControlFactory, EachTypeMakesItsControlClosedAndOtherNumbersNone) {
-    engine::PoolScope pool;
-    Battle::createInstanceForBoard();
+using BattleControlFactory = BattleTest;
+
+TEST_F(BattleControlFactory, EachTypeMakesItsControlClosedAndOtherNumbersNone) {
+    makeBoard({"#"});
     for (int type = 0; type <= 4; ++type) {
         RefPtr<BattleControl> control = BattleControl::createBattleControl(type);
         ASSERT_NE(control, nullptr) << type;
