@@ -5,6 +5,8 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/TeachWidget.h"
 #include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/Level.h"
@@ -19,6 +21,8 @@
 #include "game/economy/PlayerItemCountChangeEvent.h"
 #include "game/flow/EnterMainSceneEvent.h"
 #include "game/tutorial/TeachProcess.h"
+#include "game/tutorial/TeachSteps.h"
+#include "game/tutorial/TeachTextBoard.h"
 
 #include <utility>
 
@@ -176,6 +180,10 @@ bool TeachManager::runTeachProcess(engine::RefPtr<TeachProcess> lesson) {
 }
 
 void TeachManager::onEnterMainScene(EnterMainSceneEvent*) {
+    // A battle lesson left unfinished goes with its battle.
+    if (_current && _current->getKey() % 10 == kBattleLesson) {
+        endTeachProcess();
+    }
     LevelManager* levels = LevelManager::getInstance();
     int levelId = levels->getFirstOpenAndUnlockedLevelId();
     if (levels->getLevelByLevelId(levelId)) {
@@ -193,7 +201,27 @@ void TeachManager::onBattleStateChange(BattleStateChangeEvent* event) {
         battle->getLevel()->getStar() != 0) {
         return;
     }
+    if (_current && _current->getKey() % 10 == kBattleLesson) {
+        endTeachProcess();
+    }
     runTeachProcess(battle->getLevel()->getLevelId() * 10 + kBattleLesson);
+}
+
+void TeachManager::endTeachProcess() {
+    if (!_current) {
+        return;
+    }
+    engine::RefPtr<TeachProcess> ended = std::move(_current);
+    ended->setDelegate(nullptr);
+    ended->clean();
+    clearWaits();
+    removeWidgetArrow();
+    if (engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene()) {
+        scene->removeChildByTag(TeachSteps::kShadeTag);
+    }
+    if (_textBoard) {
+        _textBoard->closeTextBoard();
+    }
 }
 
 void TeachManager::onProcessRun(Process_NS::Process* process) {

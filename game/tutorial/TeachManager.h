@@ -51,6 +51,8 @@ public:
     bool runTeachProcess(int key);
     // Makes this lesson current and runs it (null changes nothing).
     bool runTeachProcess(engine::RefPtr<TeachProcess> lesson);
+    // Ends the current lesson where it stands: its waits, fingers, shade and text go with it.
+    void endTeachProcess();
 
     // The battle's gate. The action the current lesson step waits for (replaces any earlier).
     void setWaitingControl(const engine::Vec2& position1, const engine::Vec2& position2,
