@@ -5,6 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
@@ -102,7 +103,7 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
             return false;
         }
     }
-    if (!Battle::createInstance(levelId)) {
+    if (!BattleFlow::createInstance(levelId)) {
         ORCHARD_LOGE(TAG, "level %d cannot be played", levelId);
         return false;
     }

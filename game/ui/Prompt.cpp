@@ -1,9 +1,9 @@
 #include "game/ui/Prompt.h"
 
-#include "game/battle/flow/BattleStateChangeEvent.h"
 #include "game/battle/flow/CountDownEvent.h"
+#include "game/battle/flow/Level.h"
 #include "game/battle/flow/ProcessBattle.h"
-#include "game/battle/model/Level.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
 #include "game/battle/model/LevelLimit.h"
 
 #include <array>
@@ -55,7 +55,7 @@ void Prompt::deleteInstances() {
 
 void Prompt::onClosed() {
     LevelLimit* limit = _level ? _level->getLevelLimit() : nullptr;
-    if (limit && limit->getType() == BaseUI::kTimeLimit) {
+    if (limit && limit->getType() == LevelLimit::kTime) {
         CountDownEvent::create()->happen();
         return;
     }
