@@ -5,11 +5,12 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/view/BattleScene.h"
-#include "game/battle/view/EffectPlayer.h"
+#include "game/battle/view/EffectManager.h"
 #include "game/core/EventCenter.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/economy/Player.h"
@@ -93,7 +94,7 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
     }
     BattleFlowSteps::registerSteps();
     Player::getInstance();
-    EffectPlayer::install();
+    EffectManager::getInstance();
     int levelId = options.levelId;
     if (!options.replayFile.empty()) {
         ReplayManager::kMode = ReplayManager::kModePlayBack;
@@ -104,7 +105,7 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
             return false;
         }
     }
-    if (!Battle::createInstance(levelId)) {
+    if (!BattleFlow::createInstance(levelId)) {
         ORCHARD_LOGE(TAG, "level %d cannot be played", levelId);
         return false;
     }

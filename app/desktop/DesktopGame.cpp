@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopGame.h"
 
+#include "app/composition/CompositionRoot.h"
 #include "app/desktop/Showcase.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
 #include "game/core/Process.h"
-#include "game/flow/GameStartup.h"
 
 namespace {
 constexpr const char* kDirectBattleProcess = "directBattle";
@@ -22,7 +22,7 @@ void ensureView(const std::string& title) {
 
 DesktopGame::DesktopGame(Mode mode, BattleEntryOptions battle)
     : _mode(mode), _delegate(AppDelegate::createApplication()), _battleOptions(std::move(battle)) {
-    AppDelegate::StartupParts parts = GameStartup::startupParts();
+    AppDelegate::StartupParts parts = CompositionRoot::startupParts();
     parts.ensureView = &ensureView;
     if (mode == Mode::Showcase) {
         parts.createLaunchProcess = nullptr;

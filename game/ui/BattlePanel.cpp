@@ -11,7 +11,13 @@ void BattlePanel::open(engine::Node* parent, int zOrder) {
     if (!parent) {
         parent = engine::SceneManager::getInstance()->getRunningScene();
     }
-    engine::Widget* root = getWidget() ? nullptr : getUI(layoutFile());
+    if (isOpen() && getWidget()->isRunning()) {
+        return; // Still showing (or leaving): one root per panel.
+    }
+    if (isOpen()) {
+        remove(); // Left behind by a screen that has gone.
+    }
+    engine::Widget* root = getUI(layoutFile());
     engine::LayoutAnimationSet* set = root ? root->getLayoutAnimations() : nullptr;
     if (!root || !parent || !set || !set->has(kWindowIn)) {
         ORCHARD_LOGW("ui", "panel %s cannot be shown; it is over at once", layoutFile());
@@ -29,6 +35,7 @@ void BattlePanel::open(engine::Node* parent, int zOrder) {
         return;
     }
     parent->addChild(root, zOrder);
+    ++_openCount;
     doInAction();
 }
 

@@ -16,6 +16,8 @@ public:
     // Builds the layout and shows it on `parent` (the running scene when null).
     void open(engine::Node* parent = nullptr, int zOrder = 0);
     bool isOpen() const { return getWidget() != nullptr; }
+    // How many times the panel has come on screen.
+    int getOpenCount() const { return _openCount; }
     virtual const char* layoutFile() const = 0;
 
 protected:
@@ -26,4 +28,7 @@ protected:
     virtual void onClosed() {}
     // How long a panel that cannot be shown still stands for itself before it is over.
     virtual float getStandInSeconds() const { return 0.0f; }
+
+private:
+    int _openCount = 0;
 };

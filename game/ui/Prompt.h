@@ -18,6 +18,8 @@ public:
     void setLevel(Level* level) { _level = level; }
     Level* getLevel() const { return _level; }
     engine::Widget* getUI() { return BaseUI::getUI(layoutFile()); }
+    // Writes what the level asks into the announcement's numbers and frames.
+    void getUIChildren(engine::Widget* root) override;
 
 protected:
     void windowInActionDoneExecute() override { closeAfter(kShowSeconds); }

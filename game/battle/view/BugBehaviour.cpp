@@ -3,7 +3,7 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/MoveBy.h"
 #include "engine/anim/Armature.h"
-#include "game/battle/flow/BattleBugExpeledEvent.h"
+#include "game/battle/model/BattleBugExpeledEvent.h"
 #include "game/battle/model/Bug.h"
 #include "game/battle/view/BattleScene.h"
 #include "game/battle/view/FruitBehavour.h"

@@ -17,7 +17,6 @@
 using engine::makeAutoreleased;
 
 void EffectPlayer::install() {
-    EffectManager::getInstance();
     BattleEffects::install(makeAutoreleased<EffectPlayer>());
 }
 

@@ -6,7 +6,8 @@
 // kind and plays it; particle systems come from the EffectManager's pool.
 class EffectPlayer : public BattleEffects {
 public:
-    // Makes the manager (and its pool) and installs the effects for every battle scene.
+    // Installs the effects for every battle scene; the manager and its pool are made when
+    // first asked for.
     static void install();
 
     engine::RefPtr<engine::Node> getParticalSystemByFileName(const std::string& fileName) override;

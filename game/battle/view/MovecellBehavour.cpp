@@ -9,7 +9,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/action/Show.h"
 #include "engine/scene/Touch.h"
-#include "game/battle/flow/BattlePauseEvent.h"
+#include "game/battle/model/BattlePauseEvent.h"
 #include "game/battle/model/Bug.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"

@@ -5,14 +5,14 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/ui/Widget.h"
-#include "game/battle/flow/BattleComboChangeEvent.h"
-#include "game/battle/flow/BattleEffectiveExchangeCellEvent.h"
-#include "game/battle/flow/BattleRemainderTargetChangeEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/flow/CountDownEvent.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleComboChangeEvent.h"
+#include "game/battle/model/BattleEffectiveExchangeCellEvent.h"
+#include "game/battle/model/BattleRemainderTargetChangeEvent.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/view/BattleEjectLayer.h"
 #include "game/battle/view/BattleScene.h"
 #include "game/battle/view/EjectAnimationLayer.h"
@@ -20,6 +20,7 @@
 #include "game/core/ProcessActionManager.h"
 #include "game/ui/Fight.h"
 #include "game/ui/Prompt.h"
+#include "game/ui/TipMoveLeft.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -65,16 +66,9 @@ protected:
         ASSERT_TRUE(screen.runUntilWaiting());
     }
     Fight* hud() { return Fight::getInstance(); }
-    int tipsOpened() const {
-        int count = 0;
-        for (const auto& line : log.lines()) {
-            count += line.message.find("TipMoveLeft.json") != std::string::npos &&
-                     line.message.find("cannot be shown") != std::string::npos;
-        }
-        return count;
-    }
+    static int tipsOpened() { return TipMoveLeft::getInstance()->getOpenCount(); }
+    ~BattleHudTest() override { TipMoveLeft::deleteInstance(); }
     BattleScreen screen;
-    testing_support::LogCapture log;
 };
 
 TEST(FightTest, StarMarksSitAtTheirShareOfTheBar) {
@@ -187,11 +181,13 @@ TEST_F(BattleHudTest, TheHarvestBannerHoldsTheBattleUntilItHasPlayed) {
     bool released = false;
     manager->waitForStepActionOver([&] { released = true; });
     EXPECT_FALSE(released);
-    // The banner starts 0.1 s later; without its layout it is over at once.
-    for (int i = 0; i < 12 && !released; ++i) {
+    // The banner starts 0.1 s later and holds the battle while it plays.
+    int frames = 0;
+    for (; frames < 600 && !released; ++frames) {
         screen.frame();
     }
     EXPECT_TRUE(released);
+    EXPECT_GT(frames, 6);
     EXPECT_FALSE(manager->isActionNodeListed(EjectAnimationLayer::getInstance()));
 }
 
@@ -213,11 +209,12 @@ TEST_F(BattleHudTest, TheAnnouncementOfATimeLevelStartsTheCountDownInsteadOfPlay
         }
         EXPECT_EQ(ProcessBattle::current()->getState(), ProcessBattle::kNotStarted) << c.levelId;
         EXPECT_EQ(countDowns, 0) << c.levelId;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0;
+             i < 600 && ProcessBattle::current()->getState() == ProcessBattle::kNotStarted; ++i) {
             battle.frame();
         }
         EXPECT_EQ(countDowns, c.countDown ? 1 : 0) << c.levelId;
-        // The count-down banner (no layout here) lets play begin when it is over.
+        // The count-down banner lets play begin when it is over.
         EXPECT_EQ(ProcessBattle::current()->getState(), ProcessBattle::kPlaying) << c.levelId;
         Event_NS::EventCenter::getInstance()->removeAllObserver(&watcher);
     }

@@ -6,17 +6,17 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/BattleMoveSearch.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleControl.h"
-#include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
-#include "game/battle/model/LevelManager.h"
 #include "game/battle/model/MoveableCell.h"
 #include "game/battle/view/BattleScene.h"
 #include "game/battle/view/BugBehaviour.h"
@@ -37,6 +37,10 @@
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/ui/Fight.h"
+#include "game/ui/ItemOverlay.h"
+#include "game/ui/Prompt.h"
+#include "game/ui/Rearrange.h"
+#include "game/ui/TipMoveLeft.h"
 #include "game/ui/Tools.h"
 #include "levels/LevelFixture.h"
 #include "support/TestSupport.h"
@@ -92,11 +96,14 @@ BattleScreen::~BattleScreen() {
     end();
     Fight::deleteInstance();
     Tools::deleteInstance();
+    Prompt::deleteInstances();
+    TipMoveLeft::deleteInstance();
+    Rearrange::deleteInstance();
+    ItemOverlay::deleteInstances();
     EjectAnimationLayer::deleteInstance();
     SoundAndMusicManager::destroyInstance();
     ReplayManager::kMode = ReplayManager::kModeRecord;
     setRandomSource(nullptr);
-    BattleSeams::resetHooks();
     clearProcessStepRegistry();
     LevelManager::destoryInstance();
     ConsumeManager::destroyInstance();
@@ -113,7 +120,7 @@ BattleScreen::~BattleScreen() {
 bool BattleScreen::start(int levelId, long seed) {
     seedRandom(seed);
     ReplayManager::kMode = ReplayManager::kModeOff;
-    if (!Battle::createInstance(levelId)) {
+    if (!BattleFlow::createInstance(levelId)) {
         return false;
     }
     _scene = BattleScene::createScene();
