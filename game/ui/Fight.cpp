@@ -68,7 +68,7 @@ void show(Widget* widget, bool visible) {
 }
 
 std::string twoDigits(int value) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%02d", value);
     return text;
 }
