@@ -15,6 +15,8 @@ float FruitJuiceEffect::getStopTime() const {
 }
 
 void FruitJuiceEffect::update(float delta) {
+    // A finished burst may leave its parent in the engine's update, with its last reference.
+    engine::RefPtr<FruitJuiceEffect> keep(this);
     ParticleSystem::update(delta);
     _timer += delta;
     const float stop = getStopTime();

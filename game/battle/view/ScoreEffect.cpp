@@ -60,6 +60,8 @@ void ScoreEffect::update(float delta) {
     if (flying) {
         forgetDying(delta, before);
     }
+    // A finished burst may leave its parent in the engine's update, with its last reference.
+    engine::RefPtr<ScoreEffect> keep(this);
     ParticleSystem::update(delta);
     _timer += delta;
     if (getEmitterMode() != Mode::GRAVITY || _timer <= _riseTime) {

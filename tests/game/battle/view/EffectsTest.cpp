@@ -239,6 +239,24 @@ TEST_F(PublishedParticlesTest, JuiceDropsFallOnceTheRadialDecelerationWouldHaveS
     EXPECT_FLOAT_EQ(juice->getTimer(), 0.0f);
 }
 
+TEST_F(PublishedParticlesTest, AFinishedBurstThatHoldsItsLastReferenceLeavesTheStageCleanly) {
+    for (const char* file : {"juice.plist", "star.plist"}) {
+        SCOPED_TRACE(file);
+        {
+            // Made beyond the pool, so the stage holds its only reference.
+            RefPtr<ParticleSystem> burst =
+                EffectManager::createParticleSystemWithName(file, [file] {
+                    return engine::FileUtils::getInstance()->getValueMapFromFile(
+                        std::string("effects/") + file);
+                }());
+            burst->setAutoRemoveOnFinish(true);
+            stage->addChild(burst.get());
+        }
+        testing_support::runFor(4.0f);
+        EXPECT_TRUE(stage->getChildren().empty());
+    }
+}
+
 // The board's effects on a battle of a fixture level, waiting for the player.
 class BoardEffectsTest : public testing::Test {
 protected:
