@@ -5,7 +5,9 @@
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/battle/flow/BattleFlow.h"
@@ -110,6 +112,51 @@ int particlesAlive(const engine::Node* node) {
     return count;
 }
 
+void collectSystems(engine::Node* node, std::vector<engine::RefPtr<engine::ParticleSystem>>& out) {
+    if (auto* system = dynamic_cast<engine::ParticleSystem*>(node)) {
+        out.emplace_back(system);
+    }
+    for (const auto& child : node->getChildren()) {
+        collectSystems(child.get(), out);
+    }
+}
+
+// One frame in which every particle system already on stage is updated by a timed call of
+// its own update instead of the scheduler's; returns those updates' milliseconds.
+double frameWithTimedParticles() {
+    std::vector<engine::RefPtr<engine::ParticleSystem>> systems;
+    collectSystems(engine::SceneManager::getInstance()->getRunningScene(), systems);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    for (const auto& system : systems) {
+        scheduler->pauseTarget(system.get());
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& system : systems) {
+        if (system->isRunning()) {
+            system->update(kFrame);
+        }
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    frame();
+    for (const auto& system : systems) {
+        if (system->isRunning()) {
+            scheduler->resumeTarget(system.get());
+        }
+    }
+    return ms;
+}
+
+// The draw calls of the board layer's effects alone (its own children: particles, flashes,
+// score pops), batched as in a frame.
+int effectDrawCalls(BattleScene* layer) {
+    engine::NullRenderer renderer;
+    renderer.beginFrame(engine::Director::getInstance()->getWinSize(), engine::Color4F{});
+    layer->visit(renderer, layer->getParent()->getNodeToWorldTransform(), engine::DisplayState{});
+    renderer.endFrame();
+    return renderer.getLastFrameStats().drawCalls;
+}
+
 bool isSpecial(const Grid* grid) {
     return grid && grid->getFruit() && grid->getFruit()->getType() != Fruit::kPlain;
 }
@@ -139,6 +186,8 @@ void BM_TwoSpecialCombinationWorstFrame(benchmark::State& state) {
     int worstParticles = 0;
     int worstDrawCalls = 0;
     int baselineDrawCalls = 0;
+    int worstEffectDrawCalls = 0;
+    double worstParticleMs = 0;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -162,25 +211,33 @@ void BM_TwoSpecialCombinationWorstFrame(benchmark::State& state) {
         while (frames < 3000 && !battleOver() && !(left && waitingForPlayer())) {
             left = left || !waitingForPlayer();
             const auto start = std::chrono::steady_clock::now();
-            frame();
+            const double particleMs = frameWithTimedParticles();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
             ++frames;
             worstFrameMs = std::max(worstFrameMs, ms);
+            worstParticleMs = std::max(worstParticleMs, particleMs);
             engine::SceneManager* screen = engine::SceneManager::getInstance();
             worstParticles = std::max(worstParticles, particlesAlive(screen->getRunningScene()));
             worstDrawCalls =
                 std::max(worstDrawCalls,
                          static_cast<int>(screen->getRenderer().getLastFrameStats().drawCalls));
+            worstEffectDrawCalls = std::max(worstEffectDrawCalls,
+                                            effectDrawCalls(BattleScene::getRunningBattleScene()));
         }
         state.PauseTiming();
         battle.end();
         state.ResumeTiming();
     }
+    // The whole frame: the battle's steps, every view, the effects and drawing.
     state.counters["worst_frame_ms"] = worstFrameMs;
+    // The update of every particle system on stage (goal: 1 ms on one core).
+    state.counters["worst_particle_update_ms"] = worstParticleMs;
+    // The effects' own draw calls (goal: 16).
+    state.counters["effect_draw_calls_max"] = worstEffectDrawCalls;
     state.counters["particles_alive_max"] = worstParticles;
-    state.counters["draw_calls_max"] = worstDrawCalls;
+    state.counters["frame_draw_calls_max"] = worstDrawCalls;
     // The same board standing still, before the swap: what the effects add is the difference.
     state.counters["draw_calls_still_board"] = baselineDrawCalls;
     state.counters["frames"] = frames;
@@ -188,7 +245,9 @@ void BM_TwoSpecialCombinationWorstFrame(benchmark::State& state) {
 BENCHMARK(BM_TwoSpecialCombinationWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A whole battle played by taking the best move at every wait.
-void playToEnd(int levelId, long seed) {
+// Returns the moves played.
+int playToEnd(int levelId, long seed) {
+    int played = 0;
     ScreenBattle battle;
     if (battle.start(levelId, seed)) {
         for (int move = 0; move < 60 && !battleOver(); ++move) {
@@ -203,6 +262,14 @@ void playToEnd(int levelId, long seed) {
                 std::max_element(moves.begin(), moves.end(),
                                  [](const auto& a, const auto& b) { return a.score < b.score; });
             BattleUseExchangeEvent::create(best->grid1, best->grid2)->happen();
+            // The process takes the move on its next steps.
+            for (int i = 0; i < 10 && waitingForPlayer(); ++i) {
+                frame();
+            }
+            if (waitingForPlayer()) {
+                break;
+            }
+            ++played;
         }
         // The last effects finish and their systems leave the stage.
         for (int i = 0; i < 300; ++i) {
@@ -210,28 +277,30 @@ void playToEnd(int levelId, long seed) {
         }
     }
     battle.end();
+    return played;
 }
 
 void BM_SystemsCreatedOver100Battles(benchmark::State& state) {
     setUp();
     engine::PoolScope pool;
     const int levels[] = {10001, 10002, 10003, 10004, 10005};
+    int inFirst = 0;
     int afterFirst = 0;
-    int total = 0;
+    long moves = 0;
     for (auto _ : state) {
         EffectManager* manager = EffectManager::getInstance();
         const int before = manager->getCreatedSystemCount();
         for (int battle = 0; battle < 100; ++battle) {
-            playToEnd(levels[battle % 5], battle + 1);
+            moves += playToEnd(levels[battle % 5], battle + 1);
             if (battle == 0) {
-                afterFirst = manager->getCreatedSystemCount();
+                inFirst = manager->getCreatedSystemCount() - before;
             }
         }
-        total = manager->getCreatedSystemCount() - before;
-        afterFirst = total - (afterFirst - before);
+        afterFirst = manager->getCreatedSystemCount() - before - inFirst;
     }
-    state.counters["systems_made_in_first_battle"] = total - afterFirst;
+    state.counters["systems_made_in_first_battle"] = inFirst;
     state.counters["systems_made_after_first_battle"] = afterFirst;
+    state.counters["moves_played"] = static_cast<double>(moves);
 }
 BENCHMARK(BM_SystemsCreatedOver100Battles)->Unit(benchmark::kSecond)->Iterations(1);
 
