@@ -57,6 +57,7 @@ bool waitingForPlayer() {
     ProcessBattle* process = ProcessBattle::current();
     BattleControl* control = Battle::getInstance() ? Battle::getInstance()->getControl() : nullptr;
     return process && process->getState() == ProcessBattle::kPlaying &&
+           process->getPendingRunCount() == 0 &&
            dynamic_cast<ProcessStepWaitForMove*>(process->getCurrentStep()) && control &&
            control->getIsControlOpenning();
 }
@@ -301,6 +302,10 @@ void BM_SystemsCreatedOver100Battles(benchmark::State& state) {
     state.counters["systems_made_in_first_battle"] = inFirst;
     state.counters["systems_made_after_first_battle"] = afterFirst;
     state.counters["moves_played"] = static_cast<double>(moves);
+    // Which pools ran short, over all 100 battles.
+    for (const auto& [name, count] : EffectManager::getInstance()->getCreatedSystemCounts()) {
+        state.counters["made:" + name] = count;
+    }
 }
 BENCHMARK(BM_SystemsCreatedOver100Battles)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -127,6 +127,7 @@ RefPtr<ParticleSystem> EffectManager::getParticalSystemByFileName(const std::str
                      ? createParticleSystemWithName(fileName, definition->second)
                      : ParticleSystem::create(kFolder + fileName);
         ++_createdSystems;
+        ++_createdByName[fileName];
     }
     getRatedParticle(system.get());
     return system;

@@ -44,6 +44,8 @@ public:
     size_t getPoolSize(const std::string& fileName) const;
     // Systems made after the pool was built (pool exhausted, or a name without a pool).
     int getCreatedSystemCount() const { return _createdSystems; }
+    // The same by file name.
+    const std::map<std::string, int>& getCreatedSystemCounts() const { return _createdByName; }
 
     EffectManager();
 
@@ -63,4 +65,5 @@ private:
     double _time = 0.0;
     bool _measuring = false;
     int _createdSystems = 0;
+    std::map<std::string, int> _createdByName;
 };
