@@ -31,6 +31,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -308,5 +310,45 @@ void BM_SystemsCreatedOver100Battles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SystemsCreatedOver100Battles)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same battles over pools of 400 systems per name: the most of each name on the stage at
+// once, that is the pool size that makes no system during a battle.
+void BM_PoolSizesNeededOver100Battles(benchmark::State& state) {
+    setUp();
+    engine::PoolScope pool;
+    const std::string folder = "/tmp/orchard-bench-effects-pool";
+    std::filesystem::create_directories(folder + "/effects");
+    {
+        std::ofstream sizes(folder + "/effects/effects.plist");
+        sizes << "<plist version=\"1.0\"><dict>";
+        const engine::VariantMap published =
+            engine::FileUtils::getInstance()->getValueMapFromFile(EffectManager::kPoolFile);
+        for (const auto& entry : published) {
+            sizes << "<key>" << entry.first << "</key><integer>400</integer>";
+        }
+        sizes << "</dict></plist>";
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    std::vector<std::string> withBigPool = paths;
+    withBigPool.insert(withBigPool.begin(), folder);
+    files->setSearchPaths(withBigPool);
+    EffectManager::destroyInstance();
+    EffectManager* manager = EffectManager::getInstance();
+    const int levels[] = {10001, 10002, 10003, 10004, 10005};
+    for (auto _ : state) {
+        for (int battle = 0; battle < 100; ++battle) {
+            playToEnd(levels[battle % 5], battle + 1);
+        }
+    }
+    for (const auto& [name, peak] : manager->getPeakPooledInUse()) {
+        state.counters["peak:" + name] = peak;
+    }
+    state.counters["made_beyond_pool"] = manager->getCreatedSystemCount();
+    files->setSearchPaths(paths);
+    EffectManager::destroyInstance();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PoolSizesNeededOver100Battles)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

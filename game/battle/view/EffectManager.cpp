@@ -116,7 +116,19 @@ void EffectManager::restart(ParticleSystem& system, const std::string& fileName)
     system.resetSystem();
 }
 
+void EffectManager::notePooledInUse(const std::string& fileName) {
+    auto found = _pool.find(fileName);
+    if (found == _pool.end()) {
+        return;
+    }
+    const auto inUse = std::count_if(found->second.begin(), found->second.end(),
+                                     [](const auto& system) { return system->getParent(); });
+    int& peak = _peakInUse[fileName];
+    peak = std::max(peak, static_cast<int>(inUse) + 1);
+}
+
 RefPtr<ParticleSystem> EffectManager::getParticalSystemByFileName(const std::string& fileName) {
+    notePooledInUse(fileName);
     RefPtr<ParticleSystem> system;
     if (ParticleSystem* free = takeFreePooled(fileName)) {
         restart(*free, fileName);

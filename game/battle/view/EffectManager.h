@@ -46,6 +46,9 @@ public:
     int getCreatedSystemCount() const { return _createdSystems; }
     // The same by file name.
     const std::map<std::string, int>& getCreatedSystemCounts() const { return _createdByName; }
+    // The most pooled systems of each name on the stage at once (counted at hand-outs; a pool
+    // that ran short counts as full).
+    const std::map<std::string, int>& getPeakPooledInUse() const { return _peakInUse; }
 
     EffectManager();
 
@@ -56,6 +59,7 @@ private:
     void loadPool();
     void onMeasuredFrame();
     engine::ParticleSystem* takeFreePooled(const std::string& fileName);
+    void notePooledInUse(const std::string& fileName);
     void restart(engine::ParticleSystem& system, const std::string& fileName) const;
 
     std::map<std::string, engine::VariantMap> _definitions;
@@ -66,4 +70,5 @@ private:
     bool _measuring = false;
     int _createdSystems = 0;
     std::map<std::string, int> _createdByName;
+    std::map<std::string, int> _peakInUse;
 };
