@@ -11,8 +11,6 @@ class HoldToken : public engine::Ref {};
 
 } // namespace
 
-const std::vector<int> BattleStepSupport::kAllDirections = {0, 1, 2, 3};
-
 Battle* BattleStepSupport::battle() {
     return Battle::getInstance();
 }
