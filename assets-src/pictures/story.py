@@ -306,6 +306,7 @@ def story_movements():
     m.at("roach", 118, "sineOut", rotation=0)
     for letter in "ABC":
         x, y = FRUIT_AT[letter]
+        m.at("face" + letter, 78, picture="face_shut")  # Eyes squeezed shut: scared.
         for k, f in enumerate(range(80, 130, 5)):
             put_fruit(m, letter, f, (x + (2 if k % 2 else -2), y), "sineInOut")
         put_fruit(m, letter, 134, (x, y))
@@ -338,6 +339,7 @@ def story_movements():
     m.at("tap", 10, "sineIn", opacity=0)
     m.at("caption", 12, "sineIn", opacity=0)
     for i, letter in enumerate("ABC"):
+        m.at("face" + letter, 20, picture="face")
         m.at("fruit" + letter, 20, picture="body0")
         x, y = FRUIT_AT[letter]
         put_fruit(m, letter, 20, (x, y), scale=1)
@@ -396,6 +398,7 @@ def story_movements():
 def story():
     pictures = {"page": P + "page.png", "day": P + "day.png", "night": P + "night.png",
                 "scarecrow": P + "scarecrow.png", "face": "animation/fruit/face.png",
+                "face_shut": "animation/fruit/face_shut.png",
                 "mud": "animation/2220/mud.png", "vine": "images/2110.png",
                 "roach": "animation/2120/body.png", "sparkles": P + "sparkles.png",
                 "title": "images/title.png", "tap": P + "tap.png"}
