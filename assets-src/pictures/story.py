@@ -298,11 +298,11 @@ def story_movements():
     m.at("mud", 70, "sineInOut", scale=1)
     m.at("vine", 0, offset=FRUIT_AT["B"], scale=0.2, rotation=-40, opacity=0)
     m.hold("vine", 58).at("vine", 76, "backOut", scale=1, rotation=0, opacity=255)
-    m.at("roach", 0, offset=(360, GROUND + 10), rotation=-90, opacity=255)
-    m.hold("roach", 70)
-    for i, f in enumerate(range(76, 112, 6)):
-        m.at("roach", f, "sineInOut", offset=(360 - (i + 1) * 21, GROUND + 10 + (3 if i % 2
-                                                                              else -3)))
+    m.at("roach", 0, offset=(310, GROUND + 10), rotation=-90, opacity=0)
+    m.hold("roach", 66).at("roach", 76, "sineOut", offset=(290, GROUND + 10), opacity=255)
+    for i, f in enumerate(range(82, 112, 6)):
+        m.at("roach", f, "sineInOut", offset=(290 - (i + 1) * 10, GROUND + 10 + (3 if i % 2
+                                                                             else -3)))
     m.at("roach", 118, "sineOut", rotation=0)
     for letter in "ABC":
         x, y = FRUIT_AT[letter]
