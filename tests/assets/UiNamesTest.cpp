@@ -60,6 +60,38 @@ TEST(UiNamesTest, EveryFixedPictureExistsAndDecodes) {
     }
 }
 
+// The gift tables name their pictures; the result panels show "ui/" + that name.
+TEST(UiNamesTest, EveryGiftPictureTheDataNamesExistsAndDecodes) {
+    std::ifstream in(testing_support::sourceDir() + "/assets-src/data/Prototype.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document doc;
+    ASSERT_FALSE(doc.Parse(text.str().c_str()).HasParseError());
+    int named = 0;
+    for (const char* table : {"GiftBoxFree", "BuyGiftBox"}) {
+        ASSERT_TRUE(doc.HasMember(table)) << table;
+        const rapidjson::Value& t = doc[table];
+        const auto& columns = t["columnNames"].GetArray();
+        int column = -1;
+        for (rapidjson::SizeType i = 0; i < columns.Size(); ++i) {
+            if (std::string(columns[i].GetString()) == "picName") {
+                column = int(i);
+            }
+        }
+        ASSERT_GE(column, 0) << table;
+        for (const auto& row : t.GetObject()) {
+            if (std::string(row.name.GetString()) == "columnNames") {
+                continue;
+            }
+            std::string name = std::string("ui/") + row.value[column].GetString();
+            std::optional<Image> image = load(name);
+            EXPECT_TRUE(image.has_value() && !image->empty()) << table << " " << name;
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
 struct Strip {
     const char* name;
     int glyphWidth;
