@@ -45,7 +45,8 @@ std::vector<std::string> fixedPictures() {
                                       "ui/pic_LevelSelectStar3.png",
                                       "ui/pic_LevelSelectCloud.png",
                                       "ui/circle.png",
-                                      "ui/testbg.png"};
+                                      "ui/testbg.png",
+                                      "images/shade.png"};
     for (int tile = 0; tile <= 8; ++tile) {
         names.push_back("ui/bg_LevelSelect" + std::to_string(tile) + ".png");
     }
