@@ -27,26 +27,9 @@ def board_frame():
 
 
 def battle_background():
-    w, h = 720, 1280
-    def art():
-        sky, g1 = svg.vgrad([(0, "#8fd3f4"), (0.45, "#d9f1c6"), (1, "#9ccf6a")])
-        body = g1 + '<rect width="%d" height="%d" fill="url(#%s)"/>' % (w, h, sky)
-        body += '<circle cx="600" cy="120" r="70" fill="#fff6b8" opacity="0.8"/>'
-        # Rolling hills and rows of trees far away, calm so the pieces pop.
-        for y, col, amp in ((420, "#a9d67c", 40), (620, "#8cc560", 50), (900, "#76b24c", 60), (1150, "#5f9c3c", 50)):
-            body += ('<path d="M0 %d Q180 %d 360 %d T720 %d V1280 H0 Z" fill="%s"/>'
-                     % (y, y - amp, y, y - amp / 2, col))
-        seed = 3
-        for row, (y0, r, col) in enumerate(((400, 16, "#5d9a3a"), (600, 22, "#4f8a30"), (880, 28, "#457d28"))):
-            for i in range(9):
-                seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
-                x = 40 + i * 82 + seed % 30
-                yy = y0 - (seed >> 8) % 20
-                body += '<rect x="%d" y="%d" width="%d" height="%d" fill="#7a4a22"/>' % (x - r / 6, yy, r / 3, r * 1.2)
-                body += '<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % (x, yy, r, col)
-                body += '<circle cx="%d" cy="%d" r="%d" fill="#e8452a" opacity="0.8"/>' % (x + r / 3, yy + r / 4, max(3, r / 5))
-        return doc(w, h, body)
-    return picture("ui/testbg.png", w, h, art)
+    # The battle's backdrop is drawn with the board's pictures (the pictures domain); the
+    # layouts only name it.
+    return "ui/testbg.png"
 
 
 def limit_plate():

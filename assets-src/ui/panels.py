@@ -454,10 +454,6 @@ def tutorial():
         CONTRAST_FAILURES.append("tutorial text on its slate")
 
 
-def shade():
-    return picture("images/shade.png", 76, 76, lambda: doc(76, 76, svg.rrect(2, 2, 72, 72, 16, "#ffffff")))
-
-
 loading()
 cover()
 help_panel()
@@ -469,4 +465,3 @@ buy_health()
 buy_gold()
 no_enough_gold()
 tutorial()
-shade()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,11 @@ namespace engine {
 
 namespace {
 constexpr const char* kTag = "render";
+
+uint32_t bigEndian32(const std::string& bytes, size_t at) {
+    auto byte = [&](size_t i) { return uint32_t(static_cast<unsigned char>(bytes[at + i])); };
+    return (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
+}
 
 std::optional<Image> fromSurface(SDL_Surface* loaded) {
     if (loaded->w <= 0 || loaded->h <= 0) {
@@ -73,14 +79,6 @@ size_t svgRootTag(const std::string& bytes) {
         }
     }
     return at;
-}
-
-uint32_t bigEndian32(const std::string& bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
-    }
-    return value;
 }
 
 // The number of an SVG length attribute in pixels, 0 when it is absent, or -1 when it is in a
@@ -223,7 +221,34 @@ std::optional<Image> Image::decode(const std::string& bytes, const std::string& 
         ORCHARD_LOGW(kTag, "picture '%s' has no pixels", name.c_str());
         return std::nullopt;
     }
+    image->setScale(densityScaleOfPNG(bytes));
     return image;
+}
+
+int Image::densityScaleOfPNG(const std::string& bytes) {
+    static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
+    constexpr double kPixelsPerMetreAt72Dpi = 72.0 / 0.0254;
+    if (bytes.compare(0, kSignature.size(), kSignature) != 0) {
+        return 1;
+    }
+    // Chunks are length, type, data, checksum; the density comes before the pixel data.
+    for (size_t at = kSignature.size(); at + 12 <= bytes.size();) {
+        uint32_t length = bigEndian32(bytes, at);
+        std::string type = bytes.substr(at + 4, 4);
+        if (type == "IDAT" || length > bytes.size() - at - 12) {
+            break;
+        }
+        if (type == "pHYs" && length == 9 && bytes[at + 16] == 1) {
+            double ratio = bigEndian32(bytes, at + 8) / kPixelsPerMetreAt72Dpi;
+            long scale = std::lround(ratio);
+            bool square = bigEndian32(bytes, at + 8) == bigEndian32(bytes, at + 12);
+            return square && scale >= 2 && scale <= 4 && std::fabs(ratio - double(scale)) < 0.05
+                       ? int(scale)
+                       : 1;
+        }
+        at += 12 + length;
+    }
+    return 1;
 }
 
 uint32_t Image::getPixel(int x, int y) const {

@@ -184,8 +184,10 @@ private:
     rapidjson::SizeType _width = 0;
 };
 
+// Text that is not valid UTF-8 is damage (one changed symbol of an encoded file gives such
+// bytes), never a document.
 bool parse(const std::string& text, rapidjson::Document& document, std::string& problem) {
-    document.Parse(text.data(), text.size());
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
     if (document.HasParseError()) {
         problem = "does not parse at offset " + std::to_string(document.GetErrorOffset()) + ": " +
                   rapidjson::GetParseError_En(document.GetParseError());

@@ -127,6 +127,8 @@ TEST(DataToolTest, DecodeTellsDataFilesFromSaveFiles) {
     EXPECT_EQ(save->kind, "save");
     EXPECT_FALSE(DataTool::decode("plain text"));
     EXPECT_FALSE(DataTool::decode(""));
+    // A document whose text is not UTF-8 is damage, even when its brackets still match.
+    EXPECT_FALSE(DataTool::decode(Base64Codec::dataFileCodec().encode("{\"Le\xff\xfel\":{}}")));
 }
 
 // The game runs from the committed data file: it must be exactly what the tool makes of the
