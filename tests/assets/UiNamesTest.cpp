@@ -107,17 +107,22 @@ TEST(UiNamesTest, DigitStripsHoldTwelveGlyphsOfTheirLabelsSize) {
     for (const Strip& s : strips) {
         std::optional<Image> image = load(s.name);
         ASSERT_TRUE(image.has_value()) << s.name;
-        EXPECT_EQ(image->getWidth(), 12 * s.glyphWidth) << s.name;
-        EXPECT_EQ(image->getHeight(), s.glyphHeight) << s.name;
+        // Drawn at twice the design size, so the glyphs keep their design size on screen.
+        const int scale = image->getScale();
+        EXPECT_EQ(scale, 2) << s.name;
+        const int w = s.glyphWidth * scale;
+        const int h = s.glyphHeight * scale;
+        EXPECT_EQ(image->getWidth(), 12 * w) << s.name;
+        EXPECT_EQ(image->getHeight(), h) << s.name;
         // Each glyph, the two halves of the sign included, draws something.
         for (int g = 0; g < 12; ++g) {
             int opaque = 0;
-            for (int y = 0; y < s.glyphHeight; ++y) {
-                for (int x = g * s.glyphWidth; x < (g + 1) * s.glyphWidth; ++x) {
+            for (int y = 0; y < h; ++y) {
+                for (int x = g * w; x < (g + 1) * w; ++x) {
                     opaque += (image->getPixel(x, y) & 0xff) > 128;
                 }
             }
-            EXPECT_GT(opaque, s.glyphWidth * s.glyphHeight / 10) << s.name << " glyph " << g;
+            EXPECT_GT(opaque, w * h / 10) << s.name << " glyph " << g;
         }
     }
 }
