@@ -192,8 +192,10 @@ def gift_box_free():
     kids += [
         Text("Tip", "Open three gifts, one tap each!", (0, 270 - h / 2), pin=(0.5, 0.5), fontSize=28),
         Button("GetGift", get_n, pressed=get_p, title="Open", fontSize=40, on=svg.ORANGE, **at(w / 2, 130)),
+        # Takes the tip's place once the three draws are made (hidden and transparent until
+        # then, so it never takes a touch meant for GetGift).
         Button("close2", coll_n, pressed=coll_p, title="Collect", fontSize=40, on=svg.GREEN,
-               visible=False, opacity=0, zOrder=2, **at(w / 2, 130)),
+               visible=False, opacity=0, zOrder=2, **at(w / 2, 270)),
         close_button("close", (w / 2 - 22, h / 2 - 22)),
     ]
     kids[-1]["pin"] = [0.5, 0.5]
