@@ -136,14 +136,16 @@ void Battle::happenLater(Event_NS::Event* event, float delay) {
     if (!battle || delay <= 0.0f) {
         return;
     }
+    battle->hasPendingDelayedEvents();
+    battle->_delayedEvents.push_back(std::move(keep));
+}
+
+bool Battle::hasPendingDelayedEvents() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    auto& pending = battle->_delayedEvents;
-    pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                 [scheduler](const RefPtr<Event_NS::Event>& e) {
-                                     return !scheduler->isScheduled("onTimerFinish", e.get());
-                                 }),
-                  pending.end());
-    pending.push_back(std::move(keep));
+    std::erase_if(_delayedEvents, [scheduler](const RefPtr<Event_NS::Event>& e) {
+        return !scheduler->isScheduled("onTimerFinish", e.get());
+    });
+    return !_delayedEvents.empty();
 }
 
 int Battle::getBattleStar() const {

@@ -93,6 +93,9 @@ public:
     // Posts an event after `delay` seconds of frame time. Battle events name the battle's
     // grids without owning them, so one still waiting when the battle goes never happens.
     static void happenLater(Event_NS::Event* event, float delay);
+    // Whether an event passed to happenLater is still to happen (they change the board, so a
+    // turn waits for them as it waits for the views).
+    bool hasPendingDelayedEvents();
 
     RefPtr<FruitGroupLine> analizeFruitGroup(Grid* grid, int direction, int maxLength) const;
     void analizeFruitGroup(FruitGroupList& groups, Grid* grid, const std::vector<int>& directions,

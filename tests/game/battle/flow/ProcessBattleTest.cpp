@@ -279,3 +279,29 @@ TEST_F(BattleProcessTest, ShuffleWithoutAnyLayoutGivesUpAfterItsRestartsAndPlays
     EXPECT_EQ(board().cells(), BattleBoard::layout(Picture{"0 0 0", "0 0 0"}))
         << "every fruit is still on the board";
 }
+
+#include "game/battle/model/BattleFruitConvertByPineappleEvent.h"
+
+// A multi-colour fruit swapped with a line fruit turns every fruit of the line's colour into
+// a line fruit, one after another; the turn must not end before the last of them has landed
+// and gone off, or it lands on an idle board (and on whatever fell onto its grid meanwhile).
+TEST_F(BattleProcessTest, MultiColourWithALineWaitsForEveryConversionBeforeTheNextMove) {
+    int conversions = 0;
+    std::vector<std::string> stepsAtConversion;
+    watcher.watch<BattleFruitConvertByPineappleEvent>([&](BattleFruitConvertByPineappleEvent*) {
+        ++conversions;
+        stepsAtConversion.push_back(currentStep());
+    });
+    startBattle({"4! 3! 4!", "3! 5! 2!", "5! *! 2v!"});
+    ASSERT_TRUE(runUntilWaiting());
+    play();
+    swap(1, 0, 2, 0);
+    ASSERT_TRUE(runUntilWaiting(3000));
+    testing_support::runFrames(180);
+    EXPECT_EQ(conversions, 2) << "both fruits of colour 2 but the line fruit itself";
+    // Every conversion lands while the removal that set it off still waits, before the
+    // board settles and the turn goes on.
+    EXPECT_EQ(stepsAtConversion,
+              std::vector<std::string>(stepsAtConversion.size(), "ProcessStepRemoveGroups"));
+    EXPECT_EQ(currentStep(), "ProcessStepWaitForMove");
+}
