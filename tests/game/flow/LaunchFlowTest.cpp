@@ -1,6 +1,7 @@
 #include "FlowFixture.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/scene/EventDispatcher.h"
 #include "game/core/EventCenter.h"
 #include "game/core/ProcessController.h"
 #include "game/data/SaveManager.h"
@@ -30,17 +31,26 @@ constexpr const char* kPreloads = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class LaunchFlowTest : public FlowFixture {
 protected:
-    // The scenes shown until the map, in order, without repeats.
+    // The scenes shown until the map, in order, without repeats; the story is tapped through
+    // twice a second.
     std::vector<std::string> startAndFollowToMap() {
         std::vector<std::string> shown;
         GoMainEvent::create()->happen();
-        runUntil([&] {
-            std::string now = runningScene();
-            if (shown.empty() || shown.back() != now) {
-                shown.push_back(now);
-            }
-            return now == "map";
-        });
+        int frame = 0;
+        runUntil(
+            [&] {
+                std::string now = runningScene();
+                if (shown.empty() || shown.back() != now) {
+                    shown.push_back(now);
+                }
+                if (now == "story" && ++frame % 30 == 0) {
+                    auto* touches = engine::EventDispatcher::getInstance();
+                    touches->dispatchTouch(engine::TouchPhase::Began, 0, {360, 640});
+                    touches->dispatchTouch(engine::TouchPhase::Ended, 0, {360, 640});
+                }
+                return now == "map";
+            },
+            60 * 120);
         return shown;
     }
 };
