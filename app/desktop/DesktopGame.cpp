@@ -7,6 +7,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
 #include "game/flow/GameStartup.h"
+#include "game/tutorial/TeachManager.h"
+#include "game/ui/Tutorial.h"
 
 namespace {
 // The desktop shell makes the window before start-up; this only checks that it is there.
@@ -25,9 +27,12 @@ DesktopGame::DesktopGame(Mode mode) : _mode(mode), _delegate(AppDelegate::create
     }
     _delegate->setStartupParts(std::move(parts));
     _delegate->setBackgroundMusic(this);
+    TeachManager::installTextBoard(Tutorial::getInstance());
 }
 
-DesktopGame::~DesktopGame() = default;
+DesktopGame::~DesktopGame() {
+    Tutorial::deleteInstance();
+}
 
 bool DesktopGame::applicationDidFinishLaunching() {
     bool ok = _delegate->applicationDidFinishLaunching();

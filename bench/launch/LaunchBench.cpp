@@ -36,7 +36,6 @@
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/flow/ProcessStepLoadData.h"
 #include "game/tutorial/TeachManager.h"
-#include "game/ui/Tutorial.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,7 +122,6 @@ public:
     }
     ~Session() {
         _process = nullptr;
-        Tutorial::deleteInstance();
         TeachManager::destoryInstance();
         PaymentManager::destroyInstance();
         ActivityManager::destroyInstance();

@@ -79,9 +79,10 @@ public:
                          bool flip);
     size_t getArrowCount() const { return _arrows.size(); }
 
-    // The text board (not owned; null removes it). The installer keeps it alive.
-    void setTextBoard(TeachTextBoard* board) { _textBoard = board; }
-    TeachTextBoard* getTextBoard() const { return _textBoard; }
+    // The lessons' text board, installed by the screens at start-up (not owned; null
+    // removes it). The installer keeps it alive and removes it before it goes away.
+    static void installTextBoard(TeachTextBoard* board);
+    static TeachTextBoard* getTextBoard();
 
     // TeachGate: true when no lesson runs; while one runs only the awaited widget, once.
     bool getTeachEnable(engine::TeachWidget& widget) override;
@@ -110,5 +111,4 @@ private:
     std::vector<engine::RefPtr<engine::Node>> _arrows;
     engine::TeachWidget* _waitingWidget = nullptr;
     WaitingCallback _waitingCallback;
-    TeachTextBoard* _textBoard = nullptr;
 };
