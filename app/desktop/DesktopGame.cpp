@@ -31,6 +31,7 @@ DesktopGame::DesktopGame(Mode mode) : _mode(mode), _delegate(AppDelegate::create
 }
 
 DesktopGame::~DesktopGame() {
+    _autopilot.reset();
     Tutorial::deleteInstance();
 }
 
@@ -38,6 +39,9 @@ bool DesktopGame::applicationDidFinishLaunching() {
     bool ok = _delegate->applicationDidFinishLaunching();
     if (_mode == Mode::Showcase) {
         engine::SceneManager::getInstance()->runWithScene(Showcase::create());
+    } else if (_autoplayOptions) {
+        _autopilot = std::make_unique<Autopilot>(*_autoplayOptions);
+        _autopilot->start();
     }
     return ok;
 }

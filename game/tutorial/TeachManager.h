@@ -68,6 +68,11 @@ public:
     engine::TeachWidget* getTeachWidget(const std::string& name) const;
 
     void setWaitingWidget(const std::string& name, WaitingCallback callback);
+    // What the current step waits for, or null.
+    engine::TeachWidget* getWaitingWidget() const { return _waitingWidget; }
+    const TeachControl* getWaitingControl() const {
+        return _waitingControl ? &*_waitingControl : nullptr;
+    }
     // True (after calling the waiting callback with the widget's key) when `widget` is the
     // awaited one; the wait is then over.
     bool checkWidget(engine::TeachWidget* widget);
