@@ -29,7 +29,6 @@
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/ConsumeManager.h"
 #include "game/economy/EconomyRegistration.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
 #include "game/flow/GameStartup.h"
@@ -138,7 +137,6 @@ public:
         EconomyRegistration::uninstall();
         SaveDocumentManager::clearSaveEventClasses();
         SaveDocumentManager::clearInitSteps();
-        EconomySeams::resetHooks();
         clearProcessStepRegistry();
         Timer_NS::TimerManager::destoryInstance();
         ThirdManager::destroyInstance();

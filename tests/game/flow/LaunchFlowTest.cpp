@@ -31,8 +31,7 @@ constexpr const char* kPreloads = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class LaunchFlowTest : public FlowFixture {
 protected:
-    // The scenes shown until the map, in order, without repeats; the story is tapped through
-    // twice a second.
+    // The scenes shown until the map, in order, without repeats.
     std::vector<std::string> startAndFollowToMap() {
         std::vector<std::string> shown;
         GoMainEvent::create()->happen();
@@ -43,6 +42,7 @@ protected:
                 if (shown.empty() || shown.back() != now) {
                     shown.push_back(now);
                 }
+                // The story waits for a tap between its acts, as a player taps through it.
                 if (now == "story" && ++frame % 30 == 0) {
                     auto* touches = engine::EventDispatcher::getInstance();
                     touches->dispatchTouch(engine::TouchPhase::Began, 0, {360, 640});
@@ -50,7 +50,7 @@ protected:
                 }
                 return now == "map";
             },
-            60 * 120);
+            6000);
         return shown;
     }
 };
