@@ -3,7 +3,9 @@
 #include "game/economy/EconomyScreens.h"
 #include "game/flow/FlowScreens.h"
 #include "game/flow/GameStartup.h"
+#include "game/tutorial/TeachManager.h"
 #include "game/ui/PanelHost.h"
+#include "game/ui/Tutorial.h"
 
 AppDelegate::StartupParts CompositionRoot::startupParts() {
     installScreens();
@@ -16,4 +18,5 @@ void CompositionRoot::installScreens() {
     FlowScreens::install(nullptr);
     EconomyScreens::install(nullptr);
     PanelHost::install(nullptr);
+    TeachManager::installTextBoard(Tutorial::getInstance());
 }
