@@ -1,0 +1,7 @@
+#include "game/ui/BuyTime.h"
+
+#include "game/ui/PanelHost.h"
+
+void BuyTime::show() {
+    PanelHost::open(*getInstance(), kLayout);
+}
