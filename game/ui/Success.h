@@ -4,7 +4,7 @@
 #include "game/ui/ButtonPanel.h"
 #include "game/ui/PanelInstance.h"
 
-class LabelScrollHelper;
+#include "game/core/ui/LabelScrollHelper.h"
 
 // The win: the level number, the stars won one after another with their sound and sparkle,
 // the score rolling up from 0, the best score, and "bottom" on a repeated win. "close" and

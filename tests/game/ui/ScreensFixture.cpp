@@ -227,7 +227,7 @@ void ScreensTest::SetUp() {
     audio = engine::RecordingAudioEngine::install();
     engine::FileUtils::getInstance()->setWritablePath(dir.path() + "/");
     Timer_NS::Timer::setNowSecoundFunction([this] { return now; });
-    PrototypeDataManager::getInstance()->loadFromJsonString(prototypeJson(levelCount));
+    PrototypeDataManager::getInstance()->loadFromJsonString(prototypeJson(levelCount, goldToRmb));
     addPositions(levelCount + 1);
     EconomyRegistration::install();
     LevelManager::registerWithSaveSystem();

@@ -93,6 +93,8 @@ protected:
 
     // Set by a derived fixture's constructor to change the number of levels.
     int levelCount = 10;
+    // The platform row's commodities paid with money ("0": none).
+    std::string goldToRmb = "0";
     engine::RecordingAudioEngine* audio = nullptr;
     testing_support::TempDir dir;
     double now = kStartOfTest;
