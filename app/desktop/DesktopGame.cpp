@@ -6,7 +6,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
-#include "game/core/ui/Exit.h"
+#include "game/flow/GameStartup.h"
 
 namespace {
 // The desktop shell makes the window before start-up; this only checks that it is there.
@@ -17,10 +17,12 @@ void ensureView(const std::string& title) {
 }
 } // namespace
 
-DesktopGame::DesktopGame() : _delegate(AppDelegate::createApplication()) {
-    AppDelegate::StartupParts parts;
+DesktopGame::DesktopGame(Mode mode) : _mode(mode), _delegate(AppDelegate::createApplication()) {
+    AppDelegate::StartupParts parts = GameStartup::startupParts();
     parts.ensureView = &ensureView;
-    parts.createExit = [] { Exit::getInstance(); };
+    if (mode == Mode::Showcase) {
+        parts.createLaunchProcess = nullptr;
+    }
     _delegate->setStartupParts(std::move(parts));
     _delegate->setBackgroundMusic(this);
 }
@@ -29,7 +31,9 @@ DesktopGame::~DesktopGame() = default;
 
 bool DesktopGame::applicationDidFinishLaunching() {
     bool ok = _delegate->applicationDidFinishLaunching();
-    engine::SceneManager::getInstance()->runWithScene(Showcase::create());
+    if (_mode == Mode::Showcase) {
+        engine::SceneManager::getInstance()->runWithScene(Showcase::create());
+    }
     return ok;
 }
 

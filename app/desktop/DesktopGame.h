@@ -8,11 +8,12 @@
 class AppDelegate;
 
 // What the desktop shell runs: the game's application object, driven through the engine's
-// application callbacks. Until the game's screens exist, the engine showcase is what it shows
-// once start-up has run.
+// application callbacks, with the game's start-up parts. The engine showcase stands in for the
+// launch when asked for.
 class DesktopGame : public engine::Application, private BackgroundMusicControl {
 public:
-    DesktopGame();
+    enum class Mode { Game, Showcase };
+    explicit DesktopGame(Mode mode = Mode::Game);
     ~DesktopGame() override;
 
     bool applicationDidFinishLaunching() override;
@@ -23,5 +24,6 @@ private:
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
 
+    Mode _mode;
     std::unique_ptr<AppDelegate> _delegate;
 };

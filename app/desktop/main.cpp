@@ -4,11 +4,40 @@
 #include "engine/base/Director.h"
 #include "engine/platform/desktop/DesktopShell.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage = "orchard: the game.\n"
+                               "usage: orchard [--showcase] [shell options]\n"
+                               "  --showcase   show the engine showcase instead of the game\n"
+                               "  --help       this text\n";
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // The program's own flags are taken out; the rest belongs to the shell.
+    std::vector<const char*> shellArgs{argv[0]};
+    DesktopGame::Mode mode = DesktopGame::Mode::Game;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s%s\n", kUsage, engine::ShellOptions::usage());
+            return 0;
+        }
+        if (arg == "--showcase") {
+            mode = DesktopGame::Mode::Showcase;
+        } else {
+            shellArgs.push_back(argv[i]);
+        }
+    }
     int code = 0;
     {
-        DesktopGame game;
-        engine::DesktopShell shell(engine::ShellOptions::parse(argc, argv));
+        DesktopGame game(mode);
+        engine::DesktopShell shell(
+            engine::ShellOptions::parse(static_cast<int>(shellArgs.size()), shellArgs.data()));
         code = shell.run(game);
     }
     engine::Director::destroyInstance();

@@ -1,5 +1,6 @@
 #include "engine/audio/SDLMixerAudioEngine.h"
 
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -21,6 +22,25 @@ int mixVolume(float volume) {
 } // namespace
 
 SDLMixerAudioEngine::SDLMixerAudioEngine() {
+    MainThreadQueue* queue = &Director::getInstance()->getMainThreadQueue();
+    std::shared_ptr<bool> alive = _alive;
+    _opener = std::thread([this, queue, alive] {
+        openDevice();
+        const bool opened = _deviceOpened;
+        {
+            std::lock_guard<std::mutex> lock(_openedMutex);
+            _openerDone = true;
+        }
+        _openedSignal.notify_all();
+        queue->post([this, alive, opened] {
+            if (*alive) {
+                onDeviceOpened(opened);
+            }
+        });
+    });
+}
+
+void SDLMixerAudioEngine::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ORCHARD_LOGW(kTag, "no audio (%s); the game runs silent", SDL_GetError());
         return;
@@ -33,11 +53,28 @@ SDLMixerAudioEngine::SDLMixerAudioEngine() {
         return;
     }
     Mix_AllocateChannels(kChannels);
-    _open = true;
+    _deviceOpened = true;
+}
+
+void SDLMixerAudioEngine::onDeviceOpened(bool opened) {
+    _opening = false;
+    _open = opened;
+    std::optional<PendingMusic> pending = std::move(_pendingMusic);
+    _pendingMusic.reset();
+    if (opened && pending) {
+        playBackgroundMusic(pending->name, pending->loop);
+        if (pending->paused) {
+            pauseBackgroundMusic();
+        }
+    }
 }
 
 SDLMixerAudioEngine::~SDLMixerAudioEngine() {
-    if (!_open) {
+    *_alive = false;
+    if (_opener.joinable()) {
+        _opener.join();
+    }
+    if (!_deviceOpened) {
         return;
     }
     Mix_HaltChannel(-1);
@@ -93,6 +130,10 @@ void SDLMixerAudioEngine::preloadBackgroundMusic(const std::string& name) {
 }
 
 void SDLMixerAudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
+    if (_opening) {
+        _pendingMusic = PendingMusic{name, loop, false};
+        return;
+    }
     if (!_open) {
         return;
     }
@@ -103,24 +144,34 @@ void SDLMixerAudioEngine::playBackgroundMusic(const std::string& name, bool loop
 }
 
 void SDLMixerAudioEngine::stopBackgroundMusic() {
+    _pendingMusic.reset();
     if (_open) {
         Mix_HaltMusic();
     }
 }
 
 void SDLMixerAudioEngine::pauseBackgroundMusic() {
+    if (_pendingMusic) {
+        _pendingMusic->paused = true;
+    }
     if (_open) {
         Mix_PauseMusic();
     }
 }
 
 void SDLMixerAudioEngine::resumeBackgroundMusic() {
+    if (_pendingMusic) {
+        _pendingMusic->paused = false;
+    }
     if (_open) {
         Mix_ResumeMusic();
     }
 }
 
 bool SDLMixerAudioEngine::isBackgroundMusicPlaying() const {
+    if (_pendingMusic) {
+        return !_pendingMusic->paused;
+    }
     return _open && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
@@ -196,7 +247,11 @@ void SDLMixerAudioEngine::setEffectsVolume(float volume) {
 }
 
 void SDLMixerAudioEngine::preloadEffect(const std::string& name) {
-    if (_open) {
+    if (std::this_thread::get_id() != _mainThread) {
+        std::unique_lock<std::mutex> lock(_openedMutex);
+        _openedSignal.wait(lock, [this] { return _openerDone; });
+    }
+    if (_deviceOpened) {
         chunkFor(name);
     }
 }

@@ -2,24 +2,34 @@
 
 #include "engine/audio/AudioEngine.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace engine {
 
-// SDL_mixer back end (MP3, OGG, WAV). When no audio device can be opened it stays silent:
-// every call does nothing and playEffect answers -1; the log says so once. SDL_mixer cannot
-// change pitch, so the pitch is ignored.
+// SDL_mixer back end (MP3, OGG, WAV). The device opens on a worker, since opening can take
+// a tenth of a second (longer when no device answers) and the first frame should not wait for
+// it; the result comes back through the main-thread queue. Until then effects are not played,
+// and the music asked for is started once the device is open. When no audio device can be
+// opened it stays silent: every call does nothing and playEffect answers -1; the log says so
+// once. SDL_mixer cannot change pitch, so the pitch is ignored.
 class SDLMixerAudioEngine : public AudioEngine {
 public:
     SDLMixerAudioEngine();
     ~SDLMixerAudioEngine() override;
 
     bool isSilent() const { return !_open; }
+    // True until the worker has tried the device and the main thread has heard of it.
+    bool isOpening() const { return _opening; }
 
     void preloadBackgroundMusic(const std::string& name) override;
     void playBackgroundMusic(const std::string& name, bool loop) override;
@@ -45,7 +55,27 @@ private:
     _Mix_Music* musicFor(const std::string& name);
     int channelOf(int id) const;
 
-    bool _open = false;
+    void openDevice();
+    void onDeviceOpened(bool opened);
+
+    std::atomic<bool> _open{false};
+    bool _opening = true;
+    std::atomic<bool> _deviceOpened{false};
+    std::thread _opener;
+    std::thread::id _mainThread = std::this_thread::get_id();
+    // Workers that preload wait for the opener; the main thread never does.
+    std::mutex _openedMutex;
+    std::condition_variable _openedSignal;
+    bool _openerDone = false;
+    // Closures posted by the opener check this, since the engine may go before they run.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // The music asked for while the device was opening.
+    struct PendingMusic {
+        std::string name;
+        bool loop = false;
+        bool paused = false;
+    };
+    std::optional<PendingMusic> _pendingMusic;
     std::mutex _chunksMutex; // Effects are preloaded from workers.
     std::map<std::string, Mix_Chunk*> _chunks;
     std::map<std::string, _Mix_Music*> _music;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 
@@ -57,6 +59,18 @@ struct Rect {
     }
     constexpr bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };
+
+// The largest rectangle of `content`'s shape centred inside `outer`, in whole pixels: where a
+// drawing of a fixed shape goes in a window of another (bars on the two free sides).
+inline Rect letterbox(const Size& outer, const Size& content) {
+    if (outer.width <= 0 || outer.height <= 0 || content.width <= 0 || content.height <= 0) {
+        return Rect(0, 0, outer.width, outer.height);
+    }
+    float scale = std::min(outer.width / content.width, outer.height / content.height);
+    float w = std::round(content.width * scale);
+    float h = std::round(content.height * scale);
+    return Rect(std::floor((outer.width - w) / 2), std::floor((outer.height - h) / 2), w, h);
+}
 
 struct Color3B {
     uint8_t r = 255, g = 255, b = 255;

@@ -10,8 +10,19 @@ namespace engine {
 // over the target, then flush the folder.
 class AtomicFileWriter {
 public:
+    // kSynced survives a power cut; kRenameOnly survives the process being killed but skips
+    // the two flushes, for files rewritten many times a second that are not the player's
+    // progress.
+    enum class Durability { kSynced, kRenameOnly };
+
     // Returns false (and logs) when any step fails; the old file is then untouched.
-    static bool write(const std::string& path, std::string_view data);
+    static bool write(const std::string& path, std::string_view data,
+                      Durability durability = Durability::kSynced);
+
+    // Removes the temporaries that writers of `path` in processes that are gone left behind
+    // (a kill between create and rename); write() does this before its first write of a path.
+    // Answers how many it removed.
+    static int removeStaleTemporaries(const std::string& path);
 
     // Test seam: when set, write() stops just before the rename and reports failure, as a
     // crash at that moment would. Leaves the temporary file behind, like a crash does.

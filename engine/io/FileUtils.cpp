@@ -4,10 +4,10 @@
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/io/PlistReader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -92,24 +92,41 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !fullPathForFilename(name).empty();
 }
 
-std::optional<std::string> FileUtils::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+std::optional<std::string> FileUtils::readFile(const std::string& path, size_t limit) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) {
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(status)) {
+        ORCHARD_LOGW(TAG, "%s is not a regular file", path.c_str());
+        return std::nullopt;
+    }
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > limit) {
+        ORCHARD_LOGW(TAG, "%s is over the read limit of %zu bytes", path.c_str(), limit);
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
-    // One read into a string of the file's size: the data file is a megabyte.
-    std::streamoff size = in.tellg();
+    // Files that report no size (/proc) are read to their end, within the limit as well.
     std::string content(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-    in.seekg(0);
+    if (size == 0) {
+        content.resize(std::min<size_t>(limit, 1 << 16) + 1);
+    }
     in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (in.bad() || in.gcount() != static_cast<std::streamsize>(content.size())) {
+    if (in.bad()) {
         return std::nullopt;
     }
-    // Files that report no size (pipes, /proc) are read to their end.
-    if (content.empty()) {
-        std::ostringstream rest;
-        rest << in.rdbuf();
-        return rest.str();
+    content.resize(static_cast<size_t>(in.gcount()));
+    if (size == 0 && content.size() > std::min<size_t>(limit, 1 << 16)) {
+        ORCHARD_LOGW(TAG, "%s is over the read limit", path.c_str());
+        return std::nullopt;
+    }
+    if (size > 0 && content.size() != size) {
+        return std::nullopt;
     }
     return content;
 }

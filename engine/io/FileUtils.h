@@ -29,8 +29,12 @@ public:
 
     // Whole-file reads by resource name or path; nullopt when missing or unreadable.
     std::optional<std::string> getStringFromFile(const std::string& name) const;
-    // Reads a path as is, without the search paths.
-    static std::optional<std::string> readFile(const std::string& path);
+    // No file the game reads comes near this; a bigger one is damage, not data.
+    static constexpr size_t kDefaultReadLimit = size_t(64) << 20;
+    // Reads a path as is, without the search paths. Anything that is not a regular file (a
+    // folder, a device) and anything over `limit` bytes is refused with a log line.
+    static std::optional<std::string> readFile(const std::string& path,
+                                               size_t limit = kDefaultReadLimit);
 
     // A property-list file's root dictionary or array. Missing, damaged or of the other
     // kind: empty, with a line in the debug log. Read afresh on every call.

@@ -40,10 +40,14 @@ Size GLView::getDesignResolutionSize() const {
 }
 
 Vec2 GLView::convertToDesign(float pixelX, float pixelY) const {
+    // The drawing keeps the design's shape in a window resized to another one (see the
+    // renderer), so a point is measured against the letterboxed area.
     Size design = getDesignResolutionSize();
-    float w = _frameSize.width > 0 ? _frameSize.width : 1.0f;
-    float h = _frameSize.height > 0 ? _frameSize.height : 1.0f;
-    return {pixelX / w * design.width, (1.0f - pixelY / h) * design.height};
+    Rect area = letterbox(_frameSize, design);
+    float w = area.size.width > 0 ? area.size.width : 1.0f;
+    float h = area.size.height > 0 ? area.size.height : 1.0f;
+    return {(pixelX - area.origin.x) / w * design.width,
+            (1.0f - (pixelY - area.origin.y) / h) * design.height};
 }
 
 } // namespace engine

@@ -189,7 +189,17 @@ void GLRenderer::buildBuffers() {
 }
 
 void GLRenderer::onBeginFrame(const Size& designSize, const Color4F& clearColor) {
+    // A window resized to another shape shows the design whole, with bars on the free sides.
+    _area = letterbox(Size(float(_viewportWidth), float(_viewportHeight)), designSize);
     glViewport(0, 0, _viewportWidth, _viewportHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const GLint areaX = GLint(_area.origin.x), areaY = GLint(_area.origin.y);
+    const GLsizei areaW = GLsizei(_area.size.width), areaH = GLsizei(_area.size.height);
+    glViewport(areaX, areaY, areaW, areaH);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(areaX, areaY, areaW, areaH);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);

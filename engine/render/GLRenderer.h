@@ -52,6 +52,8 @@ private:
     BlendFunc _blend;
     float _scale[2] = {1, 1};
     bool _ready = false;
+    // Where the design is drawn inside the surface (all of it unless the window was resized).
+    Rect _area;
 };
 
 } // namespace engine

@@ -15,13 +15,27 @@ public:
     // Every pixel the same colour (0xRRGGBBAA).
     static Image filled(int width, int height, uint32_t rgba);
 
-    // PNG and SVG (anything SDL_image reads); nullopt and a log line when the bytes are not a
-    // picture. `name` only labels the log line. Safe on any thread.
+    // Pictures larger than this on either side are refused before decoding.
+    static constexpr int kMaxSide = 4096;
+
+    // PNG and SVG only: the kind is taken from the name's extension (".png", ".svg"; either
+    // when the name has another) and must match the bytes' signature. Refused with a log line
+    // and nullopt: other kinds, a declared size over kMaxSide, an SVG that declares no size,
+    // and pictures without pixels. `name` also labels the log line. Safe on any thread. A PNG drawn for sharp
+    // large windows says so in its density (see densityScaleOfPNG).
     static std::optional<Image> decode(const std::string& bytes, const std::string& name);
+
+    // Pixels per design unit a PNG asks for: 2, 3 or 4 when its pHYs chunk gives that many
+    // times 72 dots per inch (144 dpi is a 2x picture, as on high-density screens), otherwise
+    // 1 (no chunk, another density, not a PNG).
+    static int densityScaleOfPNG(const std::string& bytes);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     bool empty() const { return _width == 0 || _height == 0; }
+    // Pixels per design unit: a 2x picture is drawn at half its pixel size.
+    int getScale() const { return _scale; }
+    void setScale(int scale) { _scale = scale > 0 ? scale : 1; }
     const std::vector<uint8_t>& getData() const { return _data; }
     std::vector<uint8_t>& getData() { return _data; }
     // The pixel at (x, y) counted from the top-left corner, as 0xRRGGBBAA.
@@ -34,6 +48,7 @@ public:
 private:
     int _width = 0;
     int _height = 0;
+    int _scale = 1;
     std::vector<uint8_t> _data;
 };
 

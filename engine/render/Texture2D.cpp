@@ -23,7 +23,8 @@ RefPtr<Texture2D> Texture2D::create(Image image) {
 }
 
 Texture2D::Texture2D(Image image)
-    : _width(image.getWidth()), _height(image.getHeight()), _pending(std::move(image)) {
+    : _width(image.getWidth()), _height(image.getHeight()), _scale(image.getScale()),
+      _pending(std::move(image)) {
     liveTextures().push_back(this);
 }
 

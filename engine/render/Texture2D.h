@@ -19,8 +19,11 @@ public:
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
-    // The size in design units (one pixel is one unit).
-    Size getContentSize() const { return Size(float(_width), float(_height)); }
+    // The size in design units: one pixel is one unit, except in a 2x (3x, 4x) picture, whose
+    // pixels are drawn at half (a third, a quarter) of their size so that it stays sharp on
+    // windows larger than the design.
+    Size getContentSize() const { return Size(float(_width) / _scale, float(_height) / _scale); }
+    int getContentScale() const { return _scale; }
 
     // The back end's handle, 0 while not uploaded.
     uint32_t getBackendId() const { return _backendId; }
@@ -43,6 +46,7 @@ protected:
 private:
     int _width;
     int _height;
+    int _scale;
     uint32_t _backendId = 0;
     std::optional<Image> _pending;
 };

@@ -5,9 +5,18 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/QuadBuilder.h"
 
+#include <cmath>
 #include <vector>
 
 namespace engine {
+
+namespace {
+// Glyph sizes are design units, so a 2x strip holds as many glyphs as its 1x form.
+int columnsOf(const Texture2D& texture, int item, bool down = false) {
+    Size size = texture.getContentSize();
+    return int(std::lround(down ? size.height : size.width)) / item;
+}
+} // namespace
 
 RefPtr<LabelAtlas> LabelAtlas::create(const std::string& text, const std::string& charMapFile,
                                       int itemWidth, int itemHeight, char startChar) {
@@ -29,9 +38,8 @@ LabelAtlas::LabelAtlas(Texture2D* texture, int itemWidth, int itemHeight, char s
 
 void LabelAtlas::setString(const std::string& text) {
     _text = text;
-    int glyphs = _texture ? (_texture->getPixelsWide() / _itemWidth) *
-                                (_texture->getPixelsHigh() / _itemHeight)
-                          : 0;
+    int glyphs =
+        _texture ? columnsOf(*_texture, _itemWidth) * columnsOf(*_texture, _itemHeight, true) : 0;
     for (char c : text) {
         int glyph =
             int(static_cast<unsigned char>(c)) - int(static_cast<unsigned char>(_startChar));
@@ -47,10 +55,10 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& transform,
     if (!_texture || _text.empty()) {
         return;
     }
-    int columns = _texture->getPixelsWide() / _itemWidth;
-    int rows = _texture->getPixelsHigh() / _itemHeight;
-    float w = float(_texture->getPixelsWide());
-    float h = float(_texture->getPixelsHigh());
+    int columns = columnsOf(*_texture, _itemWidth);
+    int rows = columnsOf(*_texture, _itemHeight, true);
+    float w = _texture->getContentSize().width;
+    float h = _texture->getContentSize().height;
     std::vector<Quad> quads;
     quads.reserve(_text.size());
     for (size_t i = 0; i < _text.size(); ++i) {

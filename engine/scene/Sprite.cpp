@@ -57,8 +57,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, const Di
     if (!_texture || _rect.size.width <= 0 || _rect.size.height <= 0) {
         return;
     }
-    float w = float(_texture->getPixelsWide());
-    float h = float(_texture->getPixelsHigh());
+    // The rectangle is in design units, like the texture's content size.
+    float w = _texture->getContentSize().width;
+    float h = _texture->getContentSize().height;
     Rect uv(_rect.origin.x / w, _rect.origin.y / h, _rect.size.width / w, _rect.size.height / h);
     if (_flipX) {
         uv.origin.x += uv.size.width;

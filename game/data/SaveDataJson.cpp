@@ -171,6 +171,7 @@ SaveDataJson::FileRead SaveDataJson::readSaveText(const std::string& content) co
 }
 
 SaveDataJson::FileRead SaveDataJson::readSaveFile(const std::string& path) const {
+    engine::AtomicFileWriter::removeStaleTemporaries(path);
     auto content = engine::FileUtils::readFile(path);
     return content ? readSaveText(*content) : FileRead{};
 }

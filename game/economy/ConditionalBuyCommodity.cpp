@@ -1,6 +1,6 @@
 #include "game/economy/ConditionalBuyCommodity.h"
 
-#include "game/economy/IntegerList.h"
+#include "game/core/Random.h"
 
 engine::RefPtr<ConditionalBuyCommodity> ConditionalBuyCommodity::create(int commodityId,
                                                                         int count) {
@@ -8,6 +8,7 @@ engine::RefPtr<ConditionalBuyCommodity> ConditionalBuyCommodity::create(int comm
 }
 
 bool ConditionalBuyCommodity::isTypeEqual(const std::string& param) const {
-    auto values = parseIntegerList(param, ',');
-    return values && *values == std::vector<int>{getType(), _commodityId};
+    std::vector<int> values;
+    getIntListSeparateFromString(values, param, ",");
+    return values.size() == 2 && values[0] == getType() && values[1] == _commodityId;
 }

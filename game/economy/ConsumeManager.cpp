@@ -3,12 +3,12 @@
 #include "engine/base/SingletonRef.h"
 
 #include "engine/base/Log.h"
+#include "game/core/Random.h"
 #include "game/data/CommodityData.h"
 #include "game/data/PlatformData.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/economy/Drop.h"
 #include "game/economy/EconomySeams.h"
-#include "game/economy/IntegerList.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerMoneyChangeEvent.h"
 
@@ -33,8 +33,11 @@ bool isPaidWithRealMoney(int commodityId) {
     if (!platform || platform->getGoldToRmb() == "0") {
         return false;
     }
-    auto ids = parseIntegerList(platform->getGoldToRmb(), ',');
-    return ids && std::find(ids->begin(), ids->end(), commodityId) != ids->end();
+    // Read as every data list is: a stray separator or a damaged piece costs that piece only,
+    // never the whole list, so a commodity meant for money is not charged gold by accident.
+    std::vector<int> ids;
+    getIntListSeparateFromString(ids, platform->getGoldToRmb(), ",");
+    return std::find(ids.begin(), ids.end(), commodityId) != ids.end();
 }
 
 void grantDrop(const CommodityData& commodity, int count) {

@@ -21,6 +21,10 @@ void TeachManager::destoryInstance() {
     instance.reset();
 }
 
+bool TeachManager::isLessonRunning() {
+    return instance.get() && instance.get()->getIsTeachProcessRunning();
+}
+
 TeachManager::TeachManager() {
     engine::TeachGate::install(this);
 }

@@ -28,6 +28,8 @@ public:
 
     static TeachManager* getInstance();
     static void destoryInstance();
+    // Whether a lesson runs, without making the manager.
+    static bool isLessonRunning();
 
     bool getIsTeachProcessRunning() const { return _isTeachProcessRunning; }
     // Placeholder for starting and ending a lesson.

@@ -115,6 +115,68 @@ private:
 
     void error(const std::string& message) { _report.errors.push_back(_table + ": " + message); }
 
+public:
+    // The text columns the game reads as lists of whole numbers: a piece that is not one is
+    // read as its leading number (0 when it has none), which is rarely what the designer
+    // meant, so it is worth a warning.
+    void lintIntegerLists(const Value& table) {
+        struct ListColumn {
+            const char* table;
+            const char* column;
+            const char* separators;
+        };
+        static constexpr ListColumn kColumns[] = {
+            {"Platform", "goldToRmb", ","},  {"Activity", "param", ","},
+            {"BuyDisposable", "param", ","}, {"Level", "starScore", ","},
+            {"Level", "levelLimit", ","},    {"Level", "targetList", ",:"},
+            {"Level", "refreshList", ",:"},  {"TutorialList", "tutorialList", ","},
+            {"Item", "price", ":"},          {"Commodity", "price", ":"},
+        };
+        for (const ListColumn& list : kColumns) {
+            auto position = _positions.find(list.column);
+            if (_table != list.table || position == _positions.end()) {
+                continue;
+            }
+            for (const auto& row : table.GetObject()) {
+                const Value& cells = row.value;
+                if (nameOf(row.name) == "columnNames" || !cells.IsArray() ||
+                    position->second >= cells.Size() || !cells[position->second].IsString()) {
+                    continue;
+                }
+                const std::string text = cells[position->second].GetString();
+                if (!isIntegerList(text, list.separators)) {
+                    _report.warnings.push_back(_table + ": row " + nameOf(row.name) +
+                                               ", column \"" + list.column + "\": \"" + text +
+                                               "\" has a piece that is not a whole number");
+                }
+            }
+        }
+    }
+
+private:
+    static bool isIntegerList(const std::string& text, const char* separators) {
+        size_t start = 0;
+        while (true) {
+            size_t cut = text.find_first_of(separators, start);
+            std::string piece = text.substr(start, cut == std::string::npos ? cut : cut - start);
+            size_t digits = piece.find_first_not_of(' ') == std::string::npos
+                                ? 0
+                                : piece.find_first_not_of(' ');
+            if (digits < piece.size() && piece[digits] == '-') {
+                ++digits;
+            }
+            size_t end = piece.find_last_not_of(' ');
+            if (end == std::string::npos || digits > end ||
+                piece.find_first_not_of("0123456789", digits) <= end) {
+                return false;
+            }
+            if (cut == std::string::npos) {
+                return true;
+            }
+            start = cut + 1;
+        }
+    }
+
     std::string _table;
     const PrototypeColumnList& _expected;
     DataTool::Report& _report;
@@ -122,8 +184,10 @@ private:
     rapidjson::SizeType _width = 0;
 };
 
+// Text that is not valid UTF-8 is damage (one changed symbol of an encoded file gives such
+// bytes), never a document.
 bool parse(const std::string& text, rapidjson::Document& document, std::string& problem) {
-    document.Parse(text.data(), text.size());
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
     if (document.HasParseError()) {
         problem = "does not parse at offset " + std::to_string(document.GetErrorOffset()) + ": " +
                   rapidjson::GetParseError_En(document.GetParseError());
@@ -161,7 +225,11 @@ DataTool::Report DataTool::check(const std::string& sourceJson) {
                                                    : ": unknown table, skipped by the game"));
             continue;
         }
-        TableCheck(table, entry->second.columns, report).run(member.value);
+        TableCheck tableCheck(table, entry->second.columns, report);
+        tableCheck.run(member.value);
+        if (member.value.IsObject()) {
+            tableCheck.lintIntegerLists(member.value);
+        }
     }
     return report;
 }

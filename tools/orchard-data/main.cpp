@@ -12,10 +12,16 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: orchard-data encode SRC.json OUT.data   check the source, then write the data file\n"
+    "       orchard-data decode FILE                print a data or save file as indented JSON\n"
+    "       orchard-data check SRC.json             report what the game would not read as meant\n"
+    "       orchard-data --help                     this text\n"
+    "example: orchard-data decode ~/.local/share/orchard/save.data\n"
+    "exit codes: 0 done, 1 the file was refused or could not be written, 2 wrong usage\n";
+
 int usage() {
-    std::fprintf(stderr, "usage: orchard-data encode SRC.json OUT.data\n"
-                         "       orchard-data decode FILE\n"
-                         "       orchard-data check SRC.json\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -85,6 +91,10 @@ int check(const std::string& source) {
 
 int main(int argc, char** argv) {
     std::string command = argc > 1 ? argv[1] : "";
+    if ((command == "--help" || command == "-h") && argc == 2) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (command == "encode" && argc == 4) {
         return encode(argv[2], argv[3]);
     }

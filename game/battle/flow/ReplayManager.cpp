@@ -4,6 +4,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/io/AtomicFileWriter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
 #include "game/battle/flow/BattleStateChangeEvent.h"
@@ -96,7 +97,7 @@ ReplayManager* ReplayManager::getExistingInstance() {
 
 void ReplayManager::destroyInstance() {
     ReplayManager* manager = s_instance.get();
-    if (manager && manager->_dirty) {
+    if (manager && (manager->_dirty || manager->_unsynced)) {
         manager->writeJsonDocumentToFile();
     }
     s_instance.reset();
@@ -275,12 +276,13 @@ std::string ReplayManager::getJsonText() const {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-void ReplayManager::writeJsonDocumentToFile() {
+void ReplayManager::writeJsonDocumentToFile(Durability durability) {
     _dirty = false;
     engine::Director::getInstance()->getScheduler()->unschedule(kFlushKey, this);
     ++_writeCount;
     const std::string path = getReplayFilePath();
-    if (!engine::FileUtils::getInstance()->writeStringToFile(getJsonText(), path)) {
+    _unsynced = durability != Durability::kSynced;
+    if (!engine::AtomicFileWriter::write(path, getJsonText(), durability)) {
         ORCHARD_LOGW(TAG, "could not write %s", path.c_str());
     }
 }
@@ -293,7 +295,7 @@ void ReplayManager::markDirty() {
     engine::Director::getInstance()->getScheduler()->scheduleOnce(
         [this](float) {
             if (_dirty) {
-                writeJsonDocumentToFile();
+                writeJsonDocumentToFile(Durability::kRenameOnly);
             }
         },
         this, 0.0f, kFlushKey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Variant.h"
+#include "engine/io/AtomicFileWriter.h"
 #include "game/battle/model/BattleModelTypes.h"
 #include "game/core/EventObserver.h"
 #include "game/core/Random.h"
@@ -51,8 +52,11 @@ public:
     void onControlEventHappened(Event_NS::Event* event);
     void onBattleStartEventHappened(BattleStateChangeEvent* event);
     void writeLevelIdIntoJsonDocument();
-    // Replaces the file with the document now.
-    void writeJsonDocumentToFile();
+    using Durability = engine::AtomicFileWriter::Durability;
+    // Replaces the file with the document now. The frame-by-frame rewrites during a battle
+    // skip the disk flush (a replay is a development artefact, not progress); the battle's
+    // last write is synced.
+    void writeJsonDocumentToFile(Durability durability = Durability::kSynced);
 
     // The first "levelId" of a loaded replay, or -1.
     int getLevelId() const;
@@ -87,5 +91,6 @@ private:
     rapidjson::SizeType _nextRandomIndex = 0;
     rapidjson::SizeType _nextControlIndex = 0;
     bool _dirty = false;
+    bool _unsynced = false;
     int _writeCount = 0;
 };

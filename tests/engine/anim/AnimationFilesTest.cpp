@@ -26,6 +26,25 @@ struct ArmatureExpectation {
 const std::vector<ArmatureExpectation> kExpected = {
     {"animation/finger.ExportJson", "finger", {"normal", "pointing"}},
     {"animation/sample.ExportJson", "sample", {"normal", "walk"}},
+    {"animation/1100.ExportJson", "1100", {"normal", "tapped", "hint", "blink", "match"}},
+    {"animation/1101.ExportJson", "1101", {"normal", "tapped", "hint", "blink", "match"}},
+    {"animation/1102.ExportJson", "1102", {"normal", "tapped", "hint", "blink", "match"}},
+    {"animation/1103.ExportJson", "1103", {"normal", "tapped", "hint", "blink", "match"}},
+    {"animation/1104.ExportJson", "1104", {"normal", "tapped", "hint", "blink", "match"}},
+    {"animation/1105.ExportJson", "1105", {"normal", "tapped", "hint", "blink", "match"}},
+    {"animation/1140.ExportJson", "1140", {"normal", "match"}},
+    {"animation/1200.ExportJson", "1200", {"normal"}},
+    {"animation/bubble.ExportJson",
+     "bubble",
+     {"lineh_normal", "linev_normal", "lineh_match", "linev_match", "area_normal", "area_match"}},
+    {"animation/2120.ExportJson", "2120", {"normal", "move"}},
+    {"animation/2140.ExportJson", "2140", {"grow", "normal"}},
+    {"animation/2220.ExportJson", "2220", {"grow", "normal", "break"}},
+    {"animation/Daoguang.ExportJson", "Daoguang", {"daoguang"}},
+    {"animation/hit.ExportJson", "hit", {"line_hit", "special_hit"}},
+    {"animation/scoop.ExportJson", "scoop", {"scoop"}},
+    {"animation/pineapple.ExportJson", "pineapple", {"pineapple"}},
+    {"animation/hand.ExportJson", "hand", {"hand"}},
 };
 
 std::vector<std::string> filesIn(const std::string& folder, const std::string& extension) {

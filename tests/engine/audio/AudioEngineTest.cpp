@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -78,9 +80,22 @@ protected:
     testing_support::TempDir dir;
 };
 
+// The device opens on a worker and is reported on a later frame.
+void waitUntilOpened(const SDLMixerAudioEngine& audio) {
+    for (int i = 0; i < 2000 && audio.isOpening(); ++i) {
+        testing_support::runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(audio.isOpening());
+}
+
 TEST_F(SDLMixerAudioEngineTest, PlaysEffectsThroughTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDLMixerAudioEngine audio;
+    // A worker's preload waits for the device instead of being lost.
+    std::thread early([&] { audio.preloadEffect("tone.wav"); });
+    early.join();
+    waitUntilOpened(audio);
     ASSERT_FALSE(audio.isSilent());
     std::thread worker([&] { audio.preloadEffect("tone.wav"); });
     worker.join();
@@ -95,10 +110,26 @@ TEST_F(SDLMixerAudioEngineTest, PlaysEffectsThroughTheDummyDevice) {
     audio.unloadEffect("tone.wav");
 }
 
+TEST_F(SDLMixerAudioEngineTest, MusicAskedForWhileTheDeviceOpensStartsOnceItIsOpen) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDLMixerAudioEngine audio;
+    // No frame has run, so the main thread has not heard of the device yet.
+    ASSERT_TRUE(audio.isOpening());
+    EXPECT_EQ(audio.playEffect("tone.wav", false, 1.0f, 0.0f, 1.0f), -1);
+    audio.playBackgroundMusic("tone.wav", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    waitUntilOpened(audio);
+    ASSERT_FALSE(audio.isSilent());
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.stopBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
 TEST_F(SDLMixerAudioEngineTest, WithoutADeviceItRunsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testing_support::LogCapture logs;
     SDLMixerAudioEngine audio;
+    waitUntilOpened(audio);
     EXPECT_TRUE(audio.isSilent());
     EXPECT_TRUE(logs.contains("audio", "silent"));
     EXPECT_EQ(audio.playEffect("tone.wav", false, 1.0f, 0.0f, 1.0f), -1);

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using engine::FileUtils;
 using testing_support::TempDir;
@@ -59,6 +62,63 @@ TEST_F(FileUtilsTest, WriteIntoMissingFolderFailsWithoutThrowing) {
     testing_support::LogCapture logs;
     EXPECT_FALSE(engine::AtomicFileWriter::write(dir.file("no/such/folder/x"), "data"));
     EXPECT_TRUE(logs.contains("file", "cannot create"));
+}
+
+} // namespace
+
+namespace {
+
+// The pid of a process that has certainly ended: a child we waited for.
+pid_t deadPid() {
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(FileUtilsTest, WholeFileReadsRefuseFoldersAndFilesOverTheLimit) {
+    testing_support::LogCapture logs;
+    std::filesystem::create_directories(dir.file("folder"));
+    EXPECT_FALSE(FileUtils::readFile(dir.file("folder")).has_value());
+    EXPECT_TRUE(logs.contains("file", "not a regular file"));
+
+    // Sparse, so the test costs no disk: only the size is looked at before refusing.
+    const std::string huge = dir.file("huge.bin");
+    std::filesystem::resize_file((std::ofstream(huge), huge), uintmax_t(1) << 30);
+    EXPECT_FALSE(FileUtils::readFile(huge).has_value());
+    EXPECT_TRUE(logs.contains("file", "huge.bin is over the read limit"));
+
+    writePlain(dir.file("small.txt"), "0123456789");
+    EXPECT_FALSE(FileUtils::readFile(dir.file("small.txt"), 9).has_value());
+    EXPECT_EQ(FileUtils::readFile(dir.file("small.txt"), 10).value_or(""), "0123456789");
+    writePlain(dir.file("empty.txt"), "");
+    EXPECT_EQ(FileUtils::readFile(dir.file("empty.txt")), std::optional<std::string>(""));
+    EXPECT_FALSE(FileUtils::readFile(dir.file("missing.txt")).has_value());
+}
+
+TEST_F(FileUtilsTest, TemporariesOfAKilledWriterGoBeforeTheNextWrite) {
+    const std::string target = dir.file("save.data");
+    const std::string gone = std::to_string(deadPid());
+    const std::string mine = std::to_string(::getpid());
+    for (const std::string& name :
+         std::vector<std::string>{"save.data.tmp" + gone + "-0", "save.data.tmp" + gone + "-17",
+                                  "save.data.tmp" + mine + "-3", "save.data.tmpnotapid-1",
+                                  "save.data.bak.tmp" + gone + "-2", "other.tmp" + gone + "-1"}) {
+        writePlain(dir.file(name), "left over");
+    }
+    EXPECT_EQ(engine::AtomicFileWriter::removeStaleTemporaries(target), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("save.data.tmp" + gone + "-0")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("save.data.tmp" + gone + "-17")));
+    // A live writer's file, another target's and names of other shapes stay.
+    EXPECT_TRUE(std::filesystem::exists(dir.file("save.data.tmp" + mine + "-3")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("save.data.tmpnotapid-1")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("save.data.bak.tmp" + gone + "-2")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("other.tmp" + gone + "-1")));
+    // The first write of the backup clears its own leftovers.
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("new", dir.file("save.data.bak")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("save.data.bak.tmp" + gone + "-2")));
 }
 
 } // namespace

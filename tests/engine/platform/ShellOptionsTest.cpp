@@ -55,4 +55,26 @@ TEST(GLViewTest, MapsWindowPixelsOntoTheWholeDesignArea) {
     EXPECT_EQ(view.convertToDesign(90, 585), Vec2(180, 390));
 }
 
+TEST(GLViewTest, AResizedWindowKeepsTheDesignsShapeBetweenBars) {
+    const struct {
+        Size window;
+        Rect area;
+    } cases[] = {
+        {Size(720, 1280), Rect(0, 0, 720, 1280)},    // the shape it started with
+        {Size(1440, 1280), Rect(360, 0, 720, 1280)}, // wider: bars left and right
+        {Size(720, 1600), Rect(0, 160, 720, 1280)},  // taller: bars above and below
+        {Size(361, 640), Rect(0, 0, 360, 640)},      // odd pixels stay whole
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(letterbox(c.window, Size(720, 1280)), c.area)
+            << c.window.width << "x" << c.window.height;
+    }
+    GLView view("My Game", Size(720, 1280));
+    view.setDesignResolutionSize(720, 1280, ResolutionPolicy::EXACT_FIT);
+    view.setFrameSize(Size(1440, 1280));
+    EXPECT_EQ(view.convertToDesign(360, 0), Vec2(0, 1280));
+    EXPECT_EQ(view.convertToDesign(720, 640), Vec2(360, 640)) << "circles stay circles";
+    EXPECT_EQ(view.convertToDesign(1080, 1280), Vec2(720, 0));
+}
+
 } // namespace

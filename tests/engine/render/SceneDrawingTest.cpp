@@ -85,6 +85,32 @@ TEST_F(SceneDrawingTest, SpriteQuadFollowsTransformFlipAndDisplayedColour) {
     EXPECT_EQ(q.bl.a, 128);
 }
 
+TEST_F(SceneDrawingTest, DensePicturesDrawAtTheirDesignSizeWithAllTheirPixels) {
+    Image pixels = Image::filled(40, 20, 0xffffffff);
+    pixels.setScale(2);
+    auto sprite = Sprite::createWithTexture(Texture2D::create(std::move(pixels)));
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 10));
+    sprite->setAnchorPoint(Vec2(0, 0));
+    scene->addChild(sprite);
+    Image strip(240, 40); // Twelve 2x glyphs of 10 x 20 units.
+    strip.setScale(2);
+    auto label =
+        makeAutoreleased<LabelAtlas>(Texture2D::create(std::move(strip)).get(), 10, 20, '0');
+    label->setString("9;");
+    scene->addChild(label, 1);
+    draw();
+    ASSERT_EQ(recorder->batches.size(), 2u);
+    const Quad& q = recorder->batches[0].quads[0];
+    EXPECT_NEAR(q.tr.x - q.bl.x, 20.0f, 1e-3f);
+    EXPECT_NEAR(q.tr.y - q.bl.y, 10.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(q.tr.u, 1.0f);
+    const auto& glyphs = recorder->batches[1].quads;
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_NEAR(glyphs[0].bl.u, 90.0f / 120, 1e-5f);
+    EXPECT_NEAR(glyphs[1].tr.u, 1.0f, 1e-5f);
+    EXPECT_NEAR(glyphs[1].tr.x - glyphs[1].bl.x, 10.0f, 1e-4f);
+}
+
 TEST_F(SceneDrawingTest, ClippingDrawsTheStencilThenTheContentInsideItsLayer) {
     auto mask = Sprite::createWithTexture(solid(10, 10, 0xffffffff));
     auto clip = ClippingNode::create(mask);

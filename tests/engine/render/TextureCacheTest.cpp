@@ -13,6 +13,23 @@ using namespace engine;
 
 namespace {
 
+// A PNG's bytes with a density chunk (pHYs) added after its header chunk.
+std::string withDensity(std::string png, uint32_t perMetreX, uint32_t perMetreY, uint8_t unit) {
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    std::string body = "pHYs" + be32(perMetreX) + be32(perMetreY) + std::string(1, char(unit));
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char c : body) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    png.insert(8 + 25, be32(9) + body + be32(~crc)); // Signature, then IHDR (13 + 12 bytes).
+    return png;
+}
+
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,6 +67,34 @@ TEST_F(TextureCacheTest, MissingOrDamagedPicturesGiveNullAndALogLine) {
     EXPECT_EQ(cache()->addImage("broken.png"), nullptr);
     EXPECT_TRUE(logs.contains("render", "broken.png"));
     EXPECT_EQ(cache()->getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, APictureMarkedAsDenseIsMeasuredInDesignUnits) {
+    std::string png = FileUtils::readFile(dir.file("pic.png")).value();
+    struct Case {
+        const char* what;
+        uint32_t x, y;
+        uint8_t unit;
+        int scale;
+    };
+    const Case cases[] = {
+        {"144 dpi", 5669, 5669, 1, 2},       {"216 dpi", 8504, 8504, 1, 3},
+        {"72 dpi", 2835, 2835, 1, 1},        {"96 dpi", 3780, 3780, 1, 1},
+        {"aspect only", 5669, 5669, 0, 1},   {"not square", 5669, 2835, 1, 1},
+        {"between steps", 4252, 4252, 1, 1}, {"600 dpi", 23622, 23622, 1, 1},
+    };
+    EXPECT_EQ(Image::densityScaleOfPNG(png), 1);
+    EXPECT_EQ(Image::densityScaleOfPNG("GIF89a"), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = std::string(c.what) + ".png";
+        FileUtils::getInstance()->addMemoryFile(name, withDensity(png, c.x, c.y, c.unit));
+        auto texture = cache()->addImage(name);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelsWide(), 3);
+        EXPECT_EQ(texture->getContentScale(), c.scale);
+        EXPECT_EQ(texture->getContentSize(), Size(3.0f / c.scale, 2.0f / c.scale));
+    }
 }
 
 TEST_F(TextureCacheTest, DecodesSvgPictures) {

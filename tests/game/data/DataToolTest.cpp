@@ -82,6 +82,31 @@ TEST(DataToolTest, CheckFindsWhatTheGameWouldMisread) {
     EXPECT_TRUE(mentions(twice.errors, "Item: the table appears twice")) << joined(twice);
 }
 
+TEST(DataToolTest, CheckWarnsAboutListPiecesThatAreNotWholeNumbers) {
+    const std::pair<const char*, bool> texts[] = {
+        {"1:50", false}, {" 1 : -50 ", false}, {"1:50:", true},
+        {"1x:50", true}, {"1,50", true},       {"", true},
+    };
+    for (const auto& [text, warned] : texts) {
+        const std::string source =
+            std::string(
+                R"({"Item": {"columnNames": ["keyId", "price", "unlockLevelId", "nameChs"],)"
+                R"( "10001": [10001, ")") +
+            text + R"(", 10003, "P"]}})";
+        DataTool::Report report = DataTool::check(source);
+        EXPECT_TRUE(report.ok()) << joined(report);
+        EXPECT_EQ(mentions(report.warnings, "not a whole number"), warned) << '"' << text << '"';
+    }
+}
+
+TEST(DataToolTest, ShippedDataReadsEveryIntegerListWithoutADiscardedPiece) {
+    auto source = engine::FileUtils::readFile(testing_support::sourceDir() +
+                                              "/assets-src/data/Prototype.json");
+    ASSERT_TRUE(source.has_value());
+    DataTool::Report report = DataTool::check(*source);
+    EXPECT_FALSE(mentions(report.warnings, "not a whole number")) << joined(report);
+}
+
 TEST(DataToolTest, EncodeRefusesSourcesWithErrorsAndCompactsTheRest) {
     DataTool::Report report;
     EXPECT_FALSE(DataTool::encode(R"({"Item": {"columnNames": ["keyId"], "1": ["x"]}})", report));
@@ -102,6 +127,8 @@ TEST(DataToolTest, DecodeTellsDataFilesFromSaveFiles) {
     EXPECT_EQ(save->kind, "save");
     EXPECT_FALSE(DataTool::decode("plain text"));
     EXPECT_FALSE(DataTool::decode(""));
+    // A document whose text is not UTF-8 is damage, even when its brackets still match.
+    EXPECT_FALSE(DataTool::decode(Base64Codec::dataFileCodec().encode("{\"Le\xff\xfel\":{}}")));
 }
 
 // The game runs from the committed data file: it must be exactly what the tool makes of the

@@ -81,9 +81,17 @@ TEST(ConditionalBuyCommodityTest, MatchesExactlyItsTypeAndCommodity) {
     EXPECT_EQ(condition->getCount(), 1);
     EXPECT_EQ(condition->getCommodityId(), 3012);
     const std::pair<const char*, bool> params[] = {
-        {"1,3012", true},  {" 1 , 3012", true}, {"1,3013", false},
-        {"2,3012", false}, {"1,3012,0", false}, {"1", false},
-        {"", false},       {"1,3012x", false},  {"1:3012", false},
+        {"1,3012", true},
+        {" 1 , 3012", true},
+        {"1,3013", false},
+        {"2,3012", false},
+        {"1,3012,0", false},
+        {"1", false},
+        {"", false},
+        {"1:3012", false},
+        // Pieces read as every data list is: by their leading number.
+        {"1,3012x", true},
+        {"1x,3012", true},
     };
     for (const auto& [param, matches] : params) {
         EXPECT_EQ(condition->isTypeEqual(param), matches) << '"' << param << '"';

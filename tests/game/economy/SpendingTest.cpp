@@ -90,6 +90,14 @@ TEST_F(SpendingTest, ACommodityPaidWithMoneyOnThePlatformCostsNoGoldAndGivesNoth
     EXPECT_FALSE(consume()->consume(9, 2)) << "9 is still sold for gold";
 }
 
+TEST_F(SpendingTest, AStrayOrDamagedPieceOfTheMoneyListKeepsTheRestPaidWithMoney) {
+    for (const char* goldToRmb : {"8,6,", "6x,8", ",8"}) {
+        loadData(prototypeJson(goldToRmb));
+        EXPECT_TRUE(consume()->consume(8, 3)) << goldToRmb;
+        EXPECT_EQ(gold(), 80) << goldToRmb << ": no gold for a commodity sold for money";
+    }
+}
+
 TEST_F(SpendingTest, AnEnergyRefillForGoldCountsForTheActivitiesAndIsRemembered) {
     ActivityManager::getInstance();
     PlayerEnergyChangeEvent::create(-8, true)->happen();

@@ -234,9 +234,14 @@ TEST_F(BattleProcessTest, LateTimeOverDoesNotTurnAWonLevelIntoALoss) {
     ASSERT_TRUE(runUntilWaiting());
     play();
     swap(2, 0, 3, 0);
-    while (states.back() != ProcessBattle::kHarvest && Battle::getInstance()->getMovesUsed() < 9) {
+    // Bounded, so a harvest that never comes fails the test instead of hanging the suite.
+    for (int frame = 0; frame < 6000 && states.back() != ProcessBattle::kHarvest &&
+                        Battle::getInstance()->getMovesUsed() < 9;
+         ++frame) {
         testing_support::runFrames(1);
     }
+    ASSERT_TRUE(states.back() == ProcessBattle::kHarvest ||
+                Battle::getInstance()->getMovesUsed() >= 9);
     rules->outOfLimit = true;
     BattleTImeOverEvent::create()->happen();
     testing_support::runFrames(600);

@@ -1,0 +1,84 @@
+#include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+using engine::Image;
+
+namespace {
+
+std::string svg(const std::string& rootAttributes) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + rootAttributes +
+           "><rect width=\"8\" height=\"4\" fill=\"#00ff00\"/></svg>";
+}
+
+// A PNG whose header claims the given size; the pixel data behind it does not matter, since
+// the size must be refused before any decoder reads it.
+std::string pngHeader(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes.push_back(static_cast<char>((value >> shift) & 0xff));
+        }
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(64, '\0');
+}
+
+std::string realPng(int width, int height) {
+    testing_support::TempDir dir;
+    Image image = Image::filled(width, height, 0x336699ffu);
+    EXPECT_TRUE(image.savePNG(dir.file("p.png")));
+    return engine::FileUtils::readFile(dir.file("p.png")).value_or("");
+}
+
+struct Refusal {
+    const char* what;
+    std::string bytes;
+    const char* name;
+};
+
+TEST(ImageDecodeTest, RefusesOtherKindsOversizedAndSizelessPicturesBeforeDecoding) {
+    const Refusal cases[] = {
+        {"an SVG of 40000 x 40000", svg("width=\"40000\" height=\"40000\""), "huge.svg"},
+        {"an SVG over the limit by its view box", svg("viewBox=\"0 0 5000 10\""), "box.svg"},
+        {"an SVG over the limit in inches", svg("width=\"50in\" height=\"1in\""), "inch.svg"},
+        {"an SVG without a size", svg(""), "nosize.svg"},
+        {"an SVG sized in percent", svg("width=\"100%\" height=\"100%\""), "pct.svg"},
+        {"a PNG header of 5000 x 5000", pngHeader(5000, 5000), "big.png"},
+        {"a PNG of zero width", pngHeader(0, 16), "flat.png"},
+        {"an XCF file", std::string("gimp xcf file\0v011", 18) + std::string(64, '\0'), "a.xcf"},
+        {"a BMP header of 30000 x 30000",
+         std::string("BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0\x01\0\x20\0",
+                     30) +
+             std::string(32, '\0'),
+         "a.bmp"},
+        {"PNG bytes under an SVG name", realPng(2, 2), "fake.svg"},
+        {"SVG text under a PNG name", svg("width=\"8\" height=\"4\""), "fake.png"},
+    };
+    for (const Refusal& refusal : cases) {
+        testing_support::LogCapture logs;
+        EXPECT_FALSE(Image::decode(refusal.bytes, refusal.name).has_value()) << refusal.what;
+        EXPECT_TRUE(logs.contains("render", refusal.name)) << refusal.what;
+    }
+}
+
+TEST(ImageDecodeTest, DecodesPngAndSvgUpToTheLimit) {
+    std::optional<Image> png = Image::decode(realPng(3, 2), "ok.png");
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->getPixel(2, 1), 0x336699ffu);
+    std::optional<Image> sized = Image::decode(svg("width=\"8px\" height=\"4\""), "ok.svg");
+    ASSERT_TRUE(sized.has_value());
+    EXPECT_EQ(sized->getWidth(), 8);
+    EXPECT_EQ(sized->getPixel(4, 2), 0x00ff00ffu);
+    std::optional<Image> boxed = Image::decode(svg("viewBox=\"0 0 8 4\""), "viewbox.svg");
+    ASSERT_TRUE(boxed.has_value());
+    EXPECT_EQ(boxed->getHeight(), 4);
+    // A name without a known extension is decoded by its signature.
+    EXPECT_TRUE(Image::decode(realPng(1, 1), "embedded").has_value());
+}
+
+} // namespace
