@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
 #include "game/flow/GameStartup.h"
+#include "game/ui/ScreenHooks.h"
 
 namespace {
 // The desktop shell makes the window before start-up; this only checks that it is there.
@@ -25,6 +26,7 @@ DesktopGame::DesktopGame(Mode mode) : _mode(mode), _delegate(AppDelegate::create
     }
     _delegate->setStartupParts(std::move(parts));
     _delegate->setBackgroundMusic(this);
+    ScreenHooks::install();
 }
 
 DesktopGame::~DesktopGame() = default;

@@ -9,6 +9,7 @@
 #include "game/ui/BaseUI.h"
 #include "game/ui/Loading.h"
 #include "game/ui/NoEnoughGold.h"
+#include "game/ui/PanelScreens.h"
 #include "game/ui/SelectLevel.h"
 
 namespace {
@@ -38,6 +39,7 @@ void ScreenHooks::install() {
         SoundAndMusicManager::getInstance()->playEffect(effect);
     };
     panels.levelLimitType = runningLevelLimitType;
+    FlowScreens::install(&PanelScreens::get());
     s_installed = true;
 }
 
@@ -49,6 +51,9 @@ void ScreenHooks::uninstall() {
     economy.updateCloud = nullptr;
     BaseUI::resetHooks();
     battleHud() = BattleHud();
+    if (s_installed) {
+        FlowScreens::install(nullptr);
+    }
     s_installed = false;
 }
 

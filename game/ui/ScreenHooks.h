@@ -13,7 +13,8 @@ class Node;
 //
 // install() fills what the economy and the panel base leave for screens: the not-enough-gold
 // and loading panels, the map's cloud, the panel sound through the sound manager and the
-// running level's limit type. Start-up calls it once; uninstall() empties them again.
+// running level's limit type; and it installs the screens the game's flow shows (PanelScreens).
+// Start-up calls it once; uninstall() empties them again.
 class ScreenHooks {
 public:
     // What the result and second-chance panels ask of the battle's HUD and item bar. Empty

@@ -1,0 +1,7 @@
+#include "game/ui/StartBubble.h"
+
+engine::RefPtr<StartBubble> StartBubble::create() {
+    auto bubble = engine::makeAutoreleased<StartBubble>();
+    bubble->setTexture(kPicture);
+    return bubble;
+}
