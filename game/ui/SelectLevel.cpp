@@ -21,8 +21,9 @@ constexpr const char* kTilePrefix = "publish/ui/bg_LevelSelect";
 constexpr float kTileHeight = 640.0f;
 constexpr float kBlockOffsets[] = {0.0f, 5120.0f, 10240.0f};
 constexpr int kTilesPerBlock = 8;
-// How far beyond the window a part may begin and still be drawn (a button is about 150 high).
-constexpr float kCullMargin = 200.0f;
+// How far beyond the window a button may begin and still be drawn: its ripple and star reach
+// beyond its picture. Background tiles are drawn only where they meet the window.
+constexpr float kButtonMargin = 100.0f;
 
 std::string tileName(int number) {
     return kTilePrefix + std::to_string(number) + ".png";
@@ -30,12 +31,12 @@ std::string tileName(int number) {
 
 // Shows the node only while its band [y, y + height] in world space meets the window.
 void cull(engine::Node* node, const engine::AffineTransform& parentWorld, float height,
-          float windowHeight) {
+          float windowHeight, float margin = 0.0f) {
     const engine::AffineTransform world = parentWorld * node->getNodeToParentTransform();
     const float bottom = world.apply(engine::Vec2(0, 0)).y;
     const float top = world.apply(engine::Vec2(0, height)).y;
-    node->setVisible(std::max(bottom, top) >= -kCullMargin &&
-                     std::min(bottom, top) <= windowHeight + kCullMargin);
+    node->setVisible(std::max(bottom, top) > -margin &&
+                     std::min(bottom, top) < windowHeight + margin);
 }
 
 } // namespace
@@ -227,12 +228,22 @@ void SelectLevel::visitButtons(engine::Renderer& renderer, const engine::AffineT
     const float windowHeight = engine::Director::getInstance()->getWinSize().height;
     const engine::AffineTransform layerWorld = world * _buttonLayer->getNodeToParentTransform();
     const engine::DisplayState layerState = _buttonLayer->childState(state);
+    _visibleButtons.clear();
     for (SelectButton* button : _buttonOrder) {
-        cull(button, layerWorld, button->getContentSize().height, windowHeight);
+        cull(button, layerWorld, button->getContentSize().height, windowHeight, kButtonMargin);
+        if (button->isVisible()) {
+            _visibleButtons.push_back(button);
+        }
     }
+    // Buttons never overlap, so within a part they may go in any order: grouped by state,
+    // each group's pictures are one draw call.
+    std::stable_sort(_visibleButtons.begin(), _visibleButtons.end(),
+                     [](const SelectButton* a, const SelectButton* b) {
+                         return a->getShownState() < b->getShownState();
+                     });
     using Part = SelectButton::Part;
     for (Part part : {Part::Effect, Part::Image, Part::Star, Part::Number}) {
-        for (SelectButton* button : _buttonOrder) {
+        for (SelectButton* button : _visibleButtons) {
             button->visitPart(part, renderer, layerWorld, layerState);
         }
     }

@@ -18,8 +18,8 @@ class UtilScrollView;
 
 // The scrolled content of the map: the background tiles, one button per level plus one
 // beyond the last, the cloud over everything above the last level and the scarecrow on the
-// first level not yet won. Only what is near the screen is drawn, so a long map scrolls as
-// cheaply as a short one.
+// first level not yet won. Only what is near the screen is drawn, and the buttons are drawn
+// part by part with equal pictures together, so a long map scrolls as cheaply as a short one.
 class SelectLevel : public engine::Layer {
 public:
     static constexpr const char* kScarecrowFile = "animation/role.ExportJson";
@@ -75,7 +75,8 @@ private:
     engine::RefPtr<engine::Sprite> _background;
     engine::RefPtr<engine::Node> _buttonLayer;
     std::map<std::string, engine::RefPtr<SelectButton>> _buttons;
-    std::vector<SelectButton*> _buttonOrder; // Held by _buttons.
+    std::vector<SelectButton*> _buttonOrder;    // Held by _buttons.
+    std::vector<SelectButton*> _visibleButtons; // Of the frame being drawn.
     std::vector<engine::Vec2> _positions;
     engine::RefPtr<engine::Sprite> _cloud;
     engine::RefPtr<engine::Armature> _scarecrow;
