@@ -1,5 +1,6 @@
 #include "game/ui/Options.h"
 
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/LayoutAnimationSet.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/ui/Help.h"
@@ -20,15 +21,15 @@ void setVisible(engine::Widget* widget, bool visible) {
 void Options::getUIChildren(engine::Widget* root) {
     beginBinding(root);
     _expanded = false;
-    bindButton("option", [this] { toggle(); });
-    bindButton("sound", [this] { switchSound(); });
-    bindButton("music", [this] { switchMusic(); });
-    bindButton("help", [] { Help::show(); });
-    bindButton("exit", [this] {
+    bindButton(kToggle, [this] { toggle(); });
+    bindButton(kSound, [this] { switchSound(); });
+    bindButton(kMusic, [this] { switchMusic(); });
+    bindButton(kHelp, [] { Help::show(); });
+    bindButton(kExit, [this] {
         toggle();
         Pause::show();
     });
-    setVisible(child("exit"), _havePause);
+    setVisible(child(kExit), _havePause);
     showSwitches();
 }
 
@@ -66,9 +67,13 @@ void Options::switchMusic() {
     showSwitches();
 }
 
-// A switched-off sound or music button shows its "off" child.
+// A selected switch is a switched-off sound or music.
 void Options::showSwitches() {
     SoundAndMusicManager* sound = SoundAndMusicManager::getInstance();
-    setVisible(PanelHost::find(root(), "sound/off"), !sound->getIsSoundOpen());
-    setVisible(PanelHost::find(root(), "music/off"), !sound->getIsMusicOpen());
+    if (auto* box = dynamic_cast<engine::CheckBox*>(child(kSound))) {
+        box->setSelected(!sound->getIsSoundOpen());
+    }
+    if (auto* box = dynamic_cast<engine::CheckBox*>(child(kMusic))) {
+        box->setSelected(!sound->getIsMusicOpen());
+    }
 }

@@ -3,15 +3,21 @@
 #include "game/ui/ButtonPanel.h"
 #include "game/ui/PanelInstance.h"
 
-// The option bar of the map and the battle: "option" expands and collapses it; expanded it
-// offers the sound and music switches, help and, in a battle, "exit" (the pause panel). In a
+// The option bar of the map and the battle: "optionbutton" expands and collapses it; expanded
+// it offers the sound and music switches (selected: off), help and, in a battle, "exit" (the
+// pause panel). In a
 // battle, expanding it hides the item bar and collapsing shows it again. It is a fixed bar,
 // so it shows at once, without an in-animation.
 class Options : public ButtonPanel, public PanelInstance<Options> {
 public:
     static constexpr const char* kLayout = "Options.json";
-    static constexpr const char* kExpandAnimation = "open";
-    static constexpr const char* kCollapseAnimation = "close";
+    static constexpr const char* kExpandAnimation = "expand";
+    static constexpr const char* kCollapseAnimation = "collapse";
+    static constexpr const char* kToggle = "optionbutton";
+    static constexpr const char* kSound = "optionpanel/sound";
+    static constexpr const char* kMusic = "optionpanel/music";
+    static constexpr const char* kHelp = "optionpanel/help";
+    static constexpr const char* kExit = "optionpanel/exit";
 
     // In a battle the bar has its exit button.
     void isHavePause(bool havePause) { _havePause = havePause; }

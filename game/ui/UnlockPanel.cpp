@@ -20,12 +20,12 @@ void UnlockPanel::getUIChildren(engine::Widget* root) {
     beginBinding(root);
     _percent = 0;
     _targetPercent = _neededStars > 0 ? std::min(100, _totalStars * 100 / _neededStars) : 100;
-    PanelHost::setText(child("havestar"), std::to_string(_totalStars));
-    PanelHost::setText(child("needstar"), std::to_string(_neededStars));
-    if (auto* bar = dynamic_cast<engine::PercentProtocol*>(child("progress"))) {
+    PanelHost::setText(child("node/stars"), std::to_string(_totalStars));
+    PanelHost::setText(child("node/need"), std::to_string(_neededStars));
+    if (auto* bar = dynamic_cast<engine::PercentProtocol*>(child("node/barback/bar"))) {
         bar->setPercent(0);
     }
-    bindButton("close", [this] { windowOutAction(); });
+    bindButton("node/close", [this] { windowOutAction(); });
     doInAction();
 }
 
@@ -44,7 +44,7 @@ void UnlockPanel::fillStep() {
         return;
     }
     ++_percent;
-    if (auto* bar = dynamic_cast<engine::PercentProtocol*>(child("progress"))) {
+    if (auto* bar = dynamic_cast<engine::PercentProtocol*>(child("node/barback/bar"))) {
         bar->setPercent(static_cast<float>(_percent));
     }
 }

@@ -14,11 +14,11 @@ void UnlockSucceed::show(int levelId) {
 
 void UnlockSucceed::getUIChildren(engine::Widget* root) {
     beginBinding(root);
-    bindButton("continue", [this] {
+    bindButton("node/continue", [this] {
         PanelHost::playEffect(kUnlockSound);
         windowOutAction();
     });
-    bindButton("close", [this] { windowOutAction(); });
+    bindButton("node/close", [this] { windowOutAction(); });
     doInAction();
 }
 

@@ -155,7 +155,7 @@ TEST_F(MapTest, ALockedLevelOpensOnlyWithEnoughStars) {
     EXPECT_EQ(UnlockPanel::getInstance()->getTargetPercent(), 75);
     EXPECT_EQ(UnlockPanel::getInstance()->getShownPercent(), 75);
     EXPECT_EQ(map().getButtonOfLevel(10004)->getShownState(), -1);
-    tap(UnlockPanel::getInstance()->child("close"));
+    tap(UnlockPanel::getInstance()->child("node/close"));
     settle();
     EXPECT_FALSE(UnlockPanel::getInstance()->isBuilt());
 
@@ -164,7 +164,7 @@ TEST_F(MapTest, ALockedLevelOpensOnlyWithEnoughStars) {
     settle();
     EXPECT_FALSE(UnlockPanel::getInstance()->isBuilt());
     ASSERT_TRUE(UnlockSucceed::getInstance()->isBuilt());
-    tap(UnlockSucceed::getInstance()->child("continue"));
+    tap(UnlockSucceed::getInstance()->child("node/continue"));
     settle();
     EXPECT_TRUE(played("103_level_unlock.mp3"));
     EXPECT_EQ(LevelManager::getInstance()->getLevelByLevelId(10004)->getStar(), 0);

@@ -345,11 +345,13 @@ void ScreensTest::addLayouts() {
     files->addMemoryFile("ui/Pause.json", panelLayout({"continue", "again", "exit"}, {}));
     files->addMemoryFile("ui/Help.json", panelLayout({"continue"}, {}, {"help1", "help2", "help3"},
                                                      {"window_in2", "window_in3"}));
-    files->addMemoryFile("ui/Unlock.json", panelLayout({"close"}, {"havestar", "needstar"}));
-    files->addMemoryFile("ui/UnlockSucceed.json", panelLayout({"continue", "close"}, {}));
+    files->addMemoryFile("ui/Unlock.json",
+                         panelLayout({"node/close"}, {"node/stars", "node/need"}));
+    files->addMemoryFile("ui/UnlockSucceed.json", panelLayout({"node/continue", "node/close"}, {}));
     files->addMemoryFile("ui/Options.json",
-                         panelLayout({"option", "sound", "music", "help", "exit"}, {},
-                                     {"sound/off", "music/off"}, {"open", "close"}, 40));
+                         panelLayout({"optionbutton", "optionpanel/sound", "optionpanel/music",
+                                      "optionpanel/help", "optionpanel/exit"},
+                                     {}, {}, {"expand", "collapse"}, 40));
     const std::string t = "titlebuttonpanel/";
     files->addMemoryFile(
         "ui/Main_1.json",
