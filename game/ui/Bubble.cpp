@@ -7,7 +7,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/Touch.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 engine::RefPtr<Bubble> Bubble::create(const std::string& picture) {
     auto bubble = engine::makeAutoreleased<Bubble>();
@@ -47,7 +47,7 @@ void Bubble::breakBubble() {
     }
     engine::RefPtr<Bubble> keep(this);
     _broken = true;
-    PanelHost::playEffect(kBreakSound);
+    PanelStage::playEffect(kBreakSound);
     if (auto spray = engine::ParticleSystem::create(kBreakParticle); spray && getParent()) {
         spray->setPosition(getPosition());
         getParent()->addChild(spray.get(), getLocalZOrder() + 1);

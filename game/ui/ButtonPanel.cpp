@@ -2,7 +2,7 @@
 
 #include "engine/scene/Touch.h"
 #include "game/core/EventCenter.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 void ButtonPanel::forbidden() {
     for (auto& button : _buttons) {
@@ -17,7 +17,7 @@ void ButtonPanel::unseal() {
 }
 
 engine::Widget* ButtonPanel::child(const std::string& pathOrName) const {
-    return PanelHost::find(getWidget(), pathOrName);
+    return PanelStage::find(getWidget(), pathOrName);
 }
 
 bool ButtonPanel::click(const std::string& pathOrName) {
@@ -42,7 +42,7 @@ void ButtonPanel::beginBinding(engine::Widget*) {
 }
 
 engine::Widget* ButtonPanel::bindButton(const std::string& pathOrName, Handler handler) {
-    engine::Widget* button = PanelHost::find(getWidget(), pathOrName);
+    engine::Widget* button = PanelStage::find(getWidget(), pathOrName);
     if (!button) {
         return nullptr;
     }

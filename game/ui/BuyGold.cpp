@@ -2,7 +2,7 @@
 
 #include "game/economy/PaymentManager.h"
 #include "game/ui/InputBlocker.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr Package kPackages[] = {
 } // namespace
 
 void BuyGold::show() {
-    PanelHost::open(*getInstance(), kLayout);
+    PanelStage::open(*getInstance(), kLayout);
 }
 
 void BuyGold::getUIChildren(engine::Widget* root) {

@@ -5,7 +5,7 @@
 #include "game/economy/BuyEnergyEvent.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerEnergyTimerChangeEvent.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ int secondsToNextEnergy() {
 } // namespace
 
 void BuyHealth::show(int zOrder, int tag) {
-    PanelHost::open(*getInstance(), kLayout, zOrder, tag);
+    PanelStage::open(*getInstance(), kLayout, zOrder, tag);
 }
 
 bool BuyHealth::letGoldEventHappen() {
@@ -37,8 +37,8 @@ void BuyHealth::fillChildren() {
 }
 
 void BuyHealth::showCountdown(int seconds) {
-    PanelHost::setText(child("minute"), PanelHost::twoDigits(seconds / 60));
-    PanelHost::setText(child("second"), PanelHost::twoDigits(seconds % 60));
+    PanelStage::setText(child("minute"), PanelStage::twoDigits(seconds / 60));
+    PanelStage::setText(child("second"), PanelStage::twoDigits(seconds % 60));
 }
 
 void BuyHealth::onTimerChanged(PlayerEnergyTimerChangeEvent* event) {

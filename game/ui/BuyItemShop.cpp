@@ -4,18 +4,18 @@
 #include "game/ui/BuyHand.h"
 #include "game/ui/BuyPineapple.h"
 #include "game/ui/BuyScoop.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 void BuyItemShop::showForItem(int itemType) {
     switch (itemType) {
     case 10001:
-        PanelHost::open(*BuyPineapple::getInstance(), BuyPineapple::kLayout, kZOrder);
+        PanelStage::open(*BuyPineapple::getInstance(), BuyPineapple::kLayout, kZOrder);
         break;
     case 10002:
-        PanelHost::open(*BuyScoop::getInstance(), BuyScoop::kLayout, kZOrder);
+        PanelStage::open(*BuyScoop::getInstance(), BuyScoop::kLayout, kZOrder);
         break;
     case 10003:
-        PanelHost::open(*BuyHand::getInstance(), BuyHand::kLayout, kZOrder);
+        PanelStage::open(*BuyHand::getInstance(), BuyHand::kLayout, kZOrder);
         break;
     default:
         break;

@@ -1,7 +1,7 @@
 #include "game/ui/BuyMove.h"
 
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 void BuyMove::show() {
-    PanelHost::open(*getInstance(), kLayout);
+    PanelStage::open(*getInstance(), kLayout);
 }

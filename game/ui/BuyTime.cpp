@@ -1,7 +1,7 @@
 #include "game/ui/BuyTime.h"
 
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 void BuyTime::show() {
-    PanelHost::open(*getInstance(), kLayout);
+    PanelStage::open(*getInstance(), kLayout);
 }

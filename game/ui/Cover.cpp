@@ -6,7 +6,7 @@
 #include "game/flow/CoverAnimationDoneEvent.h"
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/LoadDataStepOverEvent.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 #include "game/ui/StartBubble.h"
 
 namespace {
@@ -27,7 +27,7 @@ engine::RefPtr<engine::Scene> Cover::createScene(const std::string& layoutFile) 
     Event_NS::EventCenter::getInstance()->addObserver<LoadDataStepOverEvent>(
         this, [this](LoadDataStepOverEvent*) { onDataLoaded(); });
     if (engine::Widget* root = getUI(layoutFile)) {
-        PanelHost::place(root, scene.get(), 0, PanelHost::kNoTag);
+        PanelStage::place(root, scene.get(), 0, PanelStage::kNoTag);
     }
     addBubbles(scene.get());
     return scene;
@@ -47,7 +47,7 @@ void Cover::windowInActionDoneExecute() {
 }
 
 void Cover::addBubbles(engine::Node* parent) {
-    const engine::Size win = PanelHost::winSize();
+    const engine::Size win = PanelStage::winSize();
     for (int i = 0; i < kBubbles; ++i) {
         auto bubble = Bubble::create();
         bubble->setPosition(engine::Vec2(win.width * (0.15f + 0.23f * static_cast<float>(i)),
@@ -82,6 +82,6 @@ void Cover::switchMusic() {
 // A switched-off sound or music button shows its "off" child.
 void Cover::showSwitches() {
     SoundAndMusicManager* sound = SoundAndMusicManager::getInstance();
-    setVisible(PanelHost::find(root(), "soundbutton/off"), !sound->getIsSoundOpen());
-    setVisible(PanelHost::find(root(), "musicbutton/off"), !sound->getIsMusicOpen());
+    setVisible(PanelStage::find(root(), "soundbutton/off"), !sound->getIsSoundOpen());
+    setVisible(PanelStage::find(root(), "musicbutton/off"), !sound->getIsMusicOpen());
 }

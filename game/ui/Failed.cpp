@@ -8,11 +8,11 @@
 #include "game/flow/GoMainEvent.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/GiftBox.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 #include "game/ui/ScreenHooks.h"
 
 void Failed::show() {
-    PanelHost::open(*getInstance(), kLayout);
+    PanelStage::open(*getInstance(), kLayout);
 }
 
 void Failed::getUIChildren(engine::Widget* root) {
@@ -30,7 +30,7 @@ void Failed::getUIChildren(engine::Widget* root) {
 }
 
 void Failed::windowInActionExecute() {
-    PanelHost::playEffect(kSound);
+    PanelStage::playEffect(kSound);
 }
 
 void Failed::again() {

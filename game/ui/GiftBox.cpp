@@ -10,7 +10,7 @@
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/GoMainEventAndNext.h"
 #include "game/ui/Main.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ void GiftBox::show(int commodityKey, int levelId, bool again, bool next) {
     box->_levelId = levelId;
     box->_again = again;
     box->_next = next;
-    PanelHost::open(*box, kLayout);
+    PanelStage::open(*box, kLayout);
 }
 
 void GiftBox::getUIChildren(engine::Widget* root) {

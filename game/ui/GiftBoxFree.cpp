@@ -9,7 +9,7 @@
 #include "game/flow/GoMainEventAndNext.h"
 #include "game/ui/GiftBox.h"
 #include "game/ui/Main.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 void GiftBoxFree::show(bool next, int levelId) {
     GiftBoxFree* gifts = getInstance();
@@ -18,7 +18,7 @@ void GiftBoxFree::show(bool next, int levelId) {
     }
     gifts->_next = next;
     gifts->_levelId = levelId;
-    PanelHost::open(*gifts, kLayout);
+    PanelStage::open(*gifts, kLayout);
 }
 
 void GiftBoxFree::getUIChildren(engine::Widget* root) {

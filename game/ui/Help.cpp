@@ -1,10 +1,10 @@
 #include "game/ui/Help.h"
 
 #include "engine/ui/LayoutAnimationSet.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 void Help::show() {
-    PanelHost::open(*getInstance(), kLayout);
+    PanelStage::open(*getInstance(), kLayout);
 }
 
 void Help::getUIChildren(engine::Widget* root) {

@@ -10,7 +10,7 @@
 #include "game/flow/EnterFightEvent.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/ui/BuyHealth.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 #include "game/ui/ScreenHooks.h"
 
 #include <string>
@@ -32,11 +32,11 @@ constexpr TargetPanel kTargetPanels[] = {
 
 void LevelInfo::show(int levelId) {
     LevelInfo* info = getInstance();
-    if (info->isBuilt() || !PanelHost::runningScene()) {
+    if (info->isBuilt() || !PanelStage::runningScene()) {
         return;
     }
     if (engine::Widget* root = info->getUI(kLayout, levelId)) {
-        PanelHost::place(root, PanelHost::runningScene(), 0, PanelHost::kNoTag);
+        PanelStage::place(root, PanelStage::runningScene(), 0, PanelStage::kNoTag);
     }
 }
 
@@ -49,7 +49,7 @@ engine::Widget* LevelInfo::getUI(const std::string& layoutFile, int levelId) {
 void LevelInfo::getUIChildren(engine::Widget* root) {
     beginBinding(root);
     _infoType = kClosed;
-    engine::Widget* panel = PanelHost::find(root, kPanel);
+    engine::Widget* panel = PanelStage::find(root, kPanel);
     bindButton(std::string(kPanel) + "/close", [this] {
         _infoType = kClosed;
         windowOutAction();
@@ -67,15 +67,15 @@ void LevelInfo::getUIChildren(engine::Widget* root) {
 }
 
 void LevelInfo::fillLevel(engine::Widget* panel) {
-    PanelHost::setText(PanelHost::find(panel, "background/level"),
-                       std::to_string(_levelId - 10000));
+    PanelStage::setText(PanelStage::find(panel, "background/level"),
+                        std::to_string(_levelId - 10000));
     const int best = _level ? _level->getMaxScore() : 0;
-    PanelHost::setText(PanelHost::find(panel, "background/highestscore"), std::to_string(best));
+    PanelStage::setText(PanelStage::find(panel, "background/highestscore"), std::to_string(best));
     const int stars = _level ? _level->getStar() : 0;
     for (int k = 1; k <= 3; ++k) {
         const std::string name =
             "background/star" + std::to_string(k) + "back/star" + std::to_string(k);
-        if (engine::Widget* star = PanelHost::find(panel, name)) {
+        if (engine::Widget* star = PanelStage::find(panel, name)) {
             star->setVisible(k <= stars);
         }
     }
@@ -84,28 +84,28 @@ void LevelInfo::fillLevel(engine::Widget* panel) {
 void LevelInfo::fillTarget(engine::Widget* panel) {
     const int kind = _level ? _level->getLevelType() : -1;
     for (int i = 0; i < 6; ++i) {
-        if (engine::Widget* target = PanelHost::find(panel, kTargetPanels[i].name)) {
+        if (engine::Widget* target = PanelStage::find(panel, kTargetPanels[i].name)) {
             target->setVisible(i == kind);
         }
     }
     if (kind < 0 || kind > 5) {
         return;
     }
-    engine::Widget* target = PanelHost::find(panel, kTargetPanels[kind].name);
+    engine::Widget* target = PanelStage::find(panel, kTargetPanels[kind].name);
     LevelTarget* levelTarget = _level->getLevelTarget();
     if (kTargetPanels[kind].scoreChild) {
         auto* score = dynamic_cast<LevelTargetScore*>(levelTarget);
-        PanelHost::setText(PanelHost::find(target, kTargetPanels[kind].scoreChild),
-                           std::to_string(score ? score->getScore() : 0));
+        PanelStage::setText(PanelStage::find(target, kTargetPanels[kind].scoreChild),
+                            std::to_string(score ? score->getScore() : 0));
     } else if (kind == 2) {
-        putRole(PanelHost::find(target, "Image_7"), kBugElement);
+        putRole(PanelStage::find(target, "Image_7"), kBugElement);
     } else if (auto* remove = dynamic_cast<LevelTargetRemove*>(levelTarget)) {
         // The ice panel has one frame for the first target, the collect panel one per target.
         const auto& entries = remove->getRemoveTargetDatas();
         for (size_t k = 0; k < entries.size() && k < 4; ++k) {
             const std::string frame =
                 kind == 1 ? "targetframe" : "targetframe" + std::to_string(k + 1);
-            putRole(PanelHost::find(target, frame), entries[k].targetId);
+            putRole(PanelStage::find(target, frame), entries[k].targetId);
             if (kind == 1) {
                 break;
             }

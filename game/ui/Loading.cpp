@@ -2,10 +2,10 @@
 
 #include "engine/base/Director.h"
 #include "engine/ui/LayoutAnimationSet.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 void Loading::show() {
-    PanelHost::open(*getInstance(), kLayout, kZOrder);
+    PanelStage::open(*getInstance(), kLayout, kZOrder);
 }
 
 void Loading::getUIChildren(engine::Widget* root) {

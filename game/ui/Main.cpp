@@ -29,7 +29,7 @@
 #include "game/ui/BuyHealth.h"
 #include "game/ui/InputBlocker.h"
 #include "game/ui/Options.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 #include "game/ui/SelectButton.h"
 #include "game/ui/SelectLevel.h"
 
@@ -92,7 +92,7 @@ Main::~Main() {
 }
 
 engine::Widget* Main::headerChild(const std::string& path) const {
-    return PanelHost::find(_header.get(), "titlebuttonpanel/" + path);
+    return PanelStage::find(_header.get(), "titlebuttonpanel/" + path);
 }
 
 engine::Scene* Main::createScene(const std::string& layoutFile) {
@@ -107,7 +107,7 @@ engine::Scene* Main::createScene(const std::string& layoutFile) {
         _scene->addChild(root.get(), 10);
         resetUI(root.get());
     }
-    const engine::Size win = PanelHost::winSize();
+    const engine::Size win = PanelStage::winSize();
     if (auto leaves = engine::ParticleSystem::create(kLeafParticle)) {
         leaves->setPosition(engine::Vec2(win.width * 3 / 4, win.height));
         _scene->addChild(leaves.get(), 5);
@@ -116,7 +116,7 @@ engine::Scene* Main::createScene(const std::string& layoutFile) {
 }
 
 void Main::placeHeader(engine::Widget* root) {
-    const engine::Size win = PanelHost::winSize();
+    const engine::Size win = PanelStage::winSize();
     const engine::Size size = root->getContentSize();
     root->setAnchorPoint(engine::Vec2(0, 0));
     root->setPosition(
@@ -125,9 +125,9 @@ void Main::placeHeader(engine::Widget* root) {
 
 void Main::resetUI(engine::Widget* root) {
     _header = root;
-    PanelHost::setText(headerChild("starbutton/starlabel"),
-                       std::to_string(LevelManager::getInstance()->getTotalStar()));
-    PanelHost::setText(headerChild("goldbutton/goldlabel"), std::to_string(gold()));
+    PanelStage::setText(headerChild("starbutton/starlabel"),
+                        std::to_string(LevelManager::getInstance()->getTotalStar()));
+    PanelStage::setText(headerChild("goldbutton/goldlabel"), std::to_string(gold()));
     if (engine::Widget* add = headerChild("healthbutton/addhealth")) {
         add->setTouchEnabled(true);
         add->addClickEventListener([](engine::Ref*) { BuyHealth::show(0, BuyHealth::kMapTag); });
@@ -153,7 +153,7 @@ void Main::addObservers() {
         showBuffCountdown(static_cast<int>(e->getRemainderSecound()));
     });
     centre->addObserver<PlayerMoneyChangeEvent>(this, [this](PlayerMoneyChangeEvent*) {
-        PanelHost::setText(headerChild("goldbutton/goldlabel"), std::to_string(gold()));
+        PanelStage::setText(headerChild("goldbutton/goldlabel"), std::to_string(gold()));
     });
     centre->addObserver<PlayerLevelChangeEvent>(this, [](PlayerLevelChangeEvent* e) {
         if (SelectLevel* map = SelectLevel::getInstanceIfAny()) {
@@ -163,7 +163,7 @@ void Main::addObservers() {
         }
     });
     centre->addObserver<PlayerLevelWinEvent>(this, [this](PlayerLevelWinEvent* e) {
-        PanelHost::setText(headerChild("starbutton/starlabel"), std::to_string(e->getTotalStar()));
+        PanelStage::setText(headerChild("starbutton/starlabel"), std::to_string(e->getTotalStar()));
         _winEvent = e;
     });
     centre->addObserver<PlayerBuffEffectEvent>(this, [this](PlayerBuffEffectEvent*) {
@@ -200,22 +200,25 @@ void Main::setHealthyContent(int energy) {
     if (buff) {
         buff->setVisible(unlimited);
     }
-    PanelHost::setText(headerChild("healthbutton/healthlabel"),
-                       unlimited ? kUnlimitedText : std::to_string(energy));
+    PanelStage::setText(headerChild("healthbutton/healthlabel"),
+                        unlimited ? kUnlimitedText : std::to_string(energy));
 }
 
 void Main::showNormalCountdown(int seconds) {
-    PanelHost::setText(headerChild("Image_19/healthtimer/min"), PanelHost::twoDigits(seconds / 60));
-    PanelHost::setText(headerChild("Image_19/healthtimer/second"),
-                       PanelHost::twoDigits(seconds % 60));
+    PanelStage::setText(headerChild("Image_19/healthtimer/min"),
+                        PanelStage::twoDigits(seconds / 60));
+    PanelStage::setText(headerChild("Image_19/healthtimer/second"),
+                        PanelStage::twoDigits(seconds % 60));
 }
 
 void Main::showBuffCountdown(int seconds) {
     const std::string timer = "Image_19/healthtimer24hours/";
-    PanelHost::setText(headerChild(timer + "AtlasLabel_24"), PanelHost::twoDigits(seconds / 3600));
-    PanelHost::setText(headerChild(timer + "AtlasLabel_24_0"),
-                       PanelHost::twoDigits(seconds % 3600 / 60));
-    PanelHost::setText(headerChild(timer + "AtlasLabel_24_1"), PanelHost::twoDigits(seconds % 60));
+    PanelStage::setText(headerChild(timer + "AtlasLabel_24"),
+                        PanelStage::twoDigits(seconds / 3600));
+    PanelStage::setText(headerChild(timer + "AtlasLabel_24_0"),
+                        PanelStage::twoDigits(seconds % 3600 / 60));
+    PanelStage::setText(headerChild(timer + "AtlasLabel_24_1"),
+                        PanelStage::twoDigits(seconds % 60));
 }
 
 void Main::onSceneEnter() {
@@ -224,7 +227,7 @@ void Main::onSceneEnter() {
     if (!options->getWidget() && _scene) {
         options->isHavePause(false);
         if (engine::Widget* bar = options->getUI(kOptionsLayout)) {
-            PanelHost::place(bar, _scene.get(), 20, kOptionsTag);
+            PanelStage::place(bar, _scene.get(), 20, kOptionsTag);
         }
     }
     scrollToLevel();
@@ -269,10 +272,10 @@ void Main::flyReward(const engine::Vec2& from, engine::Widget* label, int tag, i
     if (!label || !_scene) {
         return;
     }
-    PanelHost::setText(label, std::to_string(shownValue));
+    PanelStage::setText(label, std::to_string(shownValue));
     engine::RefPtr<engine::Widget> target(label);
     auto landed = engine::CallFunc::create([target, trueValue](engine::Node* particle) {
-        PanelHost::setText(target.get(), std::to_string(trueValue));
+        PanelStage::setText(target.get(), std::to_string(trueValue));
         particle->removeFromParent();
     });
     engine::RefPtr<engine::ParticleSystem> particle =
@@ -338,6 +341,6 @@ void Main::scrollToLevel() {
     engine::Vec2 target =
         next ? (next->getPosition() + before->getPosition()) * 0.5f : before->getPosition();
     target = target + engine::Vec2(46, 0);
-    const float low = PanelHost::winSize().height * 4 / 7;
+    const float low = PanelStage::winSize().height * 4 / 7;
     _scrollView->jumpToPoint(target.y > low + 60 ? target.y + 60 - low : 0.0f);
 }

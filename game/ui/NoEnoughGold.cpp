@@ -1,10 +1,10 @@
 #include "game/ui/NoEnoughGold.h"
 
 #include "game/economy/PaymentManager.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 void NoEnoughGold::show() {
-    PanelHost::open(*getInstance(), kLayout, kZOrder);
+    PanelStage::open(*getInstance(), kLayout, kZOrder);
 }
 
 void NoEnoughGold::getUIChildren(engine::Widget* root) {

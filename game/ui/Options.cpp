@@ -4,7 +4,7 @@
 #include "engine/ui/LayoutAnimationSet.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/ui/Help.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 #include "game/ui/Pause.h"
 #include "game/ui/ScreenHooks.h"
 

@@ -5,11 +5,11 @@
 #include "game/flow/EnterFightEvent.h"
 #include "game/flow/GoMainEvent.h"
 #include "game/ui/BuyHealth.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 #include "game/ui/ScreenHooks.h"
 
 void Pause::show() {
-    PanelHost::open(*getInstance(), kLayout);
+    PanelStage::open(*getInstance(), kLayout);
 }
 
 void Pause::getUIChildren(engine::Widget* root) {

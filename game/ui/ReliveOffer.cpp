@@ -8,7 +8,7 @@
 #include "game/economy/Money.h"
 #include "game/economy/ReliveEvent.h"
 #include "game/flow/FightProcessOverEvent.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 #include "game/ui/ScreenHooks.h"
 
 namespace {
@@ -29,7 +29,7 @@ std::string goldPrice() {
 } // namespace
 
 void ReliveOffer::fillChildren() {
-    PanelHost::setText(child(_priceLabel), isSoldForMoney() ? " " : goldPrice());
+    PanelStage::setText(child(_priceLabel), isSoldForMoney() ? " " : goldPrice());
 }
 
 bool ReliveOffer::letGoldEventHappen() {

@@ -7,11 +7,11 @@
 #include "game/battle/model/Level.h"
 #include "game/core/ui/LabelScrollHelper.h"
 #include "game/ui/GiftBoxFree.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 #include "game/ui/ScreenHooks.h"
 
 void Success::show() {
-    PanelHost::open(*getInstance(), kLayout);
+    PanelStage::open(*getInstance(), kLayout);
 }
 
 engine::Widget* Success::star(int k) const {
@@ -29,10 +29,10 @@ void Success::getUIChildren(engine::Widget* root) {
     _score = battle ? battle->getScore() : 0;
     bindButton("node/close", [this] { close(0); });
     bindButton("node/background/next", [this] { close(1); });
-    PanelHost::setText(child("node/title/titlelevel"), std::to_string(_levelId - 10000));
-    PanelHost::setText(child("node/background/nowscore"), "0");
-    PanelHost::setText(child("node/background/highestscor"),
-                       std::to_string(level ? level->getMaxScore() : 0));
+    PanelStage::setText(child("node/title/titlelevel"), std::to_string(_levelId - 10000));
+    PanelStage::setText(child("node/background/nowscore"), "0");
+    PanelStage::setText(child("node/background/highestscor"),
+                        std::to_string(level ? level->getMaxScore() : 0));
     if (engine::Widget* bottom = child("node/bottom")) {
         bottom->setVisible(level && level->getPrevioursStar() >= 1);
     }
@@ -46,7 +46,7 @@ void Success::windowInActionExecute() {
             s->setVisible(false);
         }
     }
-    PanelHost::playEffect(kWinSound);
+    PanelStage::playEffect(kWinSound);
 }
 
 void Success::windowInActionDoneExecute() {
@@ -83,7 +83,7 @@ void Success::showStar(int k) {
     engine::RefPtr<engine::Widget> target(s);
     engine::Director::getInstance()->getScheduler()->scheduleOnce(
         [target](float) {
-            PanelHost::playEffect(kStarSound);
+            PanelStage::playEffect(kStarSound);
             auto particle = engine::ParticleSystem::create(kStarParticle);
             if (particle && target->getParent()) {
                 particle->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

@@ -2,7 +2,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/scene/PercentProtocol.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 #include <algorithm>
 
@@ -13,15 +13,15 @@ void UnlockPanel::show(int totalStars, int neededStars) {
     }
     panel->_totalStars = totalStars;
     panel->_neededStars = neededStars;
-    PanelHost::open(*panel, kLayout, 0, kTag);
+    PanelStage::open(*panel, kLayout, 0, kTag);
 }
 
 void UnlockPanel::getUIChildren(engine::Widget* root) {
     beginBinding(root);
     _percent = 0;
     _targetPercent = _neededStars > 0 ? std::min(100, _totalStars * 100 / _neededStars) : 100;
-    PanelHost::setText(child("node/stars"), std::to_string(_totalStars));
-    PanelHost::setText(child("node/need"), std::to_string(_neededStars));
+    PanelStage::setText(child("node/stars"), std::to_string(_totalStars));
+    PanelStage::setText(child("node/need"), std::to_string(_neededStars));
     if (auto* bar = dynamic_cast<engine::PercentProtocol*>(child("node/barback/bar"))) {
         bar->setPercent(0);
     }

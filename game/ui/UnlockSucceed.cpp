@@ -1,7 +1,7 @@
 #include "game/ui/UnlockSucceed.h"
 
 #include "game/economy/PlayerLevelChangeEvent.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 void UnlockSucceed::show(int levelId) {
     UnlockSucceed* panel = getInstance();
@@ -9,13 +9,13 @@ void UnlockSucceed::show(int levelId) {
         return;
     }
     panel->_levelId = levelId;
-    PanelHost::open(*panel, kLayout);
+    PanelStage::open(*panel, kLayout);
 }
 
 void UnlockSucceed::getUIChildren(engine::Widget* root) {
     beginBinding(root);
     bindButton("node/continue", [this] {
-        PanelHost::playEffect(kUnlockSound);
+        PanelStage::playEffect(kUnlockSound);
         windowOutAction();
     });
     bindButton("node/close", [this] { windowOutAction(); });

@@ -20,7 +20,7 @@
 #include "game/ui/InputBlocker.h"
 #include "game/ui/LevelInfo.h"
 #include "game/ui/Main.h"
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 #include "game/ui/SelectButton.h"
 #include "game/ui/SelectLevel.h"
 #include "game/ui/UnlockPanel.h"

@@ -13,7 +13,7 @@ class BaseUI;
 // Where panels go and how they find their parts: the running scene, a panel's root centred in
 // the visible area, children by path or by name, labels filled with text, and the effects
 // played through the panel sound of the base.
-class PanelHost {
+class PanelStage {
 public:
     static constexpr int kNoTag = -1;
 

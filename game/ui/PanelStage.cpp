@@ -1,4 +1,4 @@
-#include "game/ui/PanelHost.h"
+#include "game/ui/PanelStage.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -11,16 +11,16 @@
 #include <algorithm>
 #include <cstdio>
 
-engine::Node* PanelHost::runningScene() {
+engine::Node* PanelStage::runningScene() {
     auto* scenes = engine::SceneManager::getInstanceIfAny();
     return scenes ? scenes->getRunningScene() : nullptr;
 }
 
-engine::Size PanelHost::winSize() {
+engine::Size PanelStage::winSize() {
     return engine::Director::getInstance()->getWinSize();
 }
 
-engine::Widget* PanelHost::open(BaseUI& panel, const std::string& layout, int zOrder, int tag) {
+engine::Widget* PanelStage::open(BaseUI& panel, const std::string& layout, int zOrder, int tag) {
     if (panel.getWidget()) {
         return nullptr;
     }
@@ -36,7 +36,7 @@ engine::Widget* PanelHost::open(BaseUI& panel, const std::string& layout, int zO
     return root;
 }
 
-void PanelHost::place(engine::Widget* root, engine::Node* parent, int zOrder, int tag) {
+void PanelStage::place(engine::Widget* root, engine::Node* parent, int zOrder, int tag) {
     const engine::Size win = winSize();
     const engine::Size size = root->getContentSize();
     root->setAnchorPoint(engine::Vec2(0, 0));
@@ -49,7 +49,7 @@ void PanelHost::place(engine::Widget* root, engine::Node* parent, int zOrder, in
     }
 }
 
-engine::Widget* PanelHost::find(engine::Widget* root, const std::string& pathOrName) {
+engine::Widget* PanelStage::find(engine::Widget* root, const std::string& pathOrName) {
     if (!root) {
         return nullptr;
     }
@@ -63,7 +63,7 @@ engine::Widget* PanelHost::find(engine::Widget* root, const std::string& pathOrN
     return found;
 }
 
-bool PanelHost::setText(engine::Widget* widget, const std::string& text) {
+bool PanelStage::setText(engine::Widget* widget, const std::string& text) {
     auto* label = dynamic_cast<engine::LabelProtocol*>(widget);
     if (!label) {
         return false;
@@ -72,13 +72,13 @@ bool PanelHost::setText(engine::Widget* widget, const std::string& text) {
     return true;
 }
 
-std::string PanelHost::twoDigits(int value) {
+std::string PanelStage::twoDigits(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d", std::max(0, value));
     return text;
 }
 
-void PanelHost::playEffect(const std::string& name) {
+void PanelStage::playEffect(const std::string& name) {
     if (BaseUI::hooks().playEffect) {
         BaseUI::hooks().playEffect(name);
     }
