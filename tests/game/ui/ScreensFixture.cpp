@@ -236,7 +236,12 @@ void ScreensTest::SetUp() {
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();
     ScreenHooks::install();
-    addLayouts();
+    if (useShippedLayouts) {
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {testing_support::sourceDir() + "/publish"});
+    } else {
+        addLayouts();
+    }
 }
 
 void ScreensTest::TearDown() {

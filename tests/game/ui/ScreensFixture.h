@@ -93,6 +93,8 @@ protected:
 
     // Set by a derived fixture's constructor to change the number of levels.
     int levelCount = 10;
+    // Set by a derived fixture's constructor to read the shipped layouts from publish/ui.
+    bool useShippedLayouts = false;
     // The platform row's commodities paid with money ("0": none).
     std::string goldToRmb = "0";
     engine::RecordingAudioEngine* audio = nullptr;
