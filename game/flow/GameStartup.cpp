@@ -1,13 +1,15 @@
 #include "game/flow/GameStartup.h"
 
 #include "game/battle/flow/BattleFlowSteps.h"
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/ui/Exit.h"
 #include "game/data/SaveDocumentManager.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/flow/GameFlowSteps.h"
 #include "game/flow/LaunchGameProcess.h"
+#include "game/tutorial/TeachManager.h"
+#include "game/ui/Tutorial.h"
 
 AppDelegate::StartupParts GameStartup::startupParts() {
     AppDelegate::StartupParts parts;
@@ -27,4 +29,8 @@ void GameStartup::installSubsystems() {
                                      [] { SoundAndMusicManager::getInstance(); });
     BattleFlowSteps::registerSteps();
     GameFlowSteps::registerSteps();
+}
+
+void GameStartup::installTutorial() {
+    TeachManager::getInstance()->setTextBoard(Tutorial::getInstance());
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/battle/flow/BattleEnterBattleEvent.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/model/Battle.h"
 #include "game/flow/EnterFightEvent.h"
 #include "game/flow/FightProcessOverEvent.h"
@@ -34,7 +35,7 @@ void ProcessStepEnterFight::excute() {
         stepToProcess<ProcessStepEnterFight>();
     });
     BattleEnterBattleEvent::create()->happen();
-    Battle::createInstance(_levelId);
+    BattleFlow::createInstance(_levelId);
     auto* scenes = engine::SceneManager::getInstance();
     scenes->popToRootScene();
     scenes->pushScene(FlowScreens::get().createBattleScene().get());

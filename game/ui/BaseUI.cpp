@@ -4,7 +4,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutAnimationSet.h"
-#include "game/battle/flow/BattlePauseEvent.h"
+#include "game/battle/model/BattlePauseEvent.h"
 #include "game/core/ui/LayoutUtil.h"
 #include "game/ui/PauseEvent.h"
 

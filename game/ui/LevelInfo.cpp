@@ -1,8 +1,8 @@
 #include "game/ui/LevelInfo.h"
 
 #include "engine/scene/Node.h"
-#include "game/battle/model/Level.h"
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/LevelTarget.h"
 #include "game/battle/model/LevelTargetRemove.h"
 #include "game/battle/model/LevelTargetScore.h"

@@ -10,7 +10,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/SingletonRef.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/core/EventCenter.h"
 #include "game/core/ui/LayoutUtil.h"
 #include "game/core/ui/UtilScrollView.h"

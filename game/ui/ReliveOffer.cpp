@@ -1,8 +1,8 @@
 #include "game/ui/ReliveOffer.h"
 
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleHost.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
 #include "game/data/CommodityData.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/economy/Money.h"
@@ -15,8 +15,7 @@ namespace {
 
 int battleState() {
     Battle* battle = Battle::getInstance();
-    ProcessBattle* process = battle ? battle->getProcess() : nullptr;
-    return process ? process->getState() : -1;
+    return battle ? battle->getHost().getBattleState() : -1;
 }
 
 // The gold price of a second chance, as the commodity table has it.
@@ -39,7 +38,7 @@ bool ReliveOffer::letGoldEventHappen() {
         return false;
     }
     if (battleState() == kStateLost) {
-        BattleStateChangeEvent::create(kStatePlaying)->happen();
+        BattleStateChangeEvent::create(Battle::kPlaying)->happen();
         ScreenHooks::refreshMoves();
     }
     return true;

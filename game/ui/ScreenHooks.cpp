@@ -1,8 +1,8 @@
 #include "game/ui/ScreenHooks.h"
 
 #include "engine/scene/Node.h"
+#include "game/battle/flow/Level.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/Level.h"
 #include "game/battle/model/LevelLimit.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/economy/EconomySeams.h"

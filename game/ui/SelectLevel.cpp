@@ -6,7 +6,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/SingletonRef.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/core/ui/UtilScrollView.h"
 #include "game/ui/LevelPositions.h"
 #include "game/ui/SelectButton.h"

@@ -4,10 +4,11 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/SceneManager.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
+#include "game/battle/flow/BattleFlow.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/Level.h"
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
 #include "game/core/AppDelegate.h"
 #include "game/core/ui/UtilScrollView.h"
 #include "game/data/PrototypeDataManager.h"
@@ -51,9 +52,9 @@ struct PanelEntry {
 };
 
 void inBattle(int levelId, int score, int state) {
-    if (Battle* battle = Battle::createInstance(levelId)) {
+    if (Battle* battle = BattleFlow::createInstance(levelId)) {
         battle->setScore(score);
-        BattleStateChangeEvent::create(state)->happen();
+        BattleStateChangeEvent::create(static_cast<Battle::BattleState>(state))->happen();
     }
 }
 

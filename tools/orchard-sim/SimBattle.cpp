@@ -1,19 +1,20 @@
 #include "SimBattle.h"
 
 #include "GeneratedLevelRules.h"
+#include "StrongBot.h"
 #include "engine/base/Director.h"
-#include "game/battle/flow/BattleComboChangeEvent.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleMoveSearch.h"
 #include "game/battle/flow/BattleOverEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepRerangeFruits.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleComboChangeEvent.h"
 #include "game/battle/model/BattleControl.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/model/Grid.h"
 #include "game/core/Random.h"
 
@@ -34,6 +35,28 @@ std::string SimBattle::Result::toJson() const {
     return out.str();
 }
 
+bool SimBattle::botByName(const std::string& name, Bot& bot) {
+    for (Bot candidate : {Bot::kRandom, Bot::kGreedy, Bot::kStrong}) {
+        if (name == botName(candidate)) {
+            bot = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* SimBattle::botName(Bot bot) {
+    switch (bot) {
+    case Bot::kRandom:
+        return "random";
+    case Bot::kGreedy:
+        return "greedy";
+    case Bot::kStrong:
+        return "strong";
+    }
+    return "";
+}
+
 SimBattle::SimBattle(Options options)
     : _options(std::move(options)), _botRandom(static_cast<unsigned>(_options.seed)) {}
 
@@ -51,12 +74,10 @@ void SimBattle::setReplayMode() const {
 
 Battle* SimBattle::startBattle() {
     if (!_options.generated) {
-        return Battle::createInstance(_options.levelId);
+        return BattleFlow::createInstance(_options.levelId);
     }
-    auto rules = engine::makeAutoreleased<GeneratedLevelRules>(
-        _options.levelId, _options.moves, _options.targetScore, _options.colours);
-    rules->installCellSupply();
-    return Battle::createInstanceWithRules(rules);
+    return Battle::createInstance(engine::makeAutoreleased<GeneratedLevelRules>(
+        _options.levelId, _options.moves, _options.targetScore, _options.colours));
 }
 
 SimBattle::Result SimBattle::play() {
@@ -129,7 +150,6 @@ void SimBattle::end() {
         Battle::destoryInstance();
         engine::Director::getInstance()->mainLoop(kFrame);
     }
-    BattleSeams::resetHooks();
     ReplayManager::setReplayFilePath("");
 }
 
@@ -166,7 +186,9 @@ void SimBattle::playBotMove() {
         return;
     }
     size_t chosen = 0;
-    if (_options.bot == Bot::kRandom) {
+    if (_options.bot == Bot::kStrong) {
+        chosen = StrongBot(*Battle::getInstance()).choose(moves);
+    } else if (_options.bot == Bot::kRandom) {
         chosen = std::uniform_int_distribution<size_t>(0, moves.size() - 1)(_botRandom);
     } else {
         auto best = std::max_element(moves.begin(), moves.end(), [](const auto& a, const auto& b) {

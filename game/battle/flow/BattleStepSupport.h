@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/model/BattleModelTypes.h"
+#include "game/battle/model/Battle.h"
 
 #include <functional>
 #include <vector>
@@ -21,7 +21,7 @@ public:
     static Battle* battle();
     // The battle process of the running battle (every sub-process uses its action manager).
     static ProcessBattle* process();
-    static int battleState();
+    static Battle::BattleState battleState();
 
     // Runs `then` when the battle's registered animations are over (at once when none are,
     // or when no battle runs). A continuation whose step is no longer the current step of its

@@ -1,11 +1,11 @@
 #include "game/battle/flow/ProcessStepCheckMoveAreaRemoveable.h"
 
-#include "game/battle/flow/BattleEffectiveExchangeCellEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessStepCancelMove.h"
 #include "game/battle/flow/ProcessStepRemoveGroups.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleEffectiveExchangeCellEvent.h"
 #include "game/battle/model/FruitGroup.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"

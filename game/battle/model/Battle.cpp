@@ -4,27 +4,23 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleLevelRules.h"
-#include "game/battle/flow/ProcessBattle.h"
-
 #include "game/battle/model/BattleControl.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleHost.h"
 #include "game/battle/model/FruitGroupLine.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
 #include "game/battle/model/SpecialFruit.h"
 #include "game/core/Event.h"
+#include "game/core/Process.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 engine::SingletonRef<Battle> s_battle;
-// The battle state of the end-of-level harvest, in which every special fruit goes off.
-constexpr int kStateHarvest = 2;
 } // namespace
 
-Battle::Battle() = default;
+Battle::Battle(RefPtr<BattleHost> host) : _host(std::move(host)) {}
 
 Battle::~Battle() {
     for (auto& event : _delayedEvents) {
@@ -46,9 +42,52 @@ Battle* Battle::getInstance() {
     return s_battle.get();
 }
 
-Battle* Battle::createInstanceForBoard() {
+BattleHost* Battle::getRunningHost() {
+    Battle* battle = s_battle.get();
+    return battle ? battle->_host.get() : nullptr;
+}
+
+Battle* Battle::createInstanceForBoard(RefPtr<BattleHost> host) {
     destoryInstance();
-    return s_battle.getOrCreate([] { return new Battle; });
+    if (!host) {
+        ORCHARD_LOGE("Battle", "a battle needs a host");
+        return nullptr;
+    }
+    return s_battle.getOrCreate([&host] { return new Battle(std::move(host)); });
+}
+
+Battle* Battle::createInstance(RefPtr<BattleHost> host) {
+    Battle* battle = createInstanceForBoard(std::move(host));
+    if (battle) {
+        battle->init();
+    }
+    return battle;
+}
+
+void Battle::init() {
+    if (_isStarted) {
+        return;
+    }
+    _isStarted = true;
+    RefPtr<BattleHost> host(_host);
+    host->startBattle(*this);
+}
+
+void Battle::setProcess(RefPtr<Process_NS::Process> process) {
+    _process = std::move(process);
+    if (_process) {
+        _process->setDelegate(this);
+    }
+}
+
+void Battle::releaseBattleFlow() {
+    _host->endBattle(*this);
+    if (RefPtr<Process_NS::Process> process = std::move(_process)) {
+        process->setDelegate(nullptr);
+        process->stop();
+        process->clean();
+    }
+    _control = nullptr;
 }
 
 void Battle::destoryInstance() {
@@ -97,18 +136,20 @@ void Battle::happenLater(Event_NS::Event* event, float delay) {
     if (!battle || delay <= 0.0f) {
         return;
     }
+    battle->hasPendingDelayedEvents();
+    battle->_delayedEvents.push_back(std::move(keep));
+}
+
+bool Battle::hasPendingDelayedEvents() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    auto& pending = battle->_delayedEvents;
-    pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                 [scheduler](const RefPtr<Event_NS::Event>& e) {
-                                     return !scheduler->isScheduled("onTimerFinish", e.get());
-                                 }),
-                  pending.end());
-    pending.push_back(std::move(keep));
+    std::erase_if(_delayedEvents, [scheduler](const RefPtr<Event_NS::Event>& e) {
+        return !scheduler->isScheduled("onTimerFinish", e.get());
+    });
+    return !_delayedEvents.empty();
 }
 
 int Battle::getBattleStar() const {
-    return BattleSeams::starByScore(_score);
+    return _host->getStarByScore(_score);
 }
 
 SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
@@ -119,7 +160,7 @@ SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
         if (!special) {
             continue;
         }
-        if (BattleSeams::battleState() == kStateHarvest) {
+        if (_host->getBattleState() == kHarvest) {
             return special;
         }
         if (!special->getRegularGroup() && !special->getIsInitalCall()) {

@@ -1,7 +1,7 @@
 #include "game/battle/model/Grid.h"
 
-#include "game/battle/flow/BattleFruitSwallowedEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleFruitSwallowedEvent.h"
 #include "game/battle/model/Block.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Gate.h"

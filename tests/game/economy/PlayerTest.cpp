@@ -3,8 +3,7 @@
 
 #include "engine/base/Director.h"
 #include "game/battle/flow/BattleEnterBattleEvent.h"
-#include "game/battle/model/BattlePlayerSeams.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/flow/LevelBattleHost.h"
 #include "game/core/TimerManager.h"
 #include "game/data/SaveManager.h"
 #include "game/economy/Activity.h"
@@ -153,18 +152,12 @@ TEST_F(PlayerTest, EveryChangeIsSavedWithoutBeingAskedTo) {
     EXPECT_EQ(ActivityManager::getInstance()->getActivityById(1)->getProgress(), 1);
 }
 
-// The battle's entry event reaches the player through the battle's seams, wired as the game
-// wires them.
+// The battle's entry event reaches the player, and the game's battle host hands the items a
+// battle uses to the player.
 class BattleEntryTest : public PlayerTest {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        BattlePlayerSeams::install();
-    }
-    void TearDown() override {
-        BattleSeams::resetHooks();
-        PlayerTest::TearDown();
-    }
+    // The player's side of the game's host needs no level.
+    RefPtr<LevelBattleHost> host = LevelBattleHost::create(nullptr);
 };
 
 TEST_F(BattleEntryTest, EnteringCostsOneEnergyAndStartsTheClockAtTheMaximum) {
@@ -175,9 +168,9 @@ TEST_F(BattleEntryTest, EnteringCostsOneEnergyAndStartsTheClockAtTheMaximum) {
 
 TEST_F(BattleEntryTest, ItemsUsedInBattleComeOffThePlayerAndAreReported) {
     int before = itemCount(Item::kScoop);
-    BattleSeams::changePlayerItemCount(Item::kScoop, -1);
+    host->changePlayerItemCount(Item::kScoop, -1);
     EXPECT_EQ(itemCount(Item::kScoop), before - 1);
-    BattleSeams::reportItemUse(Item::kScoop);
+    host->reportItemUse(Item::kScoop);
     ASSERT_FALSE(analytics.empty());
     EXPECT_NE(analytics.back().find("useItem"), std::string::npos) << analytics.back();
 }

@@ -8,9 +8,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/LevelManager.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/Constant.h"
 #include "game/core/EventCenter.h"
@@ -33,6 +33,7 @@
 #include "game/flow/LaunchGameProcess.h"
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/ui/Tutorial.h"
 
 #include <chrono>
 #include <thread>
@@ -84,6 +85,7 @@ void FlowFixture::tearDownSession() {
     engine::PoolManager::getInstance().getCurrentPool().clear();
     Battle::destoryInstance();
     ReplayManager::destroyInstance();
+    Tutorial::deleteInstance();
     TeachManager::destoryInstance();
     PaymentManager::destroyInstance();
     ActivityManager::destroyInstance();

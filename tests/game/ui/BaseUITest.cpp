@@ -5,7 +5,7 @@
 #include "engine/scene/StageFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutAnimationSet.h"
-#include "game/battle/flow/BattlePauseEvent.h"
+#include "game/battle/model/BattlePauseEvent.h"
 #include "game/core/EventCenter.h"
 #include "game/core/ui/LayoutUtil.h"
 #include "game/ui/PauseEvent.h"

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 using namespace screens_test;
@@ -176,12 +177,16 @@ TEST_F(PanelFitTest, NoButtonOrTextOfAPanelLiesOffScreen) {
             Battle::destoryInstance();
         }
     }
+    std::string list;
+    for (const auto& name : missing) {
+        list += " " + name;
+    }
+    if (missing.size() == std::size(cases)) {
+        GTEST_SKIP() << "no panel layout shipped yet";
+    }
     if (!missing.empty()) {
-        std::string list;
-        for (const auto& name : missing) {
-            list += " " + name;
-        }
-        GTEST_SKIP() << "not shipped yet:" << list;
+        RecordProperty("not_shipped", list);
+        std::printf("layouts not shipped yet, not checked:%s\n", list.c_str());
     }
 }
 

@@ -3,12 +3,12 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/ui/ImageView.h"
-#include "game/battle/flow/BattlePauseEvent.h"
-#include "game/battle/flow/ProcessBattle.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/Level.h"
+#include "game/battle/model/BattleHost.h"
+#include "game/battle/model/BattlePauseEvent.h"
 #include "game/battle/model/LevelLimitMovement.h"
-#include "game/battle/model/LevelManager.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/PlayerLevelChangeEvent.h"
 #include "game/flow/EnterFightEvent.h"
@@ -292,7 +292,7 @@ TEST_F(PanelFlowTest, TheMovesOfferSoldForGoldResumesPlayOrOpensTheGoldPanel) {
     EXPECT_FALSE(BuyMove::getInstance()->isBuilt());
     EXPECT_EQ(gold(), 60);
     EXPECT_GT(limit->getReminderStep(), movesBefore);
-    EXPECT_EQ(Battle::getInstance()->getProcess()->getState(), 1);
+    EXPECT_EQ(Battle::getInstance()->getHost().getBattleState(), Battle::kPlaying);
     EXPECT_TRUE(log.lines.empty()); // No end of the battle.
 }
 

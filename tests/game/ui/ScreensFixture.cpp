@@ -5,11 +5,12 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/EventDispatcher.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleFlowSteps.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/Level.h"
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/Constant.h"
 #include "game/core/Random.h"
@@ -414,12 +415,12 @@ void ScreensTest::setStar(int levelId, int star) {
 }
 
 void ScreensTest::startBattle(int levelId, int state) {
-    ASSERT_NE(Battle::createInstance(levelId), nullptr);
+    ASSERT_NE(BattleFlow::createInstance(levelId), nullptr);
     setBattleState(state);
 }
 
 void ScreensTest::setBattleState(int state) {
-    BattleStateChangeEvent::create(state)->happen();
+    BattleStateChangeEvent::create(static_cast<Battle::BattleState>(state))->happen();
 }
 
 } // namespace screens_test

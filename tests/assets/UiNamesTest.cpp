@@ -1,0 +1,132 @@
+// Every picture the interface's code asks for by a fixed or built name, and every picture a
+// layout file names, exists under publish/ and decodes with our reader; digit strips hold
+// twelve glyphs ("0" to "9", then ":" and ";") of the size their labels are made with.
+#include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+std::string publish() {
+    return testing_support::sourceDir() + "/publish/";
+}
+
+std::optional<Image> load(const std::string& name) {
+    std::ifstream in(publish() + name, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return Image::decode(bytes.str(), name);
+}
+
+// Names as the screens build them: level buttons by state, map tiles by number, gift
+// pictures by their data names (under "ui/" as the result panels prefix them).
+std::vector<std::string> fixedPictures() {
+    std::vector<std::string> names = {"ui/button_LevelPoint-2.png",
+                                      "ui/button_LevelPoint0.png",
+                                      "ui/button_LevelPoint1.png",
+                                      "ui/button_LevelPoint2.png",
+                                      "ui/button_LevelPoint3.png",
+                                      "ui/pic_LevelSelectLock.png",
+                                      "ui/pic_LevelSelectStar1.png",
+                                      "ui/pic_LevelSelectStar2.png",
+                                      "ui/pic_LevelSelectStar3.png",
+                                      "ui/pic_LevelSelectCloud.png",
+                                      "ui/circle.png",
+                                      "ui/testbg.png"};
+    for (int tile = 0; tile <= 8; ++tile) {
+        names.push_back("ui/bg_LevelSelect" + std::to_string(tile) + ".png");
+    }
+    return names;
+}
+
+TEST(UiNamesTest, EveryFixedPictureExistsAndDecodes) {
+    for (const std::string& name : fixedPictures()) {
+        std::optional<Image> image = load(name);
+        ASSERT_TRUE(image.has_value()) << name;
+        EXPECT_FALSE(image->empty()) << name;
+    }
+}
+
+struct Strip {
+    const char* name;
+    int glyphWidth;
+    int glyphHeight;
+};
+
+TEST(UiNamesTest, DigitStripsHoldTwelveGlyphsOfTheirLabelsSize) {
+    const Strip strips[] = {
+        {"ui/number_LevelPoint-2.png", 26, 29}, {"ui/number_LevelPoint0.png", 26, 29},
+        {"ui/number_LevelPoint1.png", 26, 29},  {"ui/number_LevelPoint2.png", 26, 29},
+        {"ui/number_LevelPoint3.png", 26, 29},  {"images/number_ScorePop.png", 15, 22}};
+    for (const Strip& s : strips) {
+        std::optional<Image> image = load(s.name);
+        ASSERT_TRUE(image.has_value()) << s.name;
+        EXPECT_EQ(image->getWidth(), 12 * s.glyphWidth) << s.name;
+        EXPECT_EQ(image->getHeight(), s.glyphHeight) << s.name;
+        // Each glyph, the two halves of the sign included, draws something.
+        for (int g = 0; g < 12; ++g) {
+            int opaque = 0;
+            for (int y = 0; y < s.glyphHeight; ++y) {
+                for (int x = g * s.glyphWidth; x < (g + 1) * s.glyphWidth; ++x) {
+                    opaque += (image->getPixel(x, y) & 0xff) > 128;
+                }
+            }
+            EXPECT_GT(opaque, s.glyphWidth * s.glyphHeight / 10) << s.name << " glyph " << g;
+        }
+    }
+}
+
+void collectPictures(const rapidjson::Value& v, std::set<std::string>& out) {
+    static const std::set<std::string> keys = {"image",    "normal",          "pressed",
+                                               "disabled", "charMap",         "background",
+                                               "cross",    "backgroundImage", "backgroundSelected"};
+    if (v.IsObject()) {
+        for (const auto& m : v.GetObject()) {
+            if (m.value.IsString() && keys.count(m.name.GetString()) &&
+                m.value.GetStringLength() > 0) {
+                out.insert(m.value.GetString());
+            } else {
+                collectPictures(m.value, out);
+            }
+        }
+    } else if (v.IsArray()) {
+        for (const auto& e : v.GetArray()) {
+            collectPictures(e, out);
+        }
+    }
+}
+
+TEST(UiNamesTest, EveryPictureALayoutNamesExistsAndDecodes) {
+    std::set<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(publish() + "ui")) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        rapidjson::Document doc;
+        ASSERT_FALSE(doc.Parse(text.str().c_str()).HasParseError()) << entry.path();
+        collectPictures(doc, pictures);
+    }
+    EXPECT_GT(pictures.size(), 0u);
+    for (const std::string& name : pictures) {
+        std::optional<Image> image = load(name);
+        EXPECT_TRUE(image.has_value() && !image->empty()) << name;
+    }
+}
+
+} // namespace
