@@ -24,6 +24,7 @@
 #include "game/ui/Failed.h"
 #include "game/ui/GiftBox.h"
 #include "game/ui/GiftBoxFree.h"
+#include "game/ui/Help.h"
 #include "game/ui/InputBlocker.h"
 #include "game/ui/LevelInfo.h"
 #include "game/ui/Loading.h"
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace screens_test;
@@ -445,6 +447,42 @@ TEST_F(PanelFlowTest, ClosingTheGoldShopWithoutBuyingHoldsInputBrieflyAndBuyingP
     settle();
     EXPECT_EQ(platform.paid, std::vector<std::string>{"G30"});
     EXPECT_FALSE(BuyGold::getInstance()->isBuilt());
+}
+
+TEST_F(PanelFlowTest, AThreeStarWinShowsItsStarsWithTheirSoundAndRollsTheScore) {
+    startBattle(10001, 4);
+    Battle::getInstance()->setScore(3500);
+    Success::show();
+    wait(0.15f); // In-animation running: the stars are hidden, the win sound has played.
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FALSE(
+            visible(Success::getInstance()->child("node/background/star" + std::to_string(k))));
+    }
+    EXPECT_TRUE(played("105_win.mp3"));
+    wait(2.0f);
+    EXPECT_EQ(Success::getInstance()->getStarCount(), 3);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_TRUE(
+            visible(Success::getInstance()->child("node/background/star" + std::to_string(k))));
+    }
+    const auto effects = audio->namesOf("effect");
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "soundAndMusic/101_win_a_star.mp3"), 3);
+    EXPECT_EQ(text(Success::getInstance()->child("node/background/nowscore")), "3500");
+}
+
+TEST_F(PanelFlowTest, HelpTurnsItsThreePagesAndClosesOnTheLast) {
+    Help::show();
+    settle();
+    Help* help = Help::getInstance();
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_EQ(help->getPage(), page);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(visible(help->child("help" + std::to_string(k))), k == page) << page;
+        }
+        tap(help->child("continue"));
+        settle();
+    }
+    EXPECT_FALSE(help->isBuilt());
 }
 
 } // namespace
