@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/BaseUI.h"
+#include "game/ui/PanelHost.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -79,7 +80,5 @@ std::string PanelStage::twoDigits(int value) {
 }
 
 void PanelStage::playEffect(const std::string& name) {
-    if (BaseUI::hooks().playEffect) {
-        BaseUI::hooks().playEffect(name);
-    }
+    PanelHost::get().playEffect(name);
 }

@@ -5,10 +5,10 @@
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/LevelLimit.h"
 #include "game/battle/view/SoundAndMusicManager.h"
-#include "game/economy/EconomySeams.h"
-#include "game/ui/BaseUI.h"
+#include "game/economy/EconomyScreens.h"
 #include "game/ui/Loading.h"
 #include "game/ui/NoEnoughGold.h"
+#include "game/ui/PanelHost.h"
 #include "game/ui/PanelScreens.h"
 #include "game/ui/SelectLevel.h"
 
@@ -22,38 +22,49 @@ void call(const std::function<void()>& hook) {
     }
 }
 
-} // namespace
-
-void ScreenHooks::install() {
-    EconomySeams::Hooks& economy = EconomySeams::hooks();
-    economy.showNoEnoughGold = [] { NoEnoughGold::show(); };
-    economy.showLoading = [] { Loading::show(); };
-    economy.exitLoading = [] { Loading::getInstance()->exit(); };
-    economy.updateCloud = [] {
+// The economy's panels and the map's cloud.
+class GameEconomyScreens : public EconomyScreens {
+public:
+    void showNoEnoughGold() override { NoEnoughGold::show(); }
+    void showLoading() override { Loading::show(); }
+    void exitLoading() override { Loading::getInstance()->exit(); }
+    void updateCloud() override {
         if (SelectLevel* map = SelectLevel::getInstanceIfAny()) {
             map->updateCloud();
         }
-    };
-    BaseUI::Hooks& panels = BaseUI::hooks();
-    panels.playEffect = [](const std::string& effect) {
+    }
+};
+
+// The panel sound through the sound manager, and the limit of the level being played.
+class GamePanelHost : public PanelHost {
+public:
+    void playEffect(const std::string& effect) override {
         SoundAndMusicManager::getInstance()->playEffect(effect);
-    };
-    panels.levelLimitType = runningLevelLimitType;
+    }
+    bool isRunningLevelTimeLimited() override {
+        return ScreenHooks::runningLevelLimitType() == LevelLimit::kTime;
+    }
+};
+
+GameEconomyScreens s_economyScreens;
+GamePanelHost s_panelHost;
+
+} // namespace
+
+void ScreenHooks::install() {
+    EconomyScreens::install(&s_economyScreens);
+    PanelHost::install(&s_panelHost);
     FlowScreens::install(&PanelScreens::get());
     s_installed = true;
 }
 
 void ScreenHooks::uninstall() {
-    EconomySeams::Hooks& economy = EconomySeams::hooks();
-    economy.showNoEnoughGold = nullptr;
-    economy.showLoading = nullptr;
-    economy.exitLoading = nullptr;
-    economy.updateCloud = nullptr;
-    BaseUI::resetHooks();
-    battleHud() = BattleHud();
     if (s_installed) {
+        EconomyScreens::install(nullptr);
+        PanelHost::install(nullptr);
         FlowScreens::install(nullptr);
     }
+    battleHud() = BattleHud();
     s_installed = false;
 }
 

@@ -11,10 +11,11 @@ class Node;
 // The one place where the screens plug into the layers below them, and where the battle's
 // head-up display plugs into the panels that frame a battle.
 //
-// install() fills what the economy and the panel base leave for screens: the not-enough-gold
-// and loading panels, the map's cloud, the panel sound through the sound manager and the
-// running level's limit type; and it installs the screens the game's flow shows (PanelScreens).
-// Start-up calls it once; uninstall() empties them again.
+// install() installs this layer's side of the interfaces below it: EconomyScreens (the
+// not-enough-gold and loading panels, the map's cloud), PanelHost (the panel sound through the
+// sound manager, whether the running level is time-limited) and FlowScreens (PanelScreens:
+// the cover, loading panel, map and results). The composition root calls it once at
+// start-up; uninstall() puts the headless defaults back.
 class ScreenHooks {
 public:
     // What the result and second-chance panels ask of the battle's HUD and item bar. Empty

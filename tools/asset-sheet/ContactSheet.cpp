@@ -210,6 +210,16 @@ void addAnimations(Builder& b, const std::string& publish, const ContactSheet::O
     }
 }
 
+// Banners and count-downs start hidden or transparent and are shown by their animations; the
+// sheet shows every widget of a layout as designed.
+void revealAll(Node* node) {
+    node->setVisible(true);
+    node->setOpacity(255);
+    for (const auto& child : node->getChildren()) {
+        revealAll(child.get());
+    }
+}
+
 void addLayouts(Builder& b, const std::string& publish, std::vector<ContactSheet::Cell>& cells) {
     b.heading("Layouts at design size");
     for (const std::string& file : filesUnder(publish, "ui", {".json"}, false)) {
@@ -217,6 +227,7 @@ void addLayouts(Builder& b, const std::string& publish, std::vector<ContactSheet
         if (!widget) {
             continue;
         }
+        revealAll(widget.get());
         Size design(720, 1280);
         auto holder =
             ClippingNode::create(LayerColor::create(kCell, design.width, design.height).get());

@@ -25,7 +25,6 @@
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/ConsumeManager.h"
 #include "game/economy/EconomyRegistration.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
 #include "game/flow/CoverAnimationDoneEvent.h"
@@ -100,7 +99,6 @@ void FlowFixture::tearDownSession() {
     EconomyRegistration::uninstall();
     SaveDocumentManager::clearSaveEventClasses();
     SaveDocumentManager::clearInitSteps();
-    EconomySeams::resetHooks();
     clearProcessStepRegistry();
     Timer_NS::TimerManager::destoryInstance();
     ThirdManager::destroyInstance();

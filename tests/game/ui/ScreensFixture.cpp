@@ -27,7 +27,6 @@
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/ConsumeManager.h"
 #include "game/economy/EconomyRegistration.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/Money.h"
 #include "game/economy/PaymentDataSource.h"
 #include "game/economy/PaymentManager.h"
@@ -289,7 +288,6 @@ void ScreensTest::TearDown() {
     EconomyRegistration::uninstall();
     SaveDocumentManager::clearSaveEventClasses();
     SaveDocumentManager::clearInitSteps();
-    EconomySeams::resetHooks();
     PrototypeDataManager::destoryInstance();
     ThirdManager::destroyInstance();
     Constant::destroyInstance();
