@@ -1,7 +1,9 @@
+#include "engine/base/Variant.h"
 #include "engine/io/FileUtils.h"
 #include "game/data/GiftBoxFreeData.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/ui/GiftBoxFree.h"
+#include "game/ui/LevelPositions.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,25 @@ TEST(ShippedDataTest, GiftPicturesAreNamedTheWayTheGiftPanelLooksThemUp) {
             << GiftBoxFree::kPictureFolder << gift->getPicName();
     }
     PrototypeDataManager::destoryInstance();
+}
+
+// The map places one button per shipped level and one beyond the last.
+TEST(ShippedDataTest, TheMapHasAPlaceForEveryShippedLevelAndOneMore) {
+    auto text =
+        engine::FileUtils::readFile(testing_support::sourceDir() + "/publish/data/Prototype.data");
+    ASSERT_TRUE(text);
+    PrototypeDataManager::getInstance()->loadFromEncodedString(*text);
+    const int levels = PrototypeDataManager::getInstance()->getDataEntityCountInTable("Level");
+    PrototypeDataManager::destoryInstance();
+    EXPECT_GT(levels, 0);
+    const engine::VariantMap places = engine::FileUtils::getInstance()->getValueMapFromFile(
+        testing_support::sourceDir() + "/publish/" + LevelPositions::kFile);
+    for (int number = 1; number <= levels + 1; ++number) {
+        auto it = places.find(std::to_string(number));
+        engine::Vec2 place;
+        EXPECT_TRUE(it != places.end() && LevelPositions::parse(it->second.asString(), place))
+            << "level number " << number;
+    }
 }
 
 } // namespace
