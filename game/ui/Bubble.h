@@ -11,7 +11,7 @@
 // of spray, and it is gone.
 class Bubble : public engine::Sprite {
 public:
-    static constexpr const char* kPicture = "publish/ui/pic_Bubble.png";
+    static constexpr const char* kPicture = "effects/bubble.png";
     static constexpr const char* kBreakSound = "718_bubble.mp3";
     static constexpr const char* kBreakParticle = "effects/bubbleBreak.plist";
 

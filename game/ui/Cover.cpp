@@ -1,5 +1,6 @@
 #include "game/ui/Cover.h"
 
+#include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/EventCenter.h"
@@ -28,6 +29,10 @@ engine::RefPtr<engine::Scene> Cover::createScene(const std::string& layoutFile) 
         this, [this](LoadDataStepOverEvent*) { onDataLoaded(); });
     if (engine::Widget* root = getUI(layoutFile)) {
         PanelStage::place(root, scene.get(), 0, PanelStage::kNoTag);
+    } else {
+        // Without its layout the cover has no opening to wait for; the launch goes on.
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            [](float) { CoverAnimationDoneEvent::create()->happen(); }, this, 0.0f, "coverDone");
     }
     addBubbles(scene.get());
     return scene;

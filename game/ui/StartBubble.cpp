@@ -2,6 +2,7 @@
 
 engine::RefPtr<StartBubble> StartBubble::create() {
     auto bubble = engine::makeAutoreleased<StartBubble>();
-    bubble->setTexture(kPicture);
+    bubble->setTexture(Bubble::kPicture);
+    bubble->setScale(kScale);
     return bubble;
 }

@@ -5,7 +5,8 @@
 // The bubble that starts the game: it breaks only once the data has loaded.
 class StartBubble : public Bubble {
 public:
-    static constexpr const char* kPicture = "publish/ui/pic_StartBubble.png";
+    // The cover's bubble picture, drawn larger.
+    static constexpr float kScale = 2.0f;
 
     static engine::RefPtr<StartBubble> create();
 

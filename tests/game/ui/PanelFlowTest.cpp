@@ -1,7 +1,10 @@
 #include "ScreensFixture.h"
 
 #include "engine/io/SettingsStore.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/LabelProtocol.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/ImageView.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/flow/LevelManager.h"
@@ -11,16 +14,19 @@
 #include "game/battle/model/LevelLimitMovement.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/PlayerLevelChangeEvent.h"
+#include "game/flow/CoverAnimationDoneEvent.h"
 #include "game/flow/EnterFightEvent.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/GoMainEventAndNext.h"
+#include "game/flow/LoadDataStepOverEvent.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/BuyItemShop.h"
 #include "game/ui/BuyMove.h"
 #include "game/ui/BuyScoop.h"
 #include "game/ui/BuyTime.h"
+#include "game/ui/Cover.h"
 #include "game/ui/Failed.h"
 #include "game/ui/GiftBox.h"
 #include "game/ui/GiftBoxFree.h"
@@ -483,6 +489,32 @@ TEST_F(PanelFlowTest, HelpTurnsItsThreePagesAndClosesOnTheLast) {
         settle();
     }
     EXPECT_FALSE(help->isBuilt());
+}
+
+TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
+    log.watch<CoverAnimationDoneEvent>("cover shown");
+    engine::RefPtr<engine::Scene> cover = Cover::getInstance()->createScene(Cover::kLayout);
+    engine::SceneManager::getInstance()->replaceScene(cover.get());
+    settle();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"cover shown"});
+    StartBubble* start = Cover::getInstance()->getStartBubble();
+    ASSERT_NE(start, nullptr);
+    auto tapBubble = [&] {
+        const engine::Vec2 at = start->getParent()->convertToWorldSpace(start->getPosition());
+        auto* input = engine::EventDispatcher::getInstance();
+        input->dispatchTouch(engine::TouchPhase::Began, 0, at);
+        input->dispatchTouch(engine::TouchPhase::Ended, 0, at);
+        frames(1);
+    };
+    engine::RefPtr<StartBubble> keep(start);
+    tapBubble();
+    EXPECT_FALSE(start->isBroken());
+    LoadDataStepOverEvent::create()->happen();
+    tapBubble();
+    EXPECT_TRUE(start->isBroken());
+    EXPECT_TRUE(played("718_bubble.mp3"));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"cover shown", "main"}));
+    Cover::deleteInstance();
 }
 
 } // namespace

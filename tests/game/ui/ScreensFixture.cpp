@@ -41,6 +41,7 @@
 #include "game/ui/BuyPineapple.h"
 #include "game/ui/BuyScoop.h"
 #include "game/ui/BuyTime.h"
+#include "game/ui/Cover.h"
 #include "game/ui/Failed.h"
 #include "game/ui/GiftBox.h"
 #include "game/ui/GiftBoxFree.h"
@@ -264,6 +265,7 @@ void ScreensTest::TearDown() {
     NoEnoughGold::deleteInstance();
     Loading::deleteInstance();
     Options::deleteInstance();
+    Cover::deleteInstance();
     Help::deleteInstance();
     Pause::deleteInstance();
     UnlockPanel::deleteInstance();
@@ -346,6 +348,7 @@ void ScreensTest::addLayouts() {
                          panelLayout({"buy6", "buy30", "buy128", "buy628", "close"}, {}));
     files->addMemoryFile("ui/NoEnoughGold.json", panelLayout({"buygold", "close"}, {}));
     files->addMemoryFile("ui/Loading.json", panelLayout({}, {}, {"node"}, {"loding"}));
+    files->addMemoryFile("ui/UICover_1.json", panelLayout({"soundbutton", "musicbutton"}, {}));
     files->addMemoryFile("ui/Pause.json", panelLayout({"continue", "again", "exit"}, {}));
     files->addMemoryFile("ui/Help.json", panelLayout({"continue"}, {}, {"help1", "help2", "help3"},
                                                      {"window_in2", "window_in3"}));
