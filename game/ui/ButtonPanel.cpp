@@ -1,6 +1,5 @@
 #include "game/ui/ButtonPanel.h"
 
-#include "engine/scene/Touch.h"
 #include "game/core/EventCenter.h"
 #include "game/ui/PanelStage.h"
 
@@ -18,23 +17,6 @@ void ButtonPanel::unseal() {
 
 engine::Widget* ButtonPanel::child(const std::string& pathOrName) const {
     return PanelStage::find(getWidget(), pathOrName);
-}
-
-bool ButtonPanel::click(const std::string& pathOrName) {
-    engine::Widget* target = child(pathOrName);
-    if (!target || !target->isTouchEnabled() || !target->isVisible()) {
-        return false;
-    }
-    engine::RefPtr<ButtonPanel> keep(this);
-    engine::RefPtr<engine::Widget> widget(target);
-    const engine::Vec2 centre = widget->convertToWorldSpace(
-        engine::Vec2(widget->getContentSize().width / 2, widget->getContentSize().height / 2));
-    engine::RefPtr<engine::Touch> touch = engine::makeAutoreleased<engine::Touch>(0, centre);
-    if (!widget->onTouchBegan(touch.get())) {
-        return false;
-    }
-    widget->onTouchEnded(touch.get());
-    return true;
 }
 
 void ButtonPanel::beginBinding(engine::Widget*) {

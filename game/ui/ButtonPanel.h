@@ -21,9 +21,6 @@ public:
     bool isBuilt() const { return getWidget() != nullptr; }
     // The bound button or child, null when the layout lacks it (with a log line).
     engine::Widget* child(const std::string& pathOrName) const;
-    // Clicks the bound button of that name as a finger would (tests, programmatic clicks);
-    // false when it is missing or untouchable.
-    bool click(const std::string& pathOrName);
 
 protected:
     using Handler = std::function<void()>;

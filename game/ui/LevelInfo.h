@@ -20,6 +20,7 @@ public:
     // Opens it on the running scene for that level (nothing while it is built).
     static void show(int levelId);
 
+    using BaseUI::getUI;
     engine::Widget* getUI(const std::string& layoutFile, int levelId);
     void getUIChildren(engine::Widget* root) override;
     void addToTeach() override;

@@ -37,7 +37,7 @@ bool ReliveOffer::letGoldEventHappen() {
     if (!event->getIsComsumeSuccess()) {
         return false;
     }
-    if (battleState() == kStateLost) {
+    if (battleState() == Battle::kLost) {
         BattleStateChangeEvent::create(Battle::kPlaying)->happen();
         ScreenHooks::refreshMoves();
     }

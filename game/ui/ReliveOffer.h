@@ -8,10 +8,6 @@
 // (4011 moves, 4012 time) or for gold (commodity 6). Bought, play resumes; closed without
 // buying, the battle ends lost.
 class ReliveOffer : public ShopPanel {
-public:
-    static constexpr int kStateLost = 3;
-    static constexpr int kStatePlaying = 1;
-
 protected:
     ReliveOffer(int limitType, int commodityKey, std::string buyButton, std::string priceLabel)
         : ShopPanel(std::move(buyButton), kOfferClose), _limitType(limitType),
