@@ -3,6 +3,7 @@
 // scheduler, actions, drawing, pool). The map's pictures come from publish/ where they exist;
 // a picture that is missing there is stood in for by a plain one of about its size, so that
 // every part of the map still costs what a real picture costs.
+#include "engine/anim/Armature.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/io/FileUtils.h"
@@ -26,6 +27,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +126,18 @@ void buildMap() {
         SelectLevel::getInstance()->getPointOfLevel(58).y);
 }
 
+// The draw calls of one frame with only the named parts of the map scene shown.
+int drawCallsWith(const std::vector<engine::Node*>& hidden) {
+    for (engine::Node* node : hidden) {
+        node->setVisible(false);
+    }
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    for (engine::Node* node : hidden) {
+        node->setVisible(true);
+    }
+    return engine::SceneManager::getInstance()->getRenderer().getLastFrameStats().drawCalls;
+}
+
 void BM_MapFrame_Null(benchmark::State& state) {
     buildMap();
     engine::Director* director = engine::Director::getInstance();
@@ -136,6 +150,22 @@ void BM_MapFrame_Null(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["quads"] = stats.quads;
     state.counters["buttons"] = SelectLevel::getInstance()->getButtonCount();
+    // Where the draw calls go: the scrolled map alone, without the header, the option bar,
+    // the leaves and the scarecrow.
+    std::vector<engine::Node*> around;
+    for (const auto& child : Main::getInstance()->getScene()->getChildren()) {
+        if (child.get() != Main::getInstance()->getScrollView()) {
+            around.push_back(child.get());
+        }
+    }
+    if (SelectLevel::getInstance()->getScarecrow()) {
+        around.push_back(SelectLevel::getInstance()->getScarecrow());
+    }
+    state.counters["map_only_draw_calls"] = drawCallsWith(around);
+    if (Main::getInstance()->getHeader()) {
+        state.counters["header_draw_calls"] =
+            stats.drawCalls - drawCallsWith({Main::getInstance()->getHeader()});
+    }
     engine::PoolManager::getInstance().getCurrentPool().clear();
 }
 BENCHMARK(BM_MapFrame_Null)->Unit(benchmark::kMicrosecond);
