@@ -98,17 +98,24 @@ def main():
     for file, document in sorted(lib.LAYOUTS.items()):
         with open(os.path.join(out, "ui", file), "w") as f:
             f.write(dumps(document))
+    pictures = all_pictures()
+    places, sheet_w, sheet_h = mapscreen.sheet_layout(pictures)
+    svg.reset_ids()
+    sheet = mapscreen.sheet_svg(pictures, places, sheet_w, sheet_h)
+    with open(os.path.join(out, "selectlevel.plist"), "wb") as f:
+        f.write(mapscreen.sheet_plist(places, sheet_w, sheet_h, SCALE))
     work = tempfile.mkdtemp(prefix="ui-svg-")
     try:
         # The SVG texts are made here, one after another (the ids they use are counted), and
         # rendered on at most six threads (the machine is shared).
-        jobs = [(name, w, h, svg_text(draw)) for name, (w, h, draw) in sorted(all_pictures().items())]
+        jobs = [(name, w, h, svg_text(draw)) for name, (w, h, draw) in sorted(pictures.items())]
+        jobs.append(("selectlevel.png", sheet_w, sheet_h, sheet))
         with ThreadPoolExecutor(max_workers=min(6, os.cpu_count() or 1)) as pool:
             for future in [pool.submit(render, n, w, h, t, out, work) for n, w, h, t in jobs]:
                 future.result()
     finally:
         shutil.rmtree(work)
-    print("ui: %d layouts, %d pictures" % (len(lib.LAYOUTS), len(all_pictures())))
+    print("ui: %d layouts, %d pictures and the map's sprite sheet" % (len(lib.LAYOUTS), len(pictures)))
     return 0
 
 

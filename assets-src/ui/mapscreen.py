@@ -160,8 +160,8 @@ def level_button(name, face, dark, rim, lock=False):
         cy = BUTTON_H - 75
         body = ('<ellipse cx="38" cy="%g" rx="24" ry="7" fill="#2f5a1a" opacity="0.35"/>' % (BUTTON_H - 8)
                 + '<rect x="32" y="%g" width="12" height="%g" rx="3" fill="#8a5a2b" stroke="#4a2a10" stroke-width="2.5"/>' % (cy + 20, BUTTON_H - cy - 28)
-                + svg.disc(38, cy, 34, rim, dark, 3)
-                + svg.disc(38, cy, 26, face, dark, 2.5))
+                + svg.disc(38, cy, 31, rim, dark, 3)
+                + svg.disc(38, cy, 24, face, dark, 2.5))
         if lock:
             body += place(icons.lock(), 22, BUTTON_H - 44, 32)
         return doc(BUTTON_W, BUTTON_H, body)
@@ -269,3 +269,53 @@ map_tiles()
 level_buttons()
 header()
 unlock_panels()
+
+
+# ---- The map's sprite sheet ("selectlevel.plist" with "selectlevel.png"): the level buttons'
+# pictures packed in one texture, in the property-list form sprite-sheet packers write
+# (format 2: each frame's rectangle "{{x,y},{w,h}}" in the texture's pixels).
+
+SHEET_FRAMES = ["ui/button_LevelPoint-2.png", "ui/pic_LevelSelectLock.png",
+                "ui/button_LevelPoint0.png", "ui/button_LevelPoint1.png",
+                "ui/button_LevelPoint2.png", "ui/button_LevelPoint3.png",
+                "ui/pic_LevelSelectStar1.png", "ui/pic_LevelSelectStar2.png",
+                "ui/pic_LevelSelectStar3.png", "ui/circle.png"]
+
+
+def sheet_layout(pictures, gap=2):
+    """Frames side by side in one row: name -> (x, y, w, h) in design units."""
+    x, places = gap, {}
+    for name in SHEET_FRAMES:
+        w, h = pictures[name][:2]
+        places[name] = (x, gap, w, h)
+        x += w + gap
+    height = max(h for (_, _, _, h) in places.values()) + 2 * gap
+    return places, x, height
+
+
+def sheet_svg(pictures, places, width, height):
+    """One SVG holding every frame's drawing at its place (ids stay distinct: the counter is
+    not reset between frames)."""
+    body = ""
+    for name, (x, y, w, h) in places.items():
+        inner = pictures[name][2]()
+        inner = inner[inner.index(">") + 1:inner.rindex("</svg>")]
+        body += '<svg x="%g" y="%g" width="%g" height="%g" viewBox="0 0 %g %g">%s</svg>' % (
+            x, y, w, h, w, h, inner)
+    return doc(width, height, body)
+
+
+def sheet_plist(places, width, height, scale):
+    import plistlib
+    frames = {}
+    for name, (x, y, w, h) in places.items():
+        s = lambda v: int(round(v * scale))
+        frames[name.split("/")[-1]] = {
+            "frame": "{{%d,%d},{%d,%d}}" % (s(x), s(y), s(w), s(h)),
+            "offset": "{0,0}", "rotated": False,
+            "sourceColorRect": "{{0,0},{%d,%d}}" % (s(w), s(h)),
+            "sourceSize": "{%d,%d}" % (s(w), s(h))}
+    meta = {"format": 2, "realTextureFileName": "selectlevel.png",
+            "textureFileName": "selectlevel.png",
+            "size": "{%d,%d}" % (width * scale, height * scale)}
+    return plistlib.dumps({"frames": frames, "metadata": meta}, sort_keys=True)
