@@ -46,9 +46,9 @@ def limit_plate():
             Image("Image_55", bg, pos=(w / 2, h / 2), touchable=True),
             Image("Image_57", clock, pos=(38, 112)),
             Text("title", "TIME", (102, 112), fontSize=22),
-            Atlas("minute", "01", "ui/num_moves.png", (48, 62), scale=0.8),
-            Image("colon", pics.colon(12, 34), pos=(w / 2, 62)),
-            Atlas("second", "30", "ui/num_moves.png", (128, 62), scale=0.8),
+            Atlas("minute", "01", "ui/num_time.png", (52, 62)),
+            Image("colon", pics.colon(12, 30, "#ffb13b", "#5a2000"), pos=(w / 2, 62)),
+            Atlas("second", "30", "ui/num_time.png", (124, 62)),
         ]),
     ])
 
@@ -121,8 +121,8 @@ def fight():
         anim("movenearlyout", track("limitpanel/move/moves", *pulse(None, 0.8)),
              track("limitpanel/move/title", key(0, "sineInOut", rotation=-4), key(0.4, "sineInOut", rotation=4),
                    key(0.8, rotation=-4)), loop=True),
-        anim("timenearlyout", track("limitpanel/time/minute", key(0, "sineInOut", scale=0.8), key(0.25, "sineInOut", scale=1.05), key(0.5, scale=0.8)),
-             track("limitpanel/time/second", key(0, "sineInOut", scale=0.8), key(0.25, "sineInOut", scale=1.05), key(0.5, scale=0.8)),
+        anim("timenearlyout", track("limitpanel/time/minute", key(0, "sineInOut", scale=1), key(0.25, "sineInOut", scale=1.25), key(0.5, scale=1)),
+             track("limitpanel/time/second", key(0, "sineInOut", scale=1), key(0.25, "sineInOut", scale=1.25), key(0.5, scale=1)),
              track("limitpanel/time/Image_57", key(0, rotation=-12), key(0.125, rotation=12), key(0.25, rotation=-12),
                    key(0.375, rotation=12), key(0.5, rotation=0)), loop=True),
         anim("limitpanel", track("limitpanel", key(0, "backOut", scale=0.7), key(0.35, scale=1))),

@@ -86,6 +86,26 @@ def render(name, w, h, text, out, work):
         f.write(data)
 
 
+MANIFEST = "ui/ui-generated.txt"
+
+
+def write_manifest(out, names):
+    """Lists what this build wrote, and removes what an earlier build wrote that is no longer
+    made, so a renamed picture leaves no stale file behind (other domains' files are never
+    touched: only names from the earlier list are removed)."""
+    path = os.path.join(out, MANIFEST)
+    if os.path.exists(path):
+        with open(path) as f:
+            old = [line.strip() for line in f if line.strip() and not line.startswith("#")]
+        for name in sorted(set(old) - set(names)):
+            stale = os.path.join(out, name)
+            if os.path.isfile(stale):
+                os.remove(stale)
+    with open(path, "w") as f:
+        f.write("# Files written by assets-src/ui/build; the next build removes those it no longer makes.\n")
+        f.write("".join(n + "\n" for n in names))
+
+
 def main():
     if len(sys.argv) < 2 or sys.argv[1] in ("-h", "--help"):
         print(__doc__)
@@ -115,6 +135,8 @@ def main():
                 future.result()
     finally:
         shutil.rmtree(work)
+    write_manifest(out, sorted(["ui/" + f for f in lib.LAYOUTS] + list(pictures) +
+                               ["selectlevel.plist", "selectlevel.png"]))
     print("ui: %d layouts, %d pictures and the map's sprite sheet" % (len(lib.LAYOUTS), len(pictures)))
     return 0
 
