@@ -62,7 +62,7 @@ def target_panels():
     def panel(name, children, visible=False):
         return Panel(name, pos=(-12, -12), pin=(1, 1), anchor=(1, 1), size=(w, h), visible=visible,
                      children=[Image("backimage" if name == "steppanel" else "plate", bg, pos=(w / 2, h / 2))]
-                     + [Text("title", "TARGET", (w / 2, 116), fontSize=20)] + children)
+                     + [Text("title", "TARGET", (w / 2, 123), fontSize=18)] + children)
 
     def frames(n):
         slot_w = 120
@@ -70,8 +70,11 @@ def target_panels():
         kids = []
         for k in range(1, n + 1):
             c = first + (k - 1) * slot_w
-            kids.append(Image("targetframe%d" % k, slot, pos=(c - 20, cy)))
-            kids.append(Atlas("targetnumber%d" % k, "25", "ui/num_target.png", (c + 40, cy - 16)))
+            # The count sits on the frame's lower right corner, like a badge, so four targets
+            # fit side by side.
+            kids.append(Image("targetframe%d" % k, slot, pos=(c - 14, cy - 2)))
+            kids.append(Atlas("targetnumber%d" % k, "25", "ui/num_target.png", (c + 30, cy - 34),
+                              zOrder=2))
         return kids
 
     star = pics.icon("star", 52)
