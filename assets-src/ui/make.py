@@ -106,6 +106,30 @@ def write_manifest(out, names):
         f.write("".join(n + "\n" for n in names))
 
 
+MIN_BUTTON = 88  # Design units a finger needs, both ways.
+
+
+def small_buttons(pictures):
+    """Buttons and check boxes drawn smaller than a finger, as "file: path WxH"."""
+    found = []
+    def walk(file, w, path, scale):
+        s = w.get("scale", 1)
+        sx, sy = (s, s) if not isinstance(s, list) else s
+        scale = (scale[0] * sx, scale[1] * sy)
+        name = path + "/" + w.get("name", "?") if path else w.get("name", "?")
+        if w.get("type") in ("Button", "CheckBox"):
+            pic = w.get("normal") or w.get("background")
+            size = w.get("size") or list(pictures[pic][:2])
+            bw, bh = size[0] * scale[0], size[1] * scale[1]
+            if bw < MIN_BUTTON or bh < MIN_BUTTON:
+                found.append("%s: %s %gx%g" % (file, name, bw, bh))
+        for c in w.get("children", []):
+            walk(file, c, name, scale)
+    for file, document in sorted(lib.LAYOUTS.items()):
+        walk(file, document["root"], "", (1, 1))
+    return found
+
+
 def main():
     if len(sys.argv) < 2 or sys.argv[1] in ("-h", "--help"):
         print(__doc__)
@@ -113,6 +137,10 @@ def main():
     out = sys.argv[1]
     if lib.CONTRAST_FAILURES:
         print("text below 4.5:1 contrast:\n  " + "\n  ".join(lib.CONTRAST_FAILURES), file=sys.stderr)
+        return 1
+    small = small_buttons(all_pictures())
+    if small:
+        print("buttons smaller than %d units:\n  %s" % (MIN_BUTTON, "\n  ".join(small)), file=sys.stderr)
         return 1
     os.makedirs(os.path.join(out, "ui"), exist_ok=True)
     for file, document in sorted(lib.LAYOUTS.items()):

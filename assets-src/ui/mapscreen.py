@@ -206,9 +206,9 @@ def cloud():
 
 def header():
     n_add, p_add = pics.round_button(88, "green", "plus")
-    health_plate = pics.plate(224, 84)
-    star_plate = pics.plate(176, 84)
-    gold_plate = pics.plate(250, 84)
+    health_plate = pics.plate(224, 88)
+    star_plate = pics.plate(176, 88)
+    gold_plate = pics.plate(250, 88)
     heart = pics.icon("heart", 56)
     timer = Image("Image_19", pics.plate(200, 56), pos=(120, -126), children=[
         Panel("healthtimer", pos=(0, 0), size=(200, 56), children=[
@@ -225,16 +225,16 @@ def header():
             Atlas("AtlasLabel_24_1", "59", "ui/num_timer.png", (162, 30))])])
     panel = Panel("titlebuttonpanel", pos=(0, -8), pin=(0.5, 1), anchor=(0.5, 1), size=(720, 96), children=[
         Image("healthbutton", health_plate, pos=(120, 48), children=[
-            Image("heart", heart, pos=(40, 44)),
-            Atlas("healthlabel", "10", "ui/num_header.png", (104, 42)),
-            Button("addhealth", n_add, pos=(188, 42), pressed=p_add, scale=0.8)]),
+            Image("heart", heart, pos=(40, 46)),
+            Atlas("healthlabel", "10", "ui/num_header.png", (102, 44)),
+            Button("addhealth", n_add, pos=(192, 44), pressed=p_add)]),
         Button("starbutton", star_plate, pos=(352, 48), children=[
-            Image("star", pics.icon("star", 56, "ui/icon_star_56.png"), pos=(42, 44)),
-            Atlas("starlabel", "45", "ui/num_header.png", (112, 42))]),
+            Image("star", pics.icon("star", 56, "ui/icon_star_56.png"), pos=(42, 46)),
+            Atlas("starlabel", "45", "ui/num_header.png", (112, 44))]),
         Image("goldbutton", gold_plate, pos=(587, 48), children=[
-            Image("coin", pics.icon("coin", 52), pos=(36, 44)),
-            Atlas("goldlabel", "1200", "ui/num_header.png", (110, 42)),
-            Button("addgold", n_add, pos=(206, 42), pressed=p_add, scale=0.8)]),
+            Image("coin", pics.icon("coin", 52), pos=(36, 46)),
+            Atlas("goldlabel", "1200", "ui/num_header.png", (110, 44)),
+            Button("addgold", n_add, pos=(206, 44), pressed=p_add)]),
         timer])
     layout("Main_1.json", root([panel]), [
         anim("window_in", track("titlebuttonpanel", key(0, "backOut", offset=(0, 200)), key(0.45, offset=(0, 0)))),
