@@ -311,7 +311,8 @@ def cover():
     n_s, p_s = pics.round_button(96, "wood", "speaker")
     n_m, p_m = pics.round_button(96, "wood", "note")
     off = pics.icon("slash", 96, "ui/option_off.png")
-    title = pics.word("Orchard", 680, 200, "#fff27a", "#ff8a1a", "#7a2a00", "ui/word_title.png", size=124)
+    # The game's title is the one the logo and the story show (drawn with the cover art).
+    title = "images/title.png"
     start = Panel("startbubble", pos=(0, 0), pin=(0.5, 0.34), anchor=(0.5, 0.5), size=(240, 240), children=[
         Image("bubble", bubble(), pos=(120, 120)),
         Image("play", pics.icon("play", 90, "ui/icon_play_90.png"), pos=(126, 120))])
