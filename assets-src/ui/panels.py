@@ -335,25 +335,31 @@ def cover():
         "switches (the red slash shows while selected: selected means off).")
 
 
-def page(name, lines, icon_row, visible):
+def page(name, lines, row, visible):
+    """A help page: a row of pictures over a few lines of text. A picture is an icon of
+    icons.py or, with a "/", a picture of the board's that the page shows as it is."""
     kids = []
-    for i, ic in enumerate(icon_row):
-        x = 270 + (i - (len(icon_row) - 1) / 2) * 130
-        kids.append(Image("icon%d" % (i + 1), pics.icon(ic, 100, "ui/help_%s.png" % ic), pos=(x, 400)))
-    kids.append(Text("text", lines, (270, 230), fontSize=28, area=(460, 200)))
+    for i, ic in enumerate(row):
+        x = 270 + (i - (len(row) - 1) / 2) * 130
+        picture_name = ic if "/" in ic else pics.icon(ic, 100, "ui/help_%s.png" % ic)
+        kids.append(Image("icon%d" % (i + 1), picture_name, pos=(x, 560),
+                          scale=1.5 if "/" in ic else 1))
+    kids.append(Text("text", lines, (270, 350), fontSize=27, area=(460, 220)))
     return Panel(name, pos=(0, 0), size=(540, 560), visible=visible, children=kids)
 
 
 def help_panel():
     n, p = pics.button(280, 100, "green")
+    berry = "animation/1100/body.png"
+    # The board's own pictures of a swap and of what special fruits set off.
     pages = [page("help1", "Swap two fruits next to each other to line up three or more of "
-                  "one kind.", ["hand"], True),
+                  "one kind.", [berry, berry, berry], True),
              page("help2", "Line up four or five, or make an L or a T, for a special fruit that "
-                  "clears a row, a column or an area.", ["star", "star", "star"], False),
+                  "clears a row, a column, an area or a whole colour.",
+                  ["images/5201.png", "images/5303.png", "images/5100.png"], False),
              page("help3", "Stuck? Scoop out a fruit, swap any two with the free hand, or grow "
                   "a rainbow fruit with the pineapple.", ["scoop", "hand", "pineapple"], False)]
     node = window(540, 760, "How to play", pages + [
-        Panel("pages", pos=(0, 0), size=(540, 760)),
         Button("continue", n, pos=(270, 110), pressed=p, title="Continue", fontSize=34, on=svg.GREEN)],
         close="close")
     def show(k):
