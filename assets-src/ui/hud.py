@@ -10,18 +10,25 @@ TOP_BAND = 250  # The HUD's plates take this much of the top of the window.
 BOARD_Y = 0.461  # The board's centre, as a fraction of the window's height.
 
 
+def _rounded(x, y, w, h, r):
+    return ("M%g %g H%g A%g %g 0 0 1 %g %g V%g A%g %g 0 0 1 %g %g H%g A%g %g 0 0 1 %g %g V%g "
+            "A%g %g 0 0 1 %g %g Z" % (x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r,
+                                      x + w - r, y + h, x + r, r, r, x, y + h - r, y + r, r, r,
+                                      x + r, y))
+
+
 def board_frame():
+    """A wooden frame around the 684-unit board. Inside lies a see-through dark soil that the
+    level's grass squares cover; where a level has no grid, the garden shows through it dimmed,
+    so holes read as holes."""
     s = 704
     def art():
-        body = svg.shadow(0, 0, s, s, 30, dy=6, opacity=0.35)
-        body += svg.rrect(2, 2, s - 4, s - 4, 30, "#7a4517", WOOD_DARK, 4)
-        body += svg.grain(6, 6, s - 12, s - 12, 3, count=24)
-        body += svg.rrect(10, 10, s - 20, s - 20, 14, "#f3e3bf", "#4a2a0c", 3, 'fill-opacity="0.92"')
-        # A faint checker so grids read even where a level leaves holes.
-        for gy in range(9):
-            for gx in range(9):
-                if (gx + gy) % 2 == 0:
-                    body += '<rect x="%d" y="%d" width="76" height="76" fill="#c9a66b" opacity="0.16"/>' % (10 + gx * 76, 10 + gy * 76)
+        ring = _rounded(2, 2, s - 4, s - 4, 30) + " " + _rounded(10, 10, s - 20, s - 20, 14)
+        gid, g = svg.vgrad([(0, "#a8662c"), (1, "#7a4517")])
+        body = ('<path d="%s" fill-rule="evenodd" fill="#2b1606" opacity="0.3" transform="translate(0 5)"/>' % ring
+                + g + '<path d="%s" fill-rule="evenodd" fill="url(#%s)" stroke="%s" stroke-width="4"/>'
+                % (ring, gid, WOOD_DARK))
+        body += svg.rrect(10, 10, s - 20, s - 20, 14, "#2a1c0c", "#2a1a08", 3, 'fill-opacity="0.4"')
         return doc(s, s, body)
     return picture("ui/board_frame.png", s, s, art)
 
