@@ -126,8 +126,14 @@ def fight():
         [track(w, key(0, "backOut", offset=(0, band + 60)), key(0.5, offset=(0, 0))) for w in top]
         + [track("fightscene", key(0, "backOut", scale=0.6, opacity=0), key(0.2, opacity=255), key(0.45, scale=1))]))
     pulse = lambda w, t: [key(0, "sineInOut", scale=1), key(t / 2, "sineInOut", scale=1.3), key(t, scale=1)]
+    window_out = anim("window_out", *(
+        [track(w, key(0, "backIn", offset=(0, 0)), key(0.35, offset=(0, band + 60))) for w in top]
+        + [track("fightscene", key(0, "sineIn", scale=1, opacity=255), key(0.3, scale=0.8, opacity=0))]))
     layout("Fight.json", root(children), [
-        window_in,
+        window_in, window_out,
+        anim("normal", *[track("imagetop/star%d" % k, key(d, "sineInOut", scale=1), key(d + 0.3, "sineInOut", scale=1.15),
+                                key(d + 0.6, scale=1)) for k, d in ((1, 0), (2, 0.4), (3, 0.8))],
+             loop=True, duration=3),
         anim("movenearlyout", track("limitpanel/move/moves", *pulse(None, 0.8)),
              track("limitpanel/move/title", key(0, "sineInOut", rotation=-4), key(0.4, "sineInOut", rotation=4),
                    key(0.8, rotation=-4)), loop=True),
@@ -182,6 +188,8 @@ def options():
         anim("collapse", track("optionpanel", key(0, "backIn", opacity=255, offset=(0, 0)), key(0.25, opacity=0, offset=(-300, 0)),
                                key(0.26, visible=False)),
              track("optionbutton", key(0, "sineOut", rotation=90), key(0.25, rotation=0))),
+        anim("normal", track("optionbutton", key(0, "sineInOut", rotation=0), key(3.0, "sineInOut", rotation=0),
+                             key(3.4, "sineInOut", rotation=30), key(3.8, rotation=0)), loop=True),
     ], "The option bar in a bottom corner: the wheel opens the row of sound, music, help and (in "
        "a battle) exit along the bottom edge. The sound and music boxes show the red slash when "
        "selected, so selected means switched off.")

@@ -239,6 +239,8 @@ def header():
     layout("Main_1.json", root([panel]), [
         anim("window_in", track("titlebuttonpanel", key(0, "backOut", offset=(0, 200)), key(0.45, offset=(0, 0)))),
         anim("window_out", track("titlebuttonpanel", key(0, "backIn", offset=(0, 0)), key(0.3, offset=(0, 200)))),
+        anim("normal", track("titlebuttonpanel/starbutton/star", key(0, "sineInOut", rotation=-8),
+                             key(1.0, "sineInOut", rotation=8), key(2.0, rotation=-8)), loop=True),
     ], "The map's header: energy with its add button and regeneration countdowns, total stars, "
        "gold with its add button. Pinned to the top of the window.")
 

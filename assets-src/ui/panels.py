@@ -109,7 +109,7 @@ def success():
                                       key(t + 0.35, scale=1)) for k, t in ((1, 0.01), (2, 0.4), (3, 0.7))],
                    track("node/title", key(0, "sineInOut", rotation=0), key(0.5, "sineInOut", rotation=-3),
                          key(1.0, "sineInOut", rotation=3), key(1.2, rotation=0)))
-    layout("Success.json", popup([node]), popup_animations(extra=[getstar]),
+    layout("Success.json", popup([node]), popup_animations(idle="node/background/next", extra=[getstar]),
            "The win panel: level, stars won (revealed one by one by getstar), the rolling score, "
            "the best score, the replay reward (bottom) and next.")
 
@@ -264,7 +264,8 @@ def loading():
         pop_in("node"), pop_out("node"),
         anim("loding", track("node/spinner", key(0, rotation=0), key(1.2, rotation=360)),
              track("node/tip", key(0, "sineInOut", opacity=255), key(0.6, "sineInOut", opacity=150), key(1.2, opacity=255)),
-             loop=True)],
+             loop=True),
+        anim("normal", track("node/spinner", key(0, rotation=0), key(2.4, rotation=360)), loop=True)],
         "The loading panel over the cover while data loads, and over a shop while a purchase "
         "is in progress; loding spins until it closes.")
 
@@ -327,6 +328,9 @@ def cover():
         anim("window_in", track("title", key(0, "bounceOut", offset=(0, 700)), key(0.9, offset=(0, 0))),
              track("startbubble", key(0, scale=0), key(0.6, "elasticOut", scale=0), key(1.4, scale=1)),
              track("tapribbon", key(0, opacity=0), key(1.2, opacity=0), key(1.5, opacity=255))),
+        anim("window_out", track("startbubble", key(0, "backIn", scale=1), key(0.3, scale=0)),
+             track("title", key(0, "backIn", offset=(0, 0)), key(0.35, offset=(0, 700))),
+             track("tapribbon", key(0, opacity=255), key(0.2, opacity=0))),
         anim("normal", track("startbubble", key(0, "sineInOut", offset=(0, 0)), key(1.2, "sineInOut", offset=(0, 24)),
                              key(2.4, offset=(0, 0))),
              track("title", key(0, "sineInOut", rotation=-2), key(1.2, "sineInOut", rotation=2), key(2.4, rotation=-2)),
@@ -454,7 +458,10 @@ def tutorial():
         Image("board", board, pos=(300, 110)),
         Panel("Textpanel", pos=(40, 28), size=(500, 150)),
         Image("helper", pics.icon("star", 64, "ui/icon_tutorial_star.png"), pos=(560, 200), rotation=12)])
-    layout("Tutorial.json", root([node]), [pop_in("node"), pop_out("node")],
+    layout("Tutorial.json", root([node]), [
+        pop_in("node"), pop_out("node"),
+        anim("normal", track("node/helper", key(0, "sineInOut", rotation=6), key(0.8, "sineInOut", rotation=18),
+                             key(1.6, rotation=6)), loop=True)],
            "The tutorial's text board; the lesson's white text goes in node/Textpanel, over the "
            "dark green slate.")
     # The text is white, size 30, on the slate.
