@@ -198,3 +198,13 @@ def broom():
             '<path d="M30 50 L58 62 L50 94 L10 78 Z" fill="#f0c04a" stroke="#9a6a10" stroke-width="5" '
             'stroke-linejoin="round"/><path d="M24 70 L18 84 M34 74 L30 88 M44 78 L40 92" '
             'stroke="#9a6a10" stroke-width="3"/>')
+
+
+def swap():
+    """Two arrows chasing each other: a move (a swap of two fruits)."""
+    return ('<path d="M18 40 Q50 8 82 36" stroke="#5a2000" stroke-width="16" fill="none" stroke-linecap="round"/>'
+            '<path d="M18 40 Q50 8 82 36" stroke="#ffb13b" stroke-width="9" fill="none" stroke-linecap="round"/>'
+            '<path d="M70 24 L92 40 L66 48 Z" fill="#ffb13b" stroke="#5a2000" stroke-width="4" stroke-linejoin="round"/>'
+            '<path d="M82 62 Q50 94 18 66" stroke="#5a2000" stroke-width="16" fill="none" stroke-linecap="round"/>'
+            '<path d="M82 62 Q50 94 18 66" stroke="#ffb13b" stroke-width="9" fill="none" stroke-linecap="round"/>'
+            '<path d="M30 78 L8 62 L34 54 Z" fill="#ffb13b" stroke="#5a2000" stroke-width="4" stroke-linejoin="round"/>')
