@@ -3,6 +3,7 @@
 #include "LevelReport.h"
 #include "ReportRunner.h"
 
+#include "engine/base/Log.h"
 #include "game/data/LevelData.h"
 #include "game/data/PrototypeDataManager.h"
 
@@ -233,6 +234,8 @@ int runReportCommand(int argc, char** argv, const std::function<bool(const std::
         !readLevels(settings, levels, moveLimits)) {
         return 2;
     }
+    // Thousands of plays: only errors are worth a line beside the progress bar.
+    engine::setLogLevel(engine::LogLevel::Error);
     std::vector<ReportRunner::Job> jobs;
     for (size_t l = 0; l < levels.size(); ++l) {
         for (int play = 0; play < settings.plays; ++play) {
