@@ -1,12 +1,13 @@
 #include "app/desktop/DesktopGame.h"
 
+#include "app/composition/CompositionRoot.h"
 #include "app/desktop/Showcase.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
-#include "game/core/ui/Exit.h"
+#include "game/ui/Tutorial.h"
 
 namespace {
 // The desktop shell makes the window before start-up; this only checks that it is there.
@@ -17,19 +18,29 @@ void ensureView(const std::string& title) {
 }
 } // namespace
 
-DesktopGame::DesktopGame() : _delegate(AppDelegate::createApplication()) {
-    AppDelegate::StartupParts parts;
+DesktopGame::DesktopGame(Mode mode) : _mode(mode), _delegate(AppDelegate::createApplication()) {
+    AppDelegate::StartupParts parts = CompositionRoot::startupParts();
     parts.ensureView = &ensureView;
-    parts.createExit = [] { Exit::getInstance(); };
+    if (mode == Mode::Showcase) {
+        parts.createLaunchProcess = nullptr;
+    }
     _delegate->setStartupParts(std::move(parts));
     _delegate->setBackgroundMusic(this);
 }
 
-DesktopGame::~DesktopGame() = default;
+DesktopGame::~DesktopGame() {
+    _autopilot.reset();
+    Tutorial::deleteInstance();
+}
 
 bool DesktopGame::applicationDidFinishLaunching() {
     bool ok = _delegate->applicationDidFinishLaunching();
-    engine::SceneManager::getInstance()->runWithScene(Showcase::create());
+    if (_mode == Mode::Showcase) {
+        engine::SceneManager::getInstance()->runWithScene(Showcase::create());
+    } else if (_autoplayOptions) {
+        _autopilot = std::make_unique<Autopilot>(*_autoplayOptions);
+        _autopilot->start();
+    }
     return ok;
 }
 

@@ -3,17 +3,24 @@
 #include "engine/platform/Application.h"
 #include "game/core/BackgroundMusicControl.h"
 
+#include "app/desktop/Autopilot.h"
+
 #include <memory>
+#include <optional>
 
 class AppDelegate;
 
 // What the desktop shell runs: the game's application object, driven through the engine's
-// application callbacks. Until the game's screens exist, the engine showcase is what it shows
-// once start-up has run.
+// application callbacks, with the game's start-up parts. The engine showcase stands in for the
+// launch when asked for.
 class DesktopGame : public engine::Application, private BackgroundMusicControl {
 public:
-    DesktopGame();
+    enum class Mode { Game, Showcase };
+    explicit DesktopGame(Mode mode = Mode::Game);
     ~DesktopGame() override;
+
+    // Plays the game through the mouse once it has started.
+    void setAutoplay(std::optional<Autopilot::Options> options) { _autoplayOptions = options; }
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -23,5 +30,8 @@ private:
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
 
+    Mode _mode;
     std::unique_ptr<AppDelegate> _delegate;
+    std::optional<Autopilot::Options> _autoplayOptions;
+    std::unique_ptr<Autopilot> _autopilot;
 };

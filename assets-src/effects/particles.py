@@ -168,18 +168,19 @@ SYSTEMS = {
         radialAcceleration=-120.0, startParticleSize=22.0, startParticleSizeVariance=6.0,
         finishParticleSize=44.0, finishParticleSizeVariance=8.0,
         start=(0.62, 0.52, 0.42, 0.7), finish=(0.75, 0.7, 0.62, 0.0)),
-    # Under an area fruit: warm motes orbiting it, for as long as it is on the board.
+    # Under an area fruit: warm motes orbiting just outside its edge (a fruit is about 64
+    # across), for as long as it is on the board.
     "specialFruitArea": system(
         "spark", ADDITIVE, maxParticles=16, duration=-1.0, emitterType=1, positionType=2,
-        particleLifespan=1.2, particleLifespanVariance=0.3, maxRadius=34.0,
-        maxRadiusVariance=4.0, minRadius=26.0, rotatePerSecond=90.0,
+        particleLifespan=1.2, particleLifespanVariance=0.3, maxRadius=44.0,
+        maxRadiusVariance=4.0, minRadius=36.0, rotatePerSecond=90.0,
         rotatePerSecondVariance=30.0, startParticleSize=18.0, startParticleSizeVariance=6.0,
         finishParticleSize=6.0, start=(1.0, 0.7, 0.3, 0.85), finish=(1.0, 0.9, 0.5, 0.0)),
     # Under the multi-colour fruit: a slow rainbow halo.
     "specialFruitMultiColor1": system(
         "dot", ADDITIVE, maxParticles=24, duration=-1.0, emitterType=1, positionType=2,
-        particleLifespan=1.4, particleLifespanVariance=0.3, maxRadius=36.0,
-        maxRadiusVariance=3.0, minRadius=30.0, rotatePerSecond=-70.0,
+        particleLifespan=1.4, particleLifespanVariance=0.3, maxRadius=44.0,
+        maxRadiusVariance=3.0, minRadius=38.0, rotatePerSecond=-70.0,
         rotatePerSecondVariance=10.0, startParticleSize=16.0, startParticleSizeVariance=4.0,
         finishParticleSize=8.0, start=(0.65, 0.65, 0.65, 0.8), finish=(0.8, 0.8, 0.8, 0.0),
         startVar=(0.35, 0.35, 0.35, 0.0)),

@@ -1,6 +1,6 @@
 """The particle pictures as SVG: small, soft, mostly white so that a particle's colour tints
 them (the engine multiplies the picture by the particle colour). Each is drawn on a 64 x 64
-canvas and rendered at that size."""
+canvas; the build renders it at 128 x 128."""
 
 SIZE = 64
 

@@ -1,7 +1,7 @@
 """The game's sound effects as recipes, one function each, and the table that names them.
 
 Usage: effects.py OUT_DIR [NAME...]   writes OUT_DIR/<name>.wav for every effect (or the named
-ones). The table at the bottom gives each effect its loudness (the loudest 50 ms, dBFS RMS)
+ones). The table at the bottom gives each effect its loudness (the loudest 50 ms, K-weighted)
 and its play cap: how many more times it may start within one second after the first, so a
 big cascade stays pleasant instead of stacking twenty copies of one sound.
 """
@@ -38,6 +38,8 @@ def swish(seconds, low, high, seed, q=1.2, rising=True):
         x = x if rising else 1.0 - x
         return low * (high / low) ** x
     body = svf(noise(seconds, seed), cutoff, q, "band")
+    # Take the hiss off the top so a swish stays soft.
+    body = svf(body, min(9000.0, high * 1.6), 0.7, "low")
     return shape(body, attack=seconds * 0.35, decay=seconds * 0.25)
 
 

@@ -1,9 +1,9 @@
 """Measures the shipped sounds, since nobody can listen in a build: decodes every MP3 of a
 folder with mpg123 (which trims the encoder delay the way the game's decoder does) and prints
-peak, average RMS, the loudest 50 ms, DC offset and length; for the music loops also the seam:
-the level step from the last 50 ms into the first 50 ms (set against the steps at the loop's
-own bar lines, since the loop starts on a downbeat) and the jump from the last sample to the
-first (set against the steepest step around it).
+peak, average RMS, the loudest 50 ms (K-weighted, see loudness.py), DC offset and length; for
+the music loops also the seam: the level step from the last 50 ms into the first 50 ms (set
+against the steps at the loop's own bar lines, since the loop starts on a downbeat) and the
+jump from the last sample to the first (set against the steepest step around it).
 
 Usage: measure.py [--check] SOUND_DIR
 With --check it exits 1 when a sound clips or nearly does (peak above -1 dBFS), carries a DC
@@ -13,13 +13,16 @@ offset, sits outside its loudness band, or a loop is shorter than 60 s or has an
 import array
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import wave
 
-EFFECT_BAND = (-26.0, -12.0)   # loudest 50 ms, dBFS RMS
-MUSIC_BAND = (-24.0, -18.0)    # whole loop, dBFS RMS
+import loudness
+
+EFFECT_BAND = (-26.0, -12.0)   # loudest 50 ms, K-weighted dB (loudness.py)
+MUSIC_BAND = (-27.0, -20.0)    # whole loop, dBFS RMS of the mono mix
 PEAK_LIMIT = -1.0
 DC_LIMIT = 0.002
 SEAM_LEVEL_DB = 2.0  # beyond the largest level change at any bar line inside the loop
@@ -51,17 +54,6 @@ def rms(values):
     return math.sqrt(sum(v * v for v in values) / len(values)) if values else 0.0
 
 
-def loudest(values, window):
-    squares = [v * v for v in values]
-    if len(squares) <= window:
-        return rms(values)
-    acc = best = sum(squares[:window])
-    for i in range(window, len(squares)):
-        acc += squares[i] - squares[i - window]
-        best = max(best, acc)
-    return math.sqrt(max(0.0, best) / window)
-
-
 def step_db(values, at, w):
     """Level change from the 50 ms before position `at` to the 50 ms after it; at the end of
     the loop "after" is its start, as when it plays again."""
@@ -78,7 +70,7 @@ def measure(path, folder):
         "seconds": len(values) / rate,
         "peak": db(max(abs(v) for v in values)),
         "rms": db(rms(values)),
-        "loudest": db(loudest(values, w)),
+        "loudest": db(loudness.loudest(values, rate)),
         "dc": sum(values) / len(values),
     }
     if "_bgm_" in result["name"]:
@@ -121,6 +113,9 @@ def main(argv):
         print(__doc__.strip())
         return 0 if args and args[0] in ("-h", "--help") else 2
     check = "--check" in argv
+    if shutil.which("mpg123") is None:
+        print("measure.py: mpg123 is missing (tools/ci/deps.sh installs it)", file=sys.stderr)
+        return 1
     files = sorted(f for f in os.listdir(args[0]) if f.endswith(".mp3"))
     if not files:
         print("measure.py: no MP3 files in " + args[0], file=sys.stderr)

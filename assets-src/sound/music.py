@@ -39,11 +39,21 @@ class Track:
         for cc, value in ((7, volume), (10, pan), (91, reverb), (93, chorus)):
             self.events.append((0, 0, bytes([0xB0 | channel, cc, value])))
 
+    loop_beats = 0  # set by the theme: the touch varies within the loop, not between copies
+
     def note(self, beat, length, pitch, velocity):
+        velocity = max(1, min(127, velocity + self.touch(beat, pitch)))
         on = int(round(beat * TICKS))
         off = int(round((beat + length) * TICKS)) - 1
         self.events.append((on, 2, bytes([0x90 | self.channel, pitch, velocity])))
         self.events.append((off, 1, bytes([0x80 | self.channel, pitch, 0])))
+
+
+    def touch(self, beat, pitch):
+        """A player's uneven touch: a few steps of velocity either way, the same at the same
+        place of every copy of the loop so the copies stay identical."""
+        place = int(round((beat % self.loop_beats if self.loop_beats else beat) * 4))
+        return (place * 7919 + pitch * 104729 + self.channel * 31) % 11 - 5
 
 
 def var_len(value):
@@ -100,8 +110,10 @@ def melody(progression, rng, low, high, start=None):
                 if last_bar and i == len(rhythm) - 1:
                     root = CHORDS[chord][0] % 12
                     candidates = [p for p in candidates if p % 12 == root] or candidates
-                candidates.sort(key=lambda p: (abs(p - previous), p))
-                pitch = rng.choice(candidates[:2])
+                # Near the last note, but a repeat counts as a small leap so the line moves.
+                candidates.sort(key=lambda p: (abs(p - previous) or 3, p))
+                cadence = last_bar and i == len(rhythm) - 1
+                pitch = candidates[0] if cadence else rng.choice(candidates[:2])
             else:
                 idx = min(range(len(scale)), key=lambda k: abs(scale[k] - previous))
                 idx = max(0, min(len(scale) - 1, idx + rng.choice((-2, -1, -1, 1, 1, 2))))
@@ -110,6 +122,12 @@ def melody(progression, rng, low, high, start=None):
             previous = pitch
             beat += length
     return notes
+
+
+def new_ending(tune, other, bars=2, length=8):
+    """The tune with its last `bars` bars taken from another tune."""
+    cut = (length - bars) * 4
+    return [n for n in tune if n[0] < cut] + [n for n in other if n[0] >= cut]
 
 
 def offset_notes(notes, beats):
@@ -130,6 +148,8 @@ class Theme:
     def write(self, out_dir, build):
         """`build(theme, offset_beats)` adds one copy of the loop; three copies are written."""
         copies = 3
+        for track in self.tracks:
+            track.loop_beats = self.bars * 4
         for copy in range(copies):
             build(self, copy * self.bars * 4)
         # One bar of room after the last copy lets its echo die out.
@@ -149,7 +169,7 @@ SCENE_A2 = ["C", "Am", "F", "G", "C", "Em", "F", "G"]
 def scene_parts(rng):
     a = melody(SCENE_A, rng, 67, 84)
     b = melody(SCENE_B, rng, 69, 86)
-    a2 = a[:-4] + [n for n in melody(SCENE_A2, rng, 67, 84) if n[0] >= 24]
+    a2 = new_ending(a, melody(SCENE_A2, rng, 67, 84))
     return SCENE_A + SCENE_B + SCENE_A2, a + offset_notes(b, 32) + offset_notes(a2, 64)
 
 
@@ -195,7 +215,7 @@ FIGHT_C = ["F", "G", "Em", "Am", "F", "G", "C", "G"]
 def fight_parts(rng):
     a = melody(FIGHT_A, rng, 65, 81)
     b = melody(FIGHT_B, rng, 67, 83)
-    a2 = a[:-4] + [n for n in melody(FIGHT_A, rng, 65, 81) if n[0] >= 24]
+    a2 = new_ending(a, melody(FIGHT_A, rng, 65, 81))
     c = melody(FIGHT_C, rng, 67, 84)
     tune = a + offset_notes(b, 32) + offset_notes(a2, 64) + offset_notes(c, 96)
     return FIGHT_A + FIGHT_B + FIGHT_A + FIGHT_C, tune

@@ -9,10 +9,12 @@ import sys
 from effects import EFFECTS
 
 # The battle's pictures, by the names the game asks for: the juice drops of the six fruit
-# colours, the portal ring, the score-pop digits and the block sprites of every level.
+# colours, the selection, shade and corner flash, the portal ring and bug exit, the extra-time
+# mark, the score-pop digits and the block sprites of every level (vine, ice, snow).
 BATTLE_PICTURES = (
     ["images/juice%d.png" % colour for colour in range(6)]
-    + ["images/gateway.png", "images/number_ScorePop.png"]
+    + ["images/choosen.png", "images/shade.png", "images/corner.png", "images/gateway.png",
+       "images/bughole.png", "images/plus5secend.png", "images/number_ScorePop.png"]
     + ["images/%d.png" % block for block in (2110, 2131, 2132, 2133, 2211, 2212, 2213)]
 )
 

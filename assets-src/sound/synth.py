@@ -10,6 +10,8 @@ import random
 import struct
 import wave
 
+import loudness
+
 RATE = 44100
 TWO_PI = 2.0 * math.pi
 
@@ -73,7 +75,7 @@ def tone(freq, seconds, partials=((1.0, 1.0, 1.0),), attack=0.005, decay=0.3, ho
                 f *= 1.0 + vibrato * math.sin(TWO_PI * vibrato_rate * t)
             phase += TWO_PI * f * ratio / RATE
             out[i] += amp * env[i] * math.sin(phase)
-    return out
+    return end_softly(out)
 
 
 # Timbres as partial tables (ratio, amplitude, decay factor).
@@ -147,7 +149,12 @@ def one_pole_high(signal, cutoff=30.0):
 
 def shape(signal, attack=0.003, decay=0.1, hold=0.0):
     env = envelope(len(signal), attack, decay, hold)
-    return [s * e for s, e in zip(signal, env)]
+    return end_softly([s * e for s, e in zip(signal, env)])
+
+
+def end_softly(signal):
+    """A sound cut off while still ringing clicks; every piece ends on a short fade."""
+    return fade_out(signal, min(0.02, len(signal) / RATE / 4))
 
 
 def fade_in(signal, seconds):
@@ -215,26 +222,12 @@ def room(signal, wet=0.18, size=1.0, tail=0.6):
     return [d_ + wet * w for d_, w in zip(dry, acc)]
 
 
-def window_rms_max(signal, window=0.05):
-    """The loudest 50 ms of a signal (RMS), our stand-in for how loud a short effect feels."""
-    w = samples(window)
-    if len(signal) <= w:
-        return math.sqrt(sum(s * s for s in signal) / max(1, len(signal)))
-    squares = [s * s for s in signal]
-    acc = sum(squares[:w])
-    best = acc
-    for i in range(w, len(signal), 1):
-        acc += squares[i] - squares[i - w]
-        if acc > best:
-            best = acc
-    return math.sqrt(max(0.0, best) / w)
-
-
 def normalise(signal, target_db, peak_db=-1.5):
-    """Scales so the loudest 50 ms sits at `target_db` dBFS RMS, then lowers it further if the
-    peak would pass `peak_db`; removes DC and trims trailing near-silence."""
+    """Scales so the loudest 50 ms sits at `target_db` (K-weighted dB, see loudness.py), then
+    lowers it further if the peak would pass `peak_db` dBFS; removes DC and trims trailing
+    near-silence."""
     signal = one_pole_high(signal, 25.0)
-    rms = window_rms_max(signal)
+    rms = loudness.loudest(signal, RATE)
     if rms <= 0:
         return signal
     g = 10 ** (target_db / 20.0) / rms

@@ -4,7 +4,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleHost.h"
+#include "game/battle/model/BattleTeachGate.h"
 #include "game/battle/model/BoardScan.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/FruitGroup.h"
@@ -34,7 +35,7 @@ int colourAt(int x, int y, bool dead, unsigned short seed[3]) {
 
 bool makesLine(const Battle& battle, Grid* grid) {
     FruitGroupList groups;
-    battle.analizeFruitGroup(groups, grid, {0, 1, 2, 3}, 9);
+    battle.analizeFruitGroup(groups, grid, Battle::kAllDirections, 9);
     for (const auto& group : groups) {
         if (group->checkRemovable()) {
             return true;
@@ -43,9 +44,45 @@ bool makesLine(const Battle& battle, Grid* grid) {
     return false;
 }
 
+// A board without a level: generators make plain fruits of the six colours in turn; nothing
+// else is asked of it.
+class BenchHost : public BattleHost {
+public:
+    int getLevelId() const override { return 0; }
+    LevelTarget::LevelTargetType getTargetType() const override { return LevelTarget::kScore; }
+    LevelLimit::LevelLimitType getLimitType() const override { return LevelLimit::kMovement; }
+    bool getIsTargetComplete() const override { return false; }
+    bool getIsOutOfLimit() const override { return false; }
+    int getReminderStep() const override { return 0; }
+    RefPtr<Grid> getGrid(const Vec2&) override { return nullptr; }
+    void getGate(Grid*) override {}
+    void getBlocks(Grid*) override {}
+    RefPtr<MoveableCell> getInitalMoveCell(const Vec2&) override { return nullptr; }
+    RefPtr<MoveableCell> getNextRefreshMovecell() override {
+        return Fruit::createFruit(1100 + static_cast<unsigned>(_next++ % 6));
+    }
+    int getRandomFruitColor() override { return 0; }
+    int getStarByScore(int) const override { return 0; }
+    void onBugExpeled(Bug*) override {}
+    void plusLevelTime(float) override {}
+    void startBattle(Battle&) override {}
+    void endBattle(Battle&) override {}
+    Battle::BattleState getBattleState() const override { return Battle::kPlaying; }
+    void setBattleState(Battle::BattleState) override {}
+    int changeControl(int) override { return 0; }
+    BattleTeachGate& getTeachGate() override { return _gate; }
+    void changePlayerItemCount(int, int) override {}
+    void levelWin(int) override {}
+    void reportItemUse(int) override {}
+
+private:
+    int _next = 0;
+    OpenTeachGate _gate;
+};
+
 // A 9 x 9 board of fruits with no removable group; generators on the top row when asked.
 Battle* makeBoard(bool dead, bool generators) {
-    Battle* battle = Battle::createInstanceForBoard();
+    Battle* battle = Battle::createInstanceForBoard(engine::makeRef<BenchHost>());
     unsigned short seed[3] = {7, 11, 13};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
@@ -72,17 +109,9 @@ Battle* makeBoard(bool dead, bool generators) {
 }
 
 struct Engine {
-    Engine() {
-        int next = 0;
-        BattleSeams::hooks().nextRefreshMovecell = [next]() mutable {
-            return RefPtr<MoveableCell>(
-                Fruit::createFruit(1100 + static_cast<unsigned>(next++ % 6)));
-        };
-    }
     ~Engine() {
         Battle::destoryInstance();
         pool.drain();
-        BattleSeams::resetHooks();
         Event_NS::EventCenter::destoryInstance();
         Constant::destroyInstance();
     }

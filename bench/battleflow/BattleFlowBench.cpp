@@ -8,13 +8,12 @@
 #include "engine/io/FileUtils.h"
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/BattleMoveSearch.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
 #include "game/core/Random.h"
 #include "game/data/PrototypeDataManager.h"
 
@@ -104,11 +103,9 @@ void BM_OneMoveByStep(benchmark::State& state) {
         state.PauseTiming();
         if (!Battle::getInstance() || Battle::getInstance()->getMovesUsed() >= 20) {
             Battle::destoryInstance();
-            BattleSeams::resetHooks();
             seedRandom(moves + 1);
-            auto rules = engine::makeAutoreleased<GeneratedLevelRules>(10001, 25, 1 << 30, 5);
-            rules->installCellSupply();
-            Battle::createInstanceWithRules(rules);
+            Battle::createInstance(
+                engine::makeAutoreleased<GeneratedLevelRules>(10001, 25, 1 << 30, 5));
             while (!waiting()) {
                 director->mainLoop(1.0f / 60.0f);
             }
@@ -133,7 +130,6 @@ void BM_OneMoveByStep(benchmark::State& state) {
         ++moves;
     }
     Battle::destoryInstance();
-    BattleSeams::resetHooks();
     for (const auto& [name, total] : nanos) {
         state.counters[name + " ns/move"] = total / static_cast<double>(moves);
     }

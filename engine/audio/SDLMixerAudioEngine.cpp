@@ -26,6 +26,8 @@ SDLMixerAudioEngine::SDLMixerAudioEngine() {
     std::shared_ptr<bool> alive = _alive;
     _opener = std::thread([this, queue, alive] {
         openDevice();
+        // SDL keeps per-thread error state; a thread it did not start must free it itself.
+        SDL_TLSCleanup();
         const bool opened = _deviceOpened;
         {
             std::lock_guard<std::mutex> lock(_openedMutex);

@@ -25,6 +25,11 @@ void sortKeys(std::vector<LayoutKey<T>>& keys) {
 
 } // namespace
 
+Vec2 LayoutAnimationReader::restingPosition(const std::string& widgetPath) const {
+    const Widget* widget = widgetPath.empty() ? &_root : _root.getWidgetByPath(widgetPath);
+    return widget ? widget->getPosition() : Vec2();
+}
+
 RefPtr<LayoutAnimation> LayoutAnimationReader::read(const rapidjson::Value& object, size_t index) {
     std::string where = "file '" + _fileName + "', animation #" + std::to_string(index + 1);
     JsonFields f(object, where, kTag);
@@ -85,8 +90,8 @@ void LayoutAnimationReader::readFrame(const rapidjson::Value& object, const std:
         f.warn("a key frame needs a \"time\" of 0 or more seconds; it is skipped");
         return;
     }
-    f.reportUnknownKeys({"time", "position", "scale", "rotation", "opacity", "visible", "ease",
-                         "rate", "period", "comment"});
+    f.reportUnknownKeys({"time", "position", "offset", "scale", "rotation", "opacity", "visible",
+                         "ease", "rate", "period", "comment"});
     EaseType ease = EaseType::Linear;
     std::string easeName = f.getString("ease", "linear");
     if (!easeTypeFromName(easeName, ease)) {
@@ -97,6 +102,10 @@ void LayoutAnimationReader::readFrame(const rapidjson::Value& object, const std:
                    defaultEaseParam(ease));
     if (auto v = f.findVec2("position")) {
         addKey(track.position, time, *v, ease, param);
+    } else if (auto d = f.findVec2("offset")) {
+        // Relative to where the layout put the widget, so a pinned widget slides from its own
+        // place whatever the window's size.
+        addKey(track.position, time, restingPosition(track.widgetPath) + *d, ease, param);
     }
     if (auto v = f.findVec2("scale")) {
         addKey(track.scale, time, *v, ease, param);

@@ -24,6 +24,8 @@ public:
 private:
     bool readTrack(const rapidjson::Value& object, const std::string& where, LayoutTrack& track);
     void readFrame(const rapidjson::Value& object, const std::string& where, LayoutTrack& track);
+    // Where the layout put the widget of a track; the base of "offset" keys.
+    Vec2 restingPosition(const std::string& widgetPath) const;
 
     std::string _fileName;
     Widget& _root;

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutReader.h"
 
 #include "engine/anim/JsonFields.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/LayoutAnimationReader.h"
@@ -56,7 +57,8 @@ RefPtr<Widget> LayoutReader::createWidgetFromString(std::string_view document,
         f.warn("there is no \"root\" widget; nothing is built");
         return nullptr;
     }
-    RefPtr<Widget> root = LayoutWidgetReader(fileName).read(*rootObject, "", 0);
+    RefPtr<Widget> root = LayoutWidgetReader(fileName).read(*rootObject, "", 0,
+                                                            Director::getInstance()->getWinSize());
     if (root) {
         readAnimations(json, fileName, *root);
     }

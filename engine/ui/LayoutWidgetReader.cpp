@@ -23,7 +23,8 @@ constexpr const char* kTag = "ui";
 // The keys every widget may carry.
 #define ORCHARD_COMMON_KEYS                                                                        \
     "type", "name", "position", "anchor", "size", "scale", "rotation", "opacity", "color",         \
-        "visible", "zOrder", "tag", "touchable", "enabled", "clipping", "children", "comment"
+        "visible", "zOrder", "tag", "touchable", "enabled", "clipping", "children", "comment",     \
+        "stretch", "pin"
 
 template <typename Choice, size_t N>
 Choice choose(const JsonFields& f, const char* key,
@@ -159,7 +160,7 @@ std::string describe(const std::string& file, const std::string& path) {
 } // namespace
 
 RefPtr<Widget> LayoutWidgetReader::read(const rapidjson::Value& object, const std::string& path,
-                                        int depth) {
+                                        int depth, const Size& parentSize) {
     if (!object.IsObject()) {
         ORCHARD_LOGW(kTag, "%s: a widget must be an object {...}; it is skipped",
                      describe(_fileName, path).c_str());
@@ -170,7 +171,7 @@ RefPtr<Widget> LayoutWidgetReader::read(const rapidjson::Value& object, const st
     for (const WidgetKind& kind : kKinds) {
         if (type == kind.type) {
             RefPtr<Widget> widget = kind.make(fields);
-            readCommon(*widget, fields);
+            readCommon(*widget, fields, parentSize);
             readChildren(*widget, object, path, depth);
             if (auto* view = dynamic_cast<ScrollView*>(widget.get())) {
                 Vec2 inner = fields.getVec2("innerSize", Vec2());
@@ -184,14 +185,23 @@ RefPtr<Widget> LayoutWidgetReader::read(const rapidjson::Value& object, const st
     return nullptr;
 }
 
-void LayoutWidgetReader::readCommon(Widget& widget, const JsonFields& f) const {
+void LayoutWidgetReader::readCommon(Widget& widget, const JsonFields& f,
+                                    const Size& parentSize) const {
     widget.setName(f.getString("name"));
     widget.setLayoutFile(_fileName);
     if (std::optional<Vec2> size = f.findVec2("size")) {
         widget.setContentSize(Size(size->x, size->y));
     }
+    // A parent of no size (a window not yet made) leaves the file's own size.
+    if (f.getBool("stretch", false) && parentSize.width > 0 && parentSize.height > 0) {
+        widget.setContentSize(parentSize);
+    }
     widget.setAnchorPoint(f.getVec2("anchor", widget.getAnchorPoint()));
-    widget.setPosition(f.getVec2("position", Vec2()));
+    Vec2 position = f.getVec2("position", Vec2());
+    if (std::optional<Vec2> pin = f.findVec2("pin")) {
+        position += Vec2(pin->x * parentSize.width, pin->y * parentSize.height);
+    }
+    widget.setPosition(position);
     Vec2 scale = f.getVec2("scale", Vec2(1, 1));
     widget.setScale(scale.x, scale.y);
     widget.setRotation(f.getFloat("rotation", 0.0f));
@@ -231,7 +241,7 @@ void LayoutWidgetReader::readChildren(Widget& widget, const rapidjson::Value& ob
         // Unnamed children are named by their place in the list in log lines.
         std::string shown = name.empty() ? "#" + std::to_string(index) : name;
         std::string childPath = path.empty() ? shown : path + "/" + shown;
-        RefPtr<Widget> made = read(child, childPath, depth + 1);
+        RefPtr<Widget> made = read(child, childPath, depth + 1, widget.getContentSize());
         if (!made) {
             continue;
         }

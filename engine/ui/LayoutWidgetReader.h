@@ -15,11 +15,13 @@ class LayoutWidgetReader {
 public:
     explicit LayoutWidgetReader(std::string fileName) : _fileName(std::move(fileName)) {}
 
-    // Null (and a log line) when the object is not a widget of a known type.
-    RefPtr<Widget> read(const rapidjson::Value& object, const std::string& path, int depth);
+    // Null (and a log line) when the object is not a widget of a known type. `parentSize` is
+    // what "stretch" and "pin" measure against: the parent's size, or the window's for the root.
+    RefPtr<Widget> read(const rapidjson::Value& object, const std::string& path, int depth,
+                        const Size& parentSize);
 
 private:
-    void readCommon(Widget& widget, const class JsonFields& fields) const;
+    void readCommon(Widget& widget, const class JsonFields& fields, const Size& parentSize) const;
     void readChildren(Widget& widget, const rapidjson::Value& object, const std::string& path,
                       int depth);
 

@@ -8,7 +8,7 @@
 #include "game/core/ProcessController.h"
 #include "game/core/Random.h"
 #include "game/core/ResPath.h"
-#include "game/core/StartupPlaceholders.h"
+#include "game/core/ThirdManager.h"
 #include "game/core/Timer.h"
 #include "game/core/TimerManager.h"
 
@@ -34,9 +34,11 @@ AppDelegate* AppDelegate::getInstance() {
     return s_application;
 }
 
-AppDelegate::AppDelegate()
-    : _parts{&StartupPlaceholders::ensureView, &StartupPlaceholders::createThirdManager,
-             &StartupPlaceholders::createExit, &StartupPlaceholders::createLaunchProcess} {
+AppDelegate::AppDelegate() {
+    _parts.ensureView = [](const std::string& title) {
+        ORCHARD_LOGD("main", "no view created for \"%s\": the host supplies it", title.c_str());
+    };
+    _parts.createThirdManager = [] { ThirdManager::getInstance(); };
     s_application = this;
 }
 
@@ -62,9 +64,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(getDrawSizeByDesignSize(design));
     director->setAnimationInterval(kFrameInterval);
     _parts.createThirdManager();
-    _parts.createExit();
+    if (_parts.createExit) {
+        _parts.createExit();
+    }
     ResPath::setResFindPath();
-    Process_NS::ProcessController::getInstance()->runProcess(_parts.createLaunchProcess());
+    if (_parts.createLaunchProcess) {
+        Process_NS::ProcessController::getInstance()->runProcess(_parts.createLaunchProcess());
+    } else {
+        ORCHARD_LOGW("main", "no launch process given: nothing runs");
+    }
     return true;
 }
 

@@ -16,8 +16,9 @@ public:
     static constexpr const char* kViewTitle = "My Game";
     static constexpr double kFrameInterval = 1.0 / 60.0;
 
-    // What start-up creates that other subsystems build. An empty entry keeps its placeholder
-    // (StartupPlaceholders).
+    // What start-up creates that other subsystems build (the game's are in GameStartup). An
+    // empty entry keeps the default: the host supplies the view, the analytics manager is
+    // created, there is no back-key handler and no launch process.
     struct StartupParts {
         // Creates and installs a view with this title when the host has none yet.
         std::function<void(const std::string& title)> ensureView;

@@ -2,13 +2,12 @@
 
 #include "engine/io/FileUtils.h"
 #include "game/battle/flow/BattleFlowSteps.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/Block.h"
 #include "game/battle/model/Grid.h"
-#include "game/battle/model/Level.h"
-#include "game/battle/model/LevelManager.h"
 #include "game/battle/model/MoveableCell.h"
 #include "game/core/Constant.h"
 #include "game/core/EventCenter.h"
@@ -33,7 +32,6 @@ Scenario::~Scenario() {
     ReplayManager::destroyInstance();
     ReplayManager::kMode = ReplayManager::kModeRecord;
     setRandomSource(nullptr);
-    BattleSeams::resetHooks();
     clearProcessStepRegistry();
     LevelManager::destoryInstance();
     ConsumeManager::destroyInstance();

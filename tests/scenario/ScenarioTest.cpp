@@ -1,20 +1,21 @@
 #include "ScenarioFixture.h"
 
 #include "engine/io/FileUtils.h"
-#include "game/battle/flow/BattleConvertRemainderStepEvent.h"
-#include "game/battle/flow/BattleFruitConvertionEvent.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleMoveSearch.h"
 #include "game/battle/flow/BattleOverEvent.h"
-#include "game/battle/flow/BattleScoreChangeEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
+#include "game/battle/flow/Level.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleControl.h"
+#include "game/battle/model/BattleConvertRemainderStepEvent.h"
+#include "game/battle/model/BattleFruitConvertionEvent.h"
+#include "game/battle/model/BattleScoreChangeEvent.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/model/Grid.h"
-#include "game/battle/model/Level.h"
 #include "game/battle/model/LevelLimit.h"
 #include "game/battle/model/LevelLimitMovement.h"
 #include "game/battle/model/LevelTarget.h"
@@ -241,7 +242,7 @@ TEST_F(Scenario, AnUnknownLevelMakesNoBattle) {
     ASSERT_TRUE(running.start());
     Battle* battle = Battle::getInstance();
     testing_support::LogCapture log;
-    EXPECT_EQ(Battle::createInstance(99999), nullptr);
+    EXPECT_EQ(BattleFlow::createInstance(99999), nullptr);
     EXPECT_TRUE(log.contains("Battle", "no level 99999"));
     EXPECT_EQ(Battle::getInstance(), battle);
     running.end();

@@ -1,7 +1,8 @@
 #include "GeneratedLevelRules.h"
 
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleControl.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/core/Random.h"
@@ -14,22 +15,7 @@ constexpr unsigned kNormalGridId = 3200;
 GeneratedLevelRules::GeneratedLevelRules(int levelId, int moves, int targetScore, int colours)
     : _levelId(levelId), _moves(moves), _targetScore(targetScore), _colours(colours) {}
 
-void GeneratedLevelRules::installCellSupply() const {
-    BattleSeams::Hooks& hooks = BattleSeams::hooks();
-    const int colours = _colours;
-    hooks.nextRefreshMovecell = [colours] {
-        return RefPtr<MoveableCell>(
-            Fruit::createFruit(Fruit::kFruitIdBase + static_cast<unsigned>(getRandom(colours))));
-    };
-    hooks.randomFruitColor = [colours] { return getRandom(colours); };
-    hooks.starByScore = [this](int score) { return getStar(score); };
-    hooks.isLevelLimitReached = [this] { return getIsOutOfLimit(); };
-    hooks.changePlayerItemCount = [](int, int) {};
-    hooks.reportItemUse = [](int) {};
-    hooks.levelWin = [](int) {};
-}
-
-int GeneratedLevelRules::getStar(int score) const {
+int GeneratedLevelRules::getStarByScore(int score) const {
     if (score < _targetScore) {
         return 0;
     }
@@ -53,6 +39,40 @@ RefPtr<Grid> GeneratedLevelRules::getGrid(const Vec2& position) {
     return Grid::createGrid(top ? kGeneratorGridId : kNormalGridId, position);
 }
 
-RefPtr<MoveableCell> GeneratedLevelRules::getInitalMoveCell(const Vec2&) {
+RefPtr<MoveableCell> GeneratedLevelRules::randomFruit() const {
     return Fruit::createFruit(Fruit::kFruitIdBase + static_cast<unsigned>(getRandom(_colours)));
+}
+
+RefPtr<MoveableCell> GeneratedLevelRules::getInitalMoveCell(const Vec2&) {
+    return randomFruit();
+}
+
+RefPtr<MoveableCell> GeneratedLevelRules::getNextRefreshMovecell() {
+    return randomFruit();
+}
+
+int GeneratedLevelRules::getRandomFruitColor() {
+    return getRandom(_colours);
+}
+
+void GeneratedLevelRules::startBattle(Battle& battle) {
+    BattleFlow::startBattle(battle, *this);
+}
+
+void GeneratedLevelRules::endBattle(Battle& battle) {
+    BattleFlow::endBattle(battle);
+}
+
+Battle::BattleState GeneratedLevelRules::getBattleState() const {
+    return BattleFlow::getBattleState(Battle::getInstance());
+}
+
+void GeneratedLevelRules::setBattleState(Battle::BattleState state) {
+    BattleFlow::setBattleState(Battle::getInstance(), state);
+}
+
+int GeneratedLevelRules::changeControl(int controlType) {
+    Battle* battle = Battle::getInstance();
+    return battle ? BattleControl::replaceBattleControl(*battle, controlType)
+                  : static_cast<int>(BattleControl::kExchange);
 }

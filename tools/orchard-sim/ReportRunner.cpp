@@ -2,8 +2,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "game/battle/flow/BattleMoveSearch.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/flow/FlowEventWatcher.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepRerangeFruits.h"

@@ -3,18 +3,18 @@
 #include "GeneratedLevelRules.h"
 #include "StrongBot.h"
 #include "engine/base/Director.h"
-#include "game/battle/flow/BattleComboChangeEvent.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleMoveSearch.h"
 #include "game/battle/flow/BattleOverEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepRerangeFruits.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleComboChangeEvent.h"
 #include "game/battle/model/BattleControl.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/model/Grid.h"
 #include "game/core/Random.h"
 
@@ -74,12 +74,10 @@ void SimBattle::setReplayMode() const {
 
 Battle* SimBattle::startBattle() {
     if (!_options.generated) {
-        return Battle::createInstance(_options.levelId);
+        return BattleFlow::createInstance(_options.levelId);
     }
-    auto rules = engine::makeAutoreleased<GeneratedLevelRules>(
-        _options.levelId, _options.moves, _options.targetScore, _options.colours);
-    rules->installCellSupply();
-    return Battle::createInstanceWithRules(rules);
+    return Battle::createInstance(engine::makeAutoreleased<GeneratedLevelRules>(
+        _options.levelId, _options.moves, _options.targetScore, _options.colours));
 }
 
 SimBattle::Result SimBattle::play() {
@@ -152,7 +150,6 @@ void SimBattle::end() {
         Battle::destoryInstance();
         engine::Director::getInstance()->mainLoop(kFrame);
     }
-    BattleSeams::resetHooks();
     ReplayManager::setReplayFilePath("");
 }
 

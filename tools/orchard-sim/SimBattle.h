@@ -17,7 +17,7 @@ public:
     static const char* botName(Bot bot);
     struct Options {
         int levelId = 10001;
-        // The level of the data store (Battle::createInstance), or the level made in code
+        // The level of the data store (BattleFlow::createInstance), or the level made in code
         // (GeneratedLevelRules) with the numbers below.
         bool generated = false;
         long seed = 1;

@@ -1,7 +1,7 @@
 #include "StrongBot.h"
 
-#include "game/battle/flow/BattleLevelRules.h"
 #include "game/battle/flow/BattleStepSupport.h"
+#include "game/battle/flow/Level.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/Block.h"
 #include "game/battle/model/BoardScan.h"
@@ -9,7 +9,7 @@
 #include "game/battle/model/FruitGroup.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
-#include "game/battle/model/Level.h"
+#include "game/battle/model/LevelTarget.h"
 #include "game/battle/model/LevelTargetRemove.h"
 #include "game/battle/model/MoveableCell.h"
 #include "game/battle/model/SpecialFruit.h"
@@ -87,9 +87,9 @@ int StrongBot::valueOfMove(Grid* grid1, Grid* grid2) {
         value = valueOfCombination(*combination);
     } else {
         FruitGroupList groups;
-        _battle.analizeFruitGroup(groups, grid1, BattleStepSupport::kAllDirections,
+        _battle.analizeFruitGroup(groups, grid1, Battle::kAllDirections,
                                   BattleStepSupport::kMaxLineLength);
-        _battle.analizeFruitGroup(groups, grid2, BattleStepSupport::kAllDirections,
+        _battle.analizeFruitGroup(groups, grid2, Battle::kAllDirections,
                                   BattleStepSupport::kMaxLineLength);
         for (const RefPtr<FruitGroup>& group : groups) {
             if (group->checkRemovable()) {
@@ -129,7 +129,7 @@ int StrongBot::valueOfCombination(GridGroup& group) {
 int StrongBot::valueOfGrid(const Grid* grid) const {
     int value = kFruit;
     const MoveableCell* cell = grid->getCell();
-    if (_targetType == BattleLevelRules::kTargetRemoveAll && cell && cell->asFruit()) {
+    if (_targetType == LevelTarget::kRemoveAll && cell && cell->asFruit()) {
         value += kClearFruit;
     }
     if (cell && cell->asFruit() && isTargetElement(static_cast<int>(cell->getElementId()))) {
@@ -141,7 +141,7 @@ int StrongBot::valueOfGrid(const Grid* grid) const {
             value += kTargetPiece;
         }
     }
-    if (_targetType == BattleLevelRules::kTargetKillBug) {
+    if (_targetType == LevelTarget::kKillBug) {
         value += bugsAbove(grid) * kBugStep;
     }
     return value;

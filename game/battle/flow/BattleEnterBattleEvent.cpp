@@ -1,7 +1,8 @@
 #include "game/battle/flow/BattleEnterBattleEvent.h"
 
-#include "game/battle/model/BattleSeams.h"
 #include "game/core/Constant.h"
+#include "game/economy/Player.h"
+#include "game/economy/PlayerEnergyChangeEvent.h"
 
 BattleEnterBattleEvent::BattleEnterBattleEvent() = default;
 
@@ -12,7 +13,9 @@ RefPtr<BattleEnterBattleEvent> BattleEnterBattleEvent::create() {
 }
 
 void BattleEnterBattleEvent::handle() {
-    if (!BattleSeams::playerHasBuff(kUnlimitedEnergyBuff)) {
-        BattleSeams::changePlayerEnergy(-Constant::getInstance()->getEnergyPerLevel(), true);
+    // Posted before the battle is made, so it asks the player, not a battle's host.
+    if (!Player::getInstance()->getBuff(kUnlimitedEnergyBuff)) {
+        PlayerEnergyChangeEvent::create(-Constant::getInstance()->getEnergyPerLevel(), true)
+            ->happen();
     }
 }

@@ -1,7 +1,7 @@
 #include "game/battle/flow/BattleOverEvent.h"
 
-#include "game/battle/model/Battle.h"
-#include "game/battle/model/BattleSeams.h"
+#include "engine/base/Log.h"
+#include "game/battle/model/BattleHost.h"
 
 BattleOverEvent::BattleOverEvent(bool isWin) : _isWin(isWin) {}
 
@@ -16,5 +16,9 @@ void BattleOverEvent::handle() {
         return;
     }
     Battle* battle = Battle::getInstance();
-    BattleSeams::levelWin(battle ? battle->getScore() : 0);
+    if (!battle) {
+        ORCHARD_LOGW("BattleEvents", "a won battle that is gone: nothing recorded");
+        return;
+    }
+    battle->getHost().levelWin(battle->getScore());
 }

@@ -9,9 +9,9 @@ namespace {
 
 class HoldToken : public engine::Ref {};
 
-} // namespace
+constexpr float kDelayedEventPoll = 1.0f / 60.0f;
 
-const std::vector<int> BattleStepSupport::kAllDirections = {0, 1, 2, 3};
+} // namespace
 
 Battle* BattleStepSupport::battle() {
     return Battle::getInstance();
@@ -21,7 +21,7 @@ ProcessBattle* BattleStepSupport::process() {
     return ProcessBattle::current();
 }
 
-int BattleStepSupport::battleState() {
+Battle::BattleState BattleStepSupport::battleState() {
     ProcessBattle* battleProcess = process();
     return battleProcess ? battleProcess->getState() : ProcessBattle::kNotStarted;
 }
@@ -34,9 +34,19 @@ bool BattleStepSupport::isCurrentStep(const Process_NS::ProcessStep* step) {
 void BattleStepSupport::waitForActions(Process_NS::ProcessStep* step, std::function<void()> then) {
     RefPtr<Process_NS::ProcessStep> keep(step);
     auto guarded = [keep, then = std::move(then)] {
-        if (isCurrentStep(keep.get())) {
-            then();
+        if (!isCurrentStep(keep.get())) {
+            return;
         }
+        // Conversions still on their way land on the board like a view's last frame: a turn
+        // that moved on without them would leave them to land on an idle board.
+        Battle* running = battle();
+        if (running && running->hasPendingDelayedEvents()) {
+            engine::Director::getInstance()->getScheduler()->scheduleOnce(
+                [keep, then](float) { waitForActions(keep.get(), then); }, keep.get(),
+                kDelayedEventPoll, "waitForDelayedEvents");
+            return;
+        }
+        then();
     };
     ProcessBattle* battleProcess = process();
     if (!battleProcess) {

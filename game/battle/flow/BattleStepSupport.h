@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/model/BattleModelTypes.h"
+#include "game/battle/model/Battle.h"
 
 #include <functional>
 #include <vector>
@@ -11,17 +11,16 @@ class ProcessStep;
 class ProcessBattle;
 
 // What the battle's steps share: the running battle and its process, the wait for the
-// screen's animations, and the direction lists of the match analysis.
+// screen's animations, and the longest line of the match analysis.
 class BattleStepSupport {
 public:
     // Lines are at most as long as the board.
     static constexpr int kMaxLineLength = 9;
-    static const std::vector<int> kAllDirections;
 
     static Battle* battle();
     // The battle process of the running battle (every sub-process uses its action manager).
     static ProcessBattle* process();
-    static int battleState();
+    static Battle::BattleState battleState();
 
     // Runs `then` when the battle's registered animations are over (at once when none are,
     // or when no battle runs). A continuation whose step is no longer the current step of its

@@ -1,7 +1,5 @@
 #include "game/battle/flow/ProcessBattle.h"
 
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleTImeOverEvent.h"
 #include "game/battle/flow/ProcessCheckRoachPreGridRemovable.h"
 #include "game/battle/flow/ProcessStepCancelMove.h"
 #include "game/battle/flow/ProcessStepCheckLevelLimit.h"
@@ -18,18 +16,20 @@
 #include "game/battle/flow/ProcessStepResetGrids.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleTImeOverEvent.h"
 #include "game/core/EventCenter.h"
 #include "game/economy/ReliveEvent.h"
 
-RefPtr<ProcessBattle> ProcessBattle::create(Battle* battle, RefPtr<BattleLevelRules> rules) {
-    return engine::makeAutoreleased<ProcessBattle>(battle, std::move(rules));
+RefPtr<ProcessBattle> ProcessBattle::create(Battle* battle, RefPtr<BattleHost> host) {
+    return engine::makeAutoreleased<ProcessBattle>(battle, std::move(host));
 }
 
-ProcessBattle::ProcessBattle(Battle* battle, RefPtr<BattleLevelRules> rules)
-    : Process(kProcessName), _battle(battle), _rules(std::move(rules)),
+ProcessBattle::ProcessBattle(Battle* battle, RefPtr<BattleHost> host)
+    : Process(kProcessName), _battle(battle), _host(std::move(host)),
       _actionManager(ProcessActionManager::create(true)) {
     addSteps();
-    if (_rules->getLimitType() == BattleLevelRules::kLimitTime) {
+    if (_host->getLimitType() == LevelLimit::kTime) {
         Event_NS::EventCenter::getInstance()->addObserver(this,
                                                           &ProcessBattle::onTimeOverEventHappened);
     }
@@ -40,7 +40,7 @@ ProcessBattle::~ProcessBattle() = default;
 
 ProcessBattle* ProcessBattle::current() {
     Battle* battle = Battle::getInstance();
-    return battle ? battle->getProcess() : nullptr;
+    return battle ? dynamic_cast<ProcessBattle*>(battle->getProcess()) : nullptr;
 }
 
 void ProcessBattle::addSteps() {

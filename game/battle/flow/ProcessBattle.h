@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/flow/BattleLevelRules.h"
-#include "game/battle/model/BattleModelTypes.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleHost.h"
 #include "game/core/EventObserver.h"
 #include "game/core/Process.h"
 #include "game/core/ProcessActionManager.h"
@@ -17,21 +17,23 @@ class ReliveEvent;
 // screen hands its continuation to it (headless, nothing registers and waits end at once).
 class ProcessBattle : public Process_NS::Process, public Event_NS::EventObserver {
 public:
-    enum BattleState { kNotStarted = 0, kPlaying = 1, kHarvest = 2, kLost = 3, kWon = 4 };
+    // The battle's state is the process's; the battle's host reads it here.
+    using BattleState = Battle::BattleState;
+    using enum Battle::BattleState;
     static constexpr const char* kProcessName = "battle";
 
-    static RefPtr<ProcessBattle> create(Battle* battle, RefPtr<BattleLevelRules> rules);
-    // The battle is not owned; the rules answer for its level.
-    ProcessBattle(Battle* battle, RefPtr<BattleLevelRules> rules);
+    static RefPtr<ProcessBattle> create(Battle* battle, RefPtr<BattleHost> host);
+    // The battle is not owned; its host answers for its level.
+    ProcessBattle(Battle* battle, RefPtr<BattleHost> host);
     ~ProcessBattle() override;
 
-    virtual int getState() const { return _state; }
+    virtual BattleState getState() const { return _state; }
     virtual Battle* getBattle() const { return _battle; }
     virtual ProcessActionManager* getActionManager() const { return _actionManager.get(); }
 
-    BattleLevelRules* getLevelRules() const { return _rules.get(); }
-    // Only the handling of BattleStateChangeEvent calls this.
-    void setState(int state) { _state = state; }
+    BattleHost* getHost() const { return _host.get(); }
+    // Only the handling of BattleStateChangeEvent calls this (through the battle's host).
+    void setState(BattleState state) { _state = state; }
 
     void onTimeOverEventHappened(BattleTImeOverEvent* event);
     // A bought second chance: back to waiting for a move.
@@ -46,7 +48,7 @@ private:
     void jumpToStep(const std::type_info& stepClass);
 
     Battle* _battle;
-    RefPtr<BattleLevelRules> _rules;
+    RefPtr<BattleHost> _host;
     RefPtr<ProcessActionManager> _actionManager;
-    int _state = kNotStarted;
+    BattleState _state = kNotStarted;
 };

@@ -1,10 +1,10 @@
 #include "game/battle/flow/ProcessCheckRoachPreGridRemovable.h"
 
-#include "game/battle/flow/BattleRoachMoveEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessStepCheckMoveable.h"
 #include "game/battle/flow/ProcessStepRemoveGroups.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleRoachMoveEvent.h"
 #include "game/battle/model/FruitGroup.h"
 #include "game/core/Process.h"
 
@@ -32,7 +32,7 @@ std::string ProcessCheckRoachPreGridRemovable::getKeyByConditions() {
     bool found = false;
     for (Grid* grid : grids) {
         FruitGroupList groups;
-        battle->analizeFruitGroup(groups, grid, BattleStepSupport::kAllDirections,
+        battle->analizeFruitGroup(groups, grid, Battle::kAllDirections,
                                   BattleStepSupport::kMaxLineLength);
         for (const RefPtr<FruitGroup>& group : groups) {
             if (group->checkRemovable()) {

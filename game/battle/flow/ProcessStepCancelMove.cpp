@@ -1,8 +1,8 @@
 #include "game/battle/flow/ProcessStepCancelMove.h"
 
-#include "game/battle/flow/BattleCancelMoveEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
+#include "game/battle/model/BattleCancelMoveEvent.h"
 
 engine::RefPtr<ProcessStepCancelMove> ProcessStepCancelMove::create(Process_NS::Process* process) {
     return engine::makeAutoreleased<ProcessStepCancelMove>(process);

@@ -16,5 +16,5 @@ ProcessStepCheckLevelLimit::ProcessStepCheckLevelLimit(ProcessBattle* process)
 }
 
 std::string ProcessStepCheckLevelLimit::getKeyByConditions() {
-    return _battleProcess->getLevelRules()->getIsOutOfLimit() ? "true" : "false";
+    return _battleProcess->getHost()->getIsOutOfLimit() ? "true" : "false";
 }

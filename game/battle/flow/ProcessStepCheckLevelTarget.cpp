@@ -16,5 +16,5 @@ ProcessStepCheckLevelTarget::ProcessStepCheckLevelTarget(ProcessBattle* process)
 }
 
 std::string ProcessStepCheckLevelTarget::getKeyByConditions() {
-    return _battleProcess->getLevelRules()->getIsTargetComplete() ? "true" : "false";
+    return _battleProcess->getHost()->getIsTargetComplete() ? "true" : "false";
 }

@@ -1,11 +1,11 @@
 #include "game/battle/flow/ProcessStepCheckMoveAreaRemoveable.h"
 
-#include "game/battle/flow/BattleEffectiveExchangeCellEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessStepCancelMove.h"
 #include "game/battle/flow/ProcessStepRemoveGroups.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleEffectiveExchangeCellEvent.h"
 #include "game/battle/model/FruitGroup.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
@@ -51,9 +51,9 @@ bool ProcessStepCheckMoveAreaRemoveable::collectRemovals() {
         return true;
     }
     FruitGroupList groups;
-    battle->analizeFruitGroup(groups, _moveGrid1, BattleStepSupport::kAllDirections,
+    battle->analizeFruitGroup(groups, _moveGrid1, Battle::kAllDirections,
                               BattleStepSupport::kMaxLineLength);
-    battle->analizeFruitGroup(groups, _moveGrid2, BattleStepSupport::kAllDirections,
+    battle->analizeFruitGroup(groups, _moveGrid2, Battle::kAllDirections,
                               BattleStepSupport::kMaxLineLength);
     bool any = false;
     for (const RefPtr<FruitGroup>& group : groups) {

@@ -1,12 +1,12 @@
 #include "game/battle/flow/ProcessStepCheckMoveable.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleNoMoveableCellEvent.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepCheckLevelLimit.h"
 #include "game/battle/flow/ProcessStepRerangeFruits.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleNoMoveableCellEvent.h"
 #include "game/battle/model/BoardScan.h"
 #include "game/battle/model/Fruit.h"
 
@@ -15,8 +15,8 @@ engine::RefPtr<ProcessStepCheckMoveable> ProcessStepCheckMoveable::create(Proces
 }
 
 ProcessStepCheckMoveable::ProcessStepCheckMoveable(ProcessBattle* process)
-    : ProcessStepCondition(process), _shuffleOnDeadBoard(process->getLevelRules()->getLimitType() !=
-                                                         BattleLevelRules::kLimitRemoveAll) {
+    : ProcessStepCondition(process),
+      _shuffleOnDeadBoard(process->getHost()->getLimitType() != LevelLimit::kRemoveAll) {
     insertCondition("true", typeid(ProcessStepWaitForMove));
     // A clear-the-board level ends on a dead board instead of shuffling it.
     insertCondition("false", _shuffleOnDeadBoard ? typeid(ProcessStepRerangeFruits)

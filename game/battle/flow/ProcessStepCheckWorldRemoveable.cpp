@@ -1,10 +1,10 @@
 #include "game/battle/flow/ProcessStepCheckWorldRemoveable.h"
 
-#include "game/battle/flow/BattleComboChangeEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessStepRemoveGroups.h"
 #include "game/battle/flow/ProcessStepResetGrids.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleComboChangeEvent.h"
 #include "game/battle/model/BoardScan.h"
 #include "game/battle/model/FruitGroup.h"
 #include "game/core/Process.h"

@@ -15,7 +15,7 @@ ProcessStepInitGridAndCells::ProcessStepInitGridAndCells(ProcessBattle* process)
 
 void ProcessStepInitGridAndCells::excute() {
     Battle* battle = _battleProcess->getBattle();
-    BattleLevelRules* rules = _battleProcess->getLevelRules();
+    BattleHost* rules = _battleProcess->getHost();
     const int width = static_cast<int>(battle->_mapSize.width);
     const int height = static_cast<int>(battle->_mapSize.height);
     // Column by column: the one board walk with x outer.

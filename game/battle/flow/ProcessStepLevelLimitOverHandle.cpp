@@ -1,10 +1,10 @@
 #include "game/battle/flow/ProcessStepLevelLimitOverHandle.h"
 
 #include "game/battle/flow/BattleOverEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepLevelTargetCompleteHandle.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
 
 engine::RefPtr<ProcessStepLevelLimitOverHandle>
 ProcessStepLevelLimitOverHandle::create(ProcessBattle* process) {
@@ -24,7 +24,7 @@ ProcessStepLevelLimitOverHandle::~ProcessStepLevelLimitOverHandle() {
 }
 
 void ProcessStepLevelLimitOverHandle::excute() {
-    if (_battleProcess->getLevelRules()->getTargetType() != BattleLevelRules::kTargetScore) {
+    if (_battleProcess->getHost()->getTargetType() != LevelTarget::kScore) {
         BattleStateChangeEvent::create(ProcessBattle::kLost)->happen();
         sendResult();
         return;
@@ -42,7 +42,7 @@ void ProcessStepLevelLimitOverHandle::excute() {
 }
 
 void ProcessStepLevelLimitOverHandle::onProcessFinished(Process_NS::Process*) {
-    const bool won = _battleProcess->getLevelRules()->getIsTargetComplete();
+    const bool won = _battleProcess->getHost()->getIsTargetComplete();
     BattleStateChangeEvent::create(won ? ProcessBattle::kWon : ProcessBattle::kLost)->happen();
     RefPtr<ProcessStepLevelLimitOverHandle> self(this);
     BattleStepSupport::waitForActions(this, [self] { self->sendResult(); });

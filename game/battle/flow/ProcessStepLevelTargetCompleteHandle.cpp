@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleOverEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessBattle.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
 
 engine::RefPtr<ProcessStepLevelTargetCompleteHandle>
 ProcessStepLevelTargetCompleteHandle::create(ProcessBattle* process) {
@@ -45,15 +45,15 @@ void ProcessStepLevelTargetCompleteHandle::runSubProcess(Process_NS::Process* pr
 }
 
 void ProcessStepLevelTargetCompleteHandle::excute() {
-    switch (_battleProcess->getLevelRules()->getTargetType()) {
-    case BattleLevelRules::kTargetScore:
+    switch (_battleProcess->getHost()->getTargetType()) {
+    case LevelTarget::kScore:
         stepOver();
         break;
-    case BattleLevelRules::kTargetRemove:
-    case BattleLevelRules::kTargetKillBug:
+    case LevelTarget::kRemove:
+    case LevelTarget::kKillBug:
         startHarvest();
         break;
-    case BattleLevelRules::kTargetRemoveAll:
+    case LevelTarget::kRemoveAll:
         BattleStateChangeEvent::create(ProcessBattle::kWon)->happen();
         BattleOverEvent::create(true)->happen();
         break;

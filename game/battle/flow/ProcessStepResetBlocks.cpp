@@ -1,10 +1,10 @@
 #include "game/battle/flow/ProcessStepResetBlocks.h"
 
-#include "game/battle/flow/BattleBlockRemoveEvent.h"
-#include "game/battle/flow/BattleResetBlocksEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleBlockRemoveEvent.h"
+#include "game/battle/model/BattleResetBlocksEvent.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/Mud.h"
 #include "game/battle/model/PurpleCirrus.h"

@@ -1,11 +1,11 @@
 #include "game/battle/flow/ProcessStepTurnReminderStepToSpecialFruit.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleConvertRemainderStepEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepCheckWorldRemoveable.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleConvertRemainderStepEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/core/Random.h"
@@ -28,9 +28,9 @@ bool ProcessStepTurnReminderStepToSpecialFruit::holdsPlainFruit(const Grid* grid
 
 void ProcessStepTurnReminderStepToSpecialFruit::excute() {
     ProcessBattle* battleProcess = BattleStepSupport::process();
-    BattleLevelRules* rules = battleProcess ? battleProcess->getLevelRules() : nullptr;
+    BattleHost* rules = battleProcess ? battleProcess->getHost() : nullptr;
     int moves = 0;
-    if (rules && rules->getLimitType() == BattleLevelRules::kLimitMovement) {
+    if (rules && rules->getLimitType() == LevelLimit::kMovement) {
         moves = std::max(0, rules->getReminderStep());
     }
     const int posted = convertRemainingMoves(moves);

@@ -2,17 +2,17 @@
 
 #include "game/battle/flow/BattleAlertMoveableFruitEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUsePineappleEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepCheckMoveAreaRemoveable.h"
 #include "game/battle/flow/ProcessStepCheckMoveable.h"
 #include "game/battle/flow/ProcessStepCheckWorldRemoveable.h"
 #include "game/battle/flow/ProcessStepResetGrids.h"
 #include "game/battle/flow/TeachGate.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/core/EventCenter.h"
 
@@ -22,7 +22,7 @@ engine::RefPtr<ProcessStepWaitForMove> ProcessStepWaitForMove::create(ProcessBat
 
 ProcessStepWaitForMove::ProcessStepWaitForMove(ProcessBattle* process)
     : ProcessStepNormal(process) {
-    if (process->getLevelRules()->getTargetType() != BattleLevelRules::kTargetRemoveAll) {
+    if (process->getHost()->getTargetType() != LevelTarget::kRemoveAll) {
         _hintTimer = Timer_NS::Timer::create(kHintSeconds, this);
     }
 }

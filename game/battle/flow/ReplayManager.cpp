@@ -7,14 +7,14 @@
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUsePineappleEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
 #include "game/battle/flow/ProcessBattle.h"
-#include "game/battle/flow/RecordControlTarget.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
+#include "game/battle/model/RecordControlTarget.h"
 #include "game/core/EventCenter.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -263,7 +263,7 @@ void ReplayManager::onBattleStartEventHappened(BattleStateChangeEvent* event) {
 
 void ReplayManager::writeLevelIdIntoJsonDocument() {
     ProcessBattle* process = ProcessBattle::current();
-    BattleLevelRules* rules = process ? process->getLevelRules() : nullptr;
+    BattleHost* rules = process ? process->getHost() : nullptr;
     const int levelId = rules ? rules->getLevelId() : -1;
     // A second chance appends the same id again; readers take the first.
     _document.AddMember(rapidjson::StringRef(kLevelId), levelId, _document.GetAllocator());

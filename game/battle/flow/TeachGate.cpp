@@ -1,6 +1,7 @@
 #include "game/battle/flow/TeachGate.h"
 
+#include "game/tutorial/TeachManager.h"
+
 bool TeachGate::isTeachProcessRunning() {
-    // No lesson can run before the tutorial manager exists; it answers here once it does.
-    return false;
+    return TeachManager::isLessonRunning();
 }

@@ -4,27 +4,25 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleLevelRules.h"
-#include "game/battle/flow/ProcessBattle.h"
-
 #include "game/battle/model/BattleControl.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleHost.h"
 #include "game/battle/model/FruitGroupLine.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
 #include "game/battle/model/SpecialFruit.h"
 #include "game/core/Event.h"
+#include "game/core/Process.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 engine::SingletonRef<Battle> s_battle;
-// The battle state of the end-of-level harvest, in which every special fruit goes off.
-constexpr int kStateHarvest = 2;
 } // namespace
 
-Battle::Battle() = default;
+const std::vector<int> Battle::kAllDirections = {kRight, kLeft, kUp, kDown};
+
+Battle::Battle(RefPtr<BattleHost> host) : _host(std::move(host)) {}
 
 Battle::~Battle() {
     for (auto& event : _delayedEvents) {
@@ -46,9 +44,52 @@ Battle* Battle::getInstance() {
     return s_battle.get();
 }
 
-Battle* Battle::createInstanceForBoard() {
+BattleHost* Battle::getRunningHost() {
+    Battle* battle = s_battle.get();
+    return battle ? battle->_host.get() : nullptr;
+}
+
+Battle* Battle::createInstanceForBoard(RefPtr<BattleHost> host) {
     destoryInstance();
-    return s_battle.getOrCreate([] { return new Battle; });
+    if (!host) {
+        ORCHARD_LOGE("Battle", "a battle needs a host");
+        return nullptr;
+    }
+    return s_battle.getOrCreate([&host] { return new Battle(std::move(host)); });
+}
+
+Battle* Battle::createInstance(RefPtr<BattleHost> host) {
+    Battle* battle = createInstanceForBoard(std::move(host));
+    if (battle) {
+        battle->init();
+    }
+    return battle;
+}
+
+void Battle::init() {
+    if (_isStarted) {
+        return;
+    }
+    _isStarted = true;
+    RefPtr<BattleHost> host(_host);
+    host->startBattle(*this);
+}
+
+void Battle::setProcess(RefPtr<Process_NS::Process> process) {
+    _process = std::move(process);
+    if (_process) {
+        _process->setDelegate(this);
+    }
+}
+
+void Battle::releaseBattleFlow() {
+    _host->endBattle(*this);
+    if (RefPtr<Process_NS::Process> process = std::move(_process)) {
+        process->setDelegate(nullptr);
+        process->stop();
+        process->clean();
+    }
+    _control = nullptr;
 }
 
 void Battle::destoryInstance() {
@@ -97,18 +138,20 @@ void Battle::happenLater(Event_NS::Event* event, float delay) {
     if (!battle || delay <= 0.0f) {
         return;
     }
+    battle->hasPendingDelayedEvents();
+    battle->_delayedEvents.push_back(std::move(keep));
+}
+
+bool Battle::hasPendingDelayedEvents() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    auto& pending = battle->_delayedEvents;
-    pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                 [scheduler](const RefPtr<Event_NS::Event>& e) {
-                                     return !scheduler->isScheduled("onTimerFinish", e.get());
-                                 }),
-                  pending.end());
-    pending.push_back(std::move(keep));
+    std::erase_if(_delayedEvents, [scheduler](const RefPtr<Event_NS::Event>& e) {
+        return !scheduler->isScheduled("onTimerFinish", e.get());
+    });
+    return !_delayedEvents.empty();
 }
 
 int Battle::getBattleStar() const {
-    return BattleSeams::starByScore(_score);
+    return _host->getStarByScore(_score);
 }
 
 SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
@@ -119,7 +162,7 @@ SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
         if (!special) {
             continue;
         }
-        if (BattleSeams::battleState() == kStateHarvest) {
+        if (_host->getBattleState() == kHarvest) {
             return special;
         }
         if (!special->getRegularGroup() && !special->getIsInitalCall()) {
@@ -131,7 +174,8 @@ SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
 
 namespace {
 
-constexpr int kDirectionOffsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+// The neighbour (BoardSize::kNeighbourOffsets) each scan direction steps to.
+constexpr int kNeighbourOfDirection[4] = {2, 3, 0, 1};
 
 // The fruit at a grid when it may take part in a line, or none.
 Fruit* joinableFruit(const Grid* grid) {
@@ -148,8 +192,9 @@ RefPtr<FruitGroupLine> Battle::analizeFruitGroup(Grid* grid, int direction, int 
     if (!start || start->getColor() == Fruit::kMultiColor || direction < 0 || direction > 3) {
         return nullptr;
     }
-    const int dx = kDirectionOffsets[direction][0];
-    const int dy = kDirectionOffsets[direction][1];
+    const int* offset = BoardSize::kNeighbourOffsets[kNeighbourOfDirection[direction]];
+    const int dx = offset[0];
+    const int dy = offset[1];
     const int x = static_cast<int>(grid->getPosition().x);
     const int y = static_cast<int>(grid->getPosition().y);
     // Most probes end at the first neighbour; a line object is only made for two or more.
@@ -178,7 +223,8 @@ void Battle::analizeFruitGroup(FruitGroupList& groups, Grid* grid,
         if (!line) {
             continue;
         }
-        accumulated = accumulated ? accumulated->combineWithLine(line) : RefPtr<FruitGroup>(line);
+        accumulated =
+            accumulated ? accumulated->combineWithLine(line).group : RefPtr<FruitGroup>(line);
     }
     if (accumulated) {
         combineNewRegularGroupIntoGroups(groups, accumulated);
@@ -196,20 +242,20 @@ void Battle::combineNewRegularGroupIntoGroups(FruitGroupList& groups, FruitGroup
             if (existing == g.get() || existing->getFruitColor() != g->getFruitColor()) {
                 continue;
             }
-            RefPtr<FruitGroup> combined;
+            FruitGroupCombination combined;
             if (g->asLine()) {
                 combined = existing->combineWithLine(g->asLine());
             } else if (g->asRightAngle()) {
                 combined = existing->combineWithRightAngle(g->asRightAngle());
             }
-            if (!combined) {
+            if (combined.outcome == FruitGroupCombination::kNone) {
                 continue;
             }
-            if (combined.get() == existing) {
+            if (combined.outcome == FruitGroupCombination::kAbsorbed) {
                 return;
             }
             groups.erase(groups.begin() + static_cast<long>(i));
-            g = combined;
+            g = combined.group;
             restart = true;
             break;
         }

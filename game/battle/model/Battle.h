@@ -12,44 +12,54 @@ namespace Event_NS {
 class Event;
 }
 
-class BattleLevelRules;
-class ProcessBattle;
+class BattleHost;
 class Level;
 class BattleControl;
+namespace Process_NS {
+class Process;
+}
 
 // One battle: the board's grid table, the score, the moves used, the combo and the cell-id
-// counter, with the level it plays, its process and its control. A board can also be played
-// from a picture without a level (createInstanceForBoard).
+// counter, with its host (the level, the process and the player behind it), its process and
+// its control. A board can also be played from a picture without a process
+// (createInstanceForBoard).
 class Battle : public engine::Ref, public Process_NS::ProcessDelegate {
 public:
     // The scan directions of the match analysis.
     enum GridCheckDirection { kRight = 0, kLeft = 1, kUp = 2, kDown = 3 };
+    // Every scan direction, in their order: what the battle's analyses pass.
+    static const std::vector<int> kAllDirections;
+    // The battle's state, as its process keeps it.
+    enum BattleState { kNotStarted = 0, kPlaying = 1, kHarvest = 2, kLost = 3, kWon = 4 };
 
     static Battle* getInstance();
-    // A battle without level, process or control: the caller lays out the grids with
-    // insertGrid. Replaces any battle that exists.
-    static Battle* createInstanceForBoard();
+    // The host of the running battle, or none when no battle runs.
+    static BattleHost* getRunningHost();
+    // A battle of the host without process or control: the caller lays out the grids with
+    // insertGrid. Replaces any battle that exists; none without a host.
+    static Battle* createInstanceForBoard(RefPtr<BattleHost> host);
+    // The battle of the host's level, made the instance and started (init()).
+    static Battle* createInstance(RefPtr<BattleHost> host);
     static void destoryInstance();
-    // The battle of a level of LevelManager, run by its process (the battle flow builds these,
-    // in battle/flow/BattleLifecycle.cpp); none for an unknown level. createInstanceWithRules
-    // plays a level whose rules are given directly (tools and tests without level data).
-    static Battle* createInstance(int levelId);
-    static Battle* createInstanceWithRules(RefPtr<BattleLevelRules> rules);
-    // Gives a battle made from a board its level's rules before init().
-    void setLevelRules(RefPtr<BattleLevelRules> rules);
-    // Chooses the control (the replay control when a play-back of this level runs), starts the
-    // level's battle data and runs the process. The level's data end with the battle.
+    // Has the host start the battle once: its control, its level's battle data and its
+    // process (BattleHost::startBattle). The host ends them with the battle.
     void init();
 
     ~Battle() override;
 
+    // What the battle asks of its level, its process and the player; held from creation.
+    BattleHost& getHost() const { return *_host; }
     virtual int getCombo() const { return _combo; }
-    virtual ProcessBattle* getProcess() const { return _process.get(); }
-    // The level being played (owned by LevelManager; none for a battle made from a board).
+    // The process that runs the battle, once started (the host makes it); the battle owns it
+    // and stops it when it goes.
+    virtual Process_NS::Process* getProcess() const { return _process.get(); }
+    void setProcess(RefPtr<Process_NS::Process> process);
+    // The level being played, when the game's host made the battle from the level manager
+    // (which owns it); the board itself never reads it.
     virtual Level* getLevel() const { return _level; }
+    void setLevel(Level* level) { _level = level; }
     // The control that turns the player's touches into actions; the battle owns it.
     virtual BattleControl* getControl() const { return _control.get(); }
-    void setLevel(Level* level) { _level = level; }
     void setControl(BattleControl* control);
     void onProcessRun(Process_NS::Process*) override {}
     void onProcessFinished(Process_NS::Process*) override {}
@@ -66,7 +76,7 @@ public:
         if (x < 0 || x >= BoardSize::kColumns || y < 0 || y >= BoardSize::kRows) {
             return nullptr;
         }
-        return _grids[static_cast<size_t>(x * 10 + y)].get();
+        return _grids[static_cast<size_t>(BoardSize::gridKey(x, y))].get();
     }
     Grid* getGridByKey(int key) const;
     // The keys of every grid, ascending: the fixed order of every board-wide walk.
@@ -85,6 +95,9 @@ public:
     // Posts an event after `delay` seconds of frame time. Battle events name the battle's
     // grids without owning them, so one still waiting when the battle goes never happens.
     static void happenLater(Event_NS::Event* event, float delay);
+    // Whether an event passed to happenLater is still to happen (they change the board, so a
+    // turn waits for them as it waits for the views).
+    bool hasPendingDelayedEvents();
 
     RefPtr<FruitGroupLine> analizeFruitGroup(Grid* grid, int direction, int maxLength) const;
     void analizeFruitGroup(FruitGroupList& groups, Grid* grid, const std::vector<int>& directions,
@@ -94,15 +107,16 @@ public:
     SpecialFruit* analizeConvertedSpecialFruit() const;
 
 private:
-    Battle();
-    // Ends what the battle flow attached: replay, level battle data, the process.
+    explicit Battle(RefPtr<BattleHost> host);
+    // Ends what the host started, then the process and the control.
     void releaseBattleFlow();
 
     std::array<RefPtr<Grid>, BoardSize::kKeyCount> _grids;
     std::vector<int> _gridKeys;
     std::vector<RefPtr<Event_NS::Event>> _delayedEvents;
-    RefPtr<BattleLevelRules> _rules;
-    RefPtr<ProcessBattle> _process;
+    RefPtr<BattleHost> _host;
+    RefPtr<Process_NS::Process> _process;
+    bool _isStarted = false;
     Level* _level = nullptr;
     RefPtr<BattleControl> _control;
     int _score = 0;

@@ -1,18 +1,18 @@
 #include "game/battle/model/BattleControl.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleChangeControlEvent.h"
+#include "game/battle/model/BattleChangeControlEvent.h"
 #include "game/battle/model/BattleControlExchange.h"
 #include "game/battle/model/BattleControlFreeHand.h"
 #include "game/battle/model/BattleControlPineapple.h"
 #include "game/battle/model/BattleControlReplay.h"
 #include "game/battle/model/BattleControlScoop.h"
 #include "game/battle/model/BattleControlUIDelegate.h"
+#include "game/battle/model/BattleHost.h"
+#include "game/battle/model/BattleTeachGate.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/MoveableCell.h"
-#include "game/tutorial/TeachControl.h"
-#include "game/tutorial/TeachManager.h"
 
 BattleControl::~BattleControl() = default;
 
@@ -32,6 +32,19 @@ RefPtr<BattleControl> BattleControl::createBattleControl(int type) {
         ORCHARD_LOGW("BattleControl", "no control of type %d", type);
         return nullptr;
     }
+}
+
+int BattleControl::replaceBattleControl(Battle& battle, int controlType) {
+    RefPtr<BattleControl> previous(battle.getControl());
+    const int previousType = previous ? previous->getType() : kExchange;
+    RefPtr<BattleControl> next = createBattleControl(controlType);
+    if (!next) {
+        ORCHARD_LOGW("BattleControl", "no control of type %d; the control stays", controlType);
+        return previousType;
+    }
+    next->setIsControlOpenning(previous && previous->getIsControlOpenning());
+    battle.setControl(next);
+    return previousType;
 }
 
 void BattleControl::resetControl() {
@@ -58,8 +71,21 @@ bool BattleControl::isTouchable(const MoveableCell* cell) const {
     return grid && grid->getCell() == cell && grid->getCellMoveable();
 }
 
+namespace {
+// Without a battle nothing is awaited.
+BattleTeachGate& teachGate() {
+    static OpenTeachGate open;
+    BattleHost* host = Battle::getRunningHost();
+    return host ? host->getTeachGate() : open;
+}
+} // namespace
+
 bool BattleControl::isTouchAllowed(const MoveableCell* cell) {
-    return TeachManager::getInstance()->checkWaitingControlContainsPoint(cell->getPosition());
+    return teachGate().isTouchAllowed(cell->getPosition());
+}
+
+bool BattleControl::isActionAllowed(const Vec2& position1, const Vec2& position2, int controlType) {
+    return teachGate().isActionAllowed(position1, position2, controlType);
 }
 
 bool BattleControl::isOnItsGrid(const MoveableCell* cell) {
@@ -74,8 +100,7 @@ void BattleControl::useOnFruit(MoveableCell* cell, bool closeFirst, void (*postU
     }
     RefPtr<Fruit> chosen(cell->asFruit());
     notifySelected(chosen->getGrid());
-    const TeachControl action(chosen->getPosition(), Vec2(-1, -1), getType());
-    if (!action.getTeachEnable()) {
+    if (!isActionAllowed(chosen->getPosition(), Vec2(-1, -1), getType())) {
         return;
     }
     if (closeFirst) {

@@ -20,6 +20,10 @@ public:
 
     // The control of that type, or none for any other number.
     static RefPtr<BattleControl> createBattleControl(int type);
+    // What a host's changeControl does in a battle: the battle's control is replaced by a new
+    // one of the type, open when the old one was; answers the old one's type. An unknown type
+    // keeps the current control.
+    static int replaceBattleControl(Battle& battle, int controlType);
 
     ~BattleControl() override;
 
@@ -46,6 +50,8 @@ protected:
     bool isTouchable(const MoveableCell* cell) const;
     // Whether the tutorial lets the player touch the cell now.
     static bool isTouchAllowed(const MoveableCell* cell);
+    // Whether the tutorial lets the action happen now (an awaited action passes once).
+    static bool isActionAllowed(const Vec2& position1, const Vec2& position2, int controlType);
     // Whether a selected cell still stands on its grid; the board may have changed since.
     static bool isOnItsGrid(const MoveableCell* cell);
     // The one-fruit items (scoop, pineapple): the touched fruit is chosen and shown, and when

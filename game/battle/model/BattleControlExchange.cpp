@@ -1,9 +1,8 @@
 #include "game/battle/model/BattleControlExchange.h"
 
-#include "game/battle/flow/BattleUseExchangeEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
 #include "game/battle/model/Grid.h"
-#include "game/tutorial/TeachControl.h"
 
 #include <cmath>
 
@@ -63,7 +62,7 @@ void BattleControlExchange::selectFirst(MoveableCell* cell) {
 void BattleControlExchange::sendExchangeEvent() {
     Grid* grid1 = _firstCell->getGrid();
     Grid* grid2 = _secondCell->getGrid();
-    if (TeachControl(grid1->getPosition(), grid2->getPosition(), kExchange).getTeachEnable()) {
+    if (isActionAllowed(grid1->getPosition(), grid2->getPosition(), kExchange)) {
         setIsControlOpenning(false);
         BattleUseExchangeEvent::create(grid1, grid2)->happen();
     }

@@ -1,8 +1,7 @@
 #include "game/battle/model/BattleControlFreeHand.h"
 
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
 #include "game/battle/model/Grid.h"
-#include "game/tutorial/TeachControl.h"
 
 BattleControlFreeHand::BattleControlFreeHand() : BattleControl(kFreeHand) {}
 
@@ -38,10 +37,9 @@ void BattleControlFreeHand::onCellSelected(MoveableCell* cell) {
 }
 
 void BattleControlFreeHand::sendUseFreeHandEvent() {
-    const TeachControl action(_firstCell->getPosition(), _secondCell->getPosition(), kFreeHand);
     // Closed only when the action goes ahead: a control closed without an action would never
     // be opened again, because the battle goes on waiting for the same move.
-    if (action.getTeachEnable()) {
+    if (isActionAllowed(_firstCell->getPosition(), _secondCell->getPosition(), kFreeHand)) {
         setIsControlOpenning(false);
         BattleUseFreeHandEvent::create(_firstCell, _secondCell)->happen();
         resetControl();

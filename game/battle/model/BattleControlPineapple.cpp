@@ -1,6 +1,6 @@
 #include "game/battle/model/BattleControlPineapple.h"
 
-#include "game/battle/flow/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
 
 namespace {
 void postUse(Fruit* fruit) {

@@ -1,14 +1,14 @@
 #include "game/battle/model/BattleControlReplay.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleControlRecord.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUsePineappleEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleControlRecord.h"
+#include "game/battle/model/BattleHost.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/core/EventCenter.h"
 
 #include <cmath>
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* TAG = "BattleControl";
-constexpr int kStatePlaying = 1;
 
 BattleControlReplay::NextControlRecordFunction& nextRecordFunction() {
     static BattleControlReplay::NextControlRecordFunction next;
@@ -84,13 +83,14 @@ BattleControlReplay::BattleControlReplay() : BattleControl(kReplay) {
 BattleControlReplay::~BattleControlReplay() = default;
 
 void BattleControlReplay::onBattleWaitMoveEventHappened(BattleWaitMoveEvent*) {
-    if (BattleSeams::battleState() == kStatePlaying) {
+    BattleHost* host = Battle::getRunningHost();
+    if (host && host->getBattleState() == Battle::kPlaying) {
         process();
     }
 }
 
 void BattleControlReplay::onBattleStateChangeEventHappened(BattleStateChangeEvent* event) {
-    if (event->getState() == kStatePlaying) {
+    if (event->getState() == Battle::kPlaying) {
         process();
     }
 }

@@ -1,6 +1,6 @@
 #include "game/battle/model/BattleControlScoop.h"
 
-#include "game/battle/flow/BattleUseScoopEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
 
 namespace {
 void postUse(Fruit* fruit) {

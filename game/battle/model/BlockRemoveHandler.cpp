@@ -1,7 +1,7 @@
 #include "game/battle/model/BlockRemoveHandler.h"
 
-#include "game/battle/flow/BattleBlockLevelDecrease.h"
-#include "game/battle/flow/BattleRemoveFruitEvent.h"
+#include "game/battle/model/BattleBlockLevelDecrease.h"
+#include "game/battle/model/BattleRemoveFruitEvent.h"
 #include "game/battle/model/Block.h"
 #include "game/battle/model/BlockRemoveHandlerSideGrid.h"
 #include "game/battle/model/BlockRemoveHandlerSideGridAndDetonate.h"

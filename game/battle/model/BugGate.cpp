@@ -1,6 +1,6 @@
 #include "game/battle/model/BugGate.h"
 
-#include "game/battle/flow/BattleBugExpeledEvent.h"
+#include "game/battle/model/BattleBugExpeledEvent.h"
 #include "game/battle/model/Bug.h"
 #include "game/battle/model/Grid.h"
 

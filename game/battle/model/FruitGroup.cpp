@@ -1,6 +1,6 @@
 #include "game/battle/model/FruitGroup.h"
 
-#include "game/battle/flow/BattleRemoveFruitEvent.h"
+#include "game/battle/model/BattleRemoveFruitEvent.h"
 #include "game/battle/model/SpecialFruit.h"
 
 #include <algorithm>

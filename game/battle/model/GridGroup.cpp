@@ -1,8 +1,8 @@
 #include "game/battle/model/GridGroup.h"
 
-#include "game/battle/flow/BattleGridDetonatedEvent.h"
-#include "game/battle/flow/BattleSpeacialFruitsConvertToIrregularGroupEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleGridDetonatedEvent.h"
+#include "game/battle/model/BattleSpeacialFruitsConvertToIrregularGroupEvent.h"
 #include "game/battle/model/Grid.h"
 
 #include <algorithm>

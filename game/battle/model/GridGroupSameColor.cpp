@@ -1,8 +1,8 @@
 #include "game/battle/model/GridGroupSameColor.h"
 
-#include "game/battle/flow/BattleFruitConvertByPineappleEvent.h"
-#include "game/battle/flow/BattleGridDetonatedEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleFruitConvertByPineappleEvent.h"
+#include "game/battle/model/BattleGridDetonatedEvent.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/SpecialFruitArea.h"
 #include "game/battle/model/SpecialFruitLineH.h"

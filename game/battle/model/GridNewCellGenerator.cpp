@@ -1,7 +1,8 @@
 #include "game/battle/model/GridNewCellGenerator.h"
 
-#include "game/battle/flow/BattleGenerateNewCellEvent.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleGenerateNewCellEvent.h"
+#include "game/battle/model/BattleHost.h"
 #include "game/battle/model/MoveableCell.h"
 
 GridNewCellGenerator::GridNewCellGenerator(const Vec2& position) : Grid(position) {}
@@ -13,7 +14,8 @@ void GridNewCellGenerator::doReset(bool) {
         return;
     }
     RefPtr<Grid> keepAlive(this);
-    RefPtr<MoveableCell> cell = BattleSeams::nextRefreshMovecell();
+    RefPtr<MoveableCell> cell =
+        getBattle() ? getBattle()->getHost().getNextRefreshMovecell() : nullptr;
     BattleGenerateNewCellEvent::create(cell, this)->happen();
     handlePreGridsResetOver();
 }

@@ -1,7 +1,7 @@
 #include "game/battle/model/GridNormal.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleCellMoveEvent.h"
+#include "game/battle/model/BattleCellMoveEvent.h"
 #include "game/battle/model/Gate.h"
 #include "game/battle/model/MoveableCell.h"
 

@@ -18,18 +18,18 @@ public:
 
     ~LevelLimit() override;
 
-    virtual int getType() const { return _type; }
+    virtual LevelLimitType getType() const { return _type; }
     virtual bool getIsOutOfLimit() const { return _isOutOfLimit; }
     virtual void onLevelStart() {}
     virtual void onLevelFinish() {}
     virtual void relive() = 0;
 
 protected:
-    explicit LevelLimit(int type) : _type(type) {}
+    explicit LevelLimit(LevelLimitType type) : _type(type) {}
 
     void setIsOutOfLimit(bool out) { _isOutOfLimit = out; }
 
 private:
-    const int _type;
+    const LevelLimitType _type;
     bool _isOutOfLimit = false;
 };

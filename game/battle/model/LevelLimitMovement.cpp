@@ -1,7 +1,7 @@
 #include "game/battle/model/LevelLimitMovement.h"
 
-#include "game/battle/flow/BattleEffectiveExchangeCellEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleEffectiveExchangeCellEvent.h"
 #include "game/core/EventCenter.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 #include "game/battle/model/LevelLimitRemoveAll.h"
 
-#include "game/battle/flow/BattleNoMoveableCellEvent.h"
+#include "game/battle/model/BattleNoMoveableCellEvent.h"
 #include "game/core/EventCenter.h"
 
 LevelLimitRemoveAll::LevelLimitRemoveAll() : LevelLimit(kRemoveAll) {}

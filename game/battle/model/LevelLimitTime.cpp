@@ -1,18 +1,14 @@
 #include "game/battle/model/LevelLimitTime.h"
 
-#include "game/battle/flow/BattlePauseEvent.h"
-#include "game/battle/flow/BattleRemainderTimeChangeEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleTImeOverEvent.h"
+#include "game/battle/model/BattlePauseEvent.h"
+#include "game/battle/model/BattleRemainderTimeChangeEvent.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleTImeOverEvent.h"
 #include "game/core/Constant.h"
 #include "game/core/EventCenter.h"
 #include "game/core/Random.h"
 
 #include <cmath>
-
-namespace {
-constexpr int kStatePlaying = 1;
-} // namespace
 
 LevelLimitTime::LevelLimitTime(int seconds) : LevelLimit(kTime), _seconds(seconds) {}
 
@@ -54,7 +50,7 @@ void LevelLimitTime::dropTimer() {
 void LevelLimitTime::onBattleStateChangeEventHappened(BattleStateChangeEvent* event) {
     // Only a clock that has not run yet starts: play that goes on (state 1 again) must not
     // hand out a fresh count, and a clock that ran out waits for a relive.
-    if (event->getState() == kStatePlaying && _timer && !_timer->isRunning() &&
+    if (event->getState() == Battle::kPlaying && _timer && !_timer->isRunning() &&
         !getIsOutOfLimit()) {
         _timer->start();
     }

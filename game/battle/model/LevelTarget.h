@@ -19,7 +19,7 @@ public:
 
     ~LevelTarget() override;
 
-    virtual int getType() const { return _type; }
+    virtual LevelTargetType getType() const { return _type; }
     virtual bool getIsTargetComplete() const { return _isTargetComplete; }
     // The cell a generator grid makes instead of a fruit, or none.
     virtual RefPtr<MoveableCell> refreshMovecell() { return nullptr; }
@@ -27,11 +27,11 @@ public:
     virtual void onLevelFinish() {}
 
 protected:
-    explicit LevelTarget(int type) : _type(type) {}
+    explicit LevelTarget(LevelTargetType type) : _type(type) {}
 
     void setIsTargetComplete(bool complete) { _isTargetComplete = complete; }
 
 private:
-    const int _type;
+    const LevelTargetType _type;
     bool _isTargetComplete = false;
 };

@@ -1,7 +1,7 @@
 #include "game/battle/model/LevelTargetRemoveAll.h"
 
-#include "game/battle/flow/BattleRemoveFruitEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleRemoveFruitEvent.h"
 #include "game/battle/model/Bug.h"
 #include "game/battle/model/Grid.h"
 #include "game/core/EventCenter.h"

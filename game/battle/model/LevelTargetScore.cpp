@@ -1,8 +1,8 @@
 #include "game/battle/model/LevelTargetScore.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleScoreChangeEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleScoreChangeEvent.h"
 #include "game/battle/model/LevelText.h"
 #include "game/core/EventCenter.h"
 

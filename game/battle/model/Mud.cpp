@@ -1,6 +1,6 @@
 #include "game/battle/model/Mud.h"
 
-#include "game/battle/flow/BattleCreateNewMudBesideEvent.h"
+#include "game/battle/model/BattleCreateNewMudBesideEvent.h"
 
 bool Mud::_isMudRemoved = false;
 

@@ -1,6 +1,6 @@
 #include "game/battle/model/PurpleCirrus.h"
 
-#include "game/battle/flow/BattleCreateNewCirrusEvent.h"
+#include "game/battle/model/BattleCreateNewCirrusEvent.h"
 
 bool PurpleCirrus::_isPurpleCurrierRemoved = false;
 

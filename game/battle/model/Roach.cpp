@@ -1,7 +1,7 @@
 #include "game/battle/model/Roach.h"
 
-#include "game/battle/flow/BattleResetBlocksEvent.h"
-#include "game/battle/flow/BattleRoachMoveEvent.h"
+#include "game/battle/model/BattleResetBlocksEvent.h"
+#include "game/battle/model/BattleRoachMoveEvent.h"
 #include "game/core/EventCenter.h"
 
 Roach::Roach() : LockContainer(kElementId) {

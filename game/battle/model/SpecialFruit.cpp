@@ -1,7 +1,7 @@
 #include "game/battle/model/SpecialFruit.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleRemoveGridsGroupEvent.h"
+#include "game/battle/model/BattleRemoveGridsGroupEvent.h"
 #include "game/battle/model/FruitGroup.h"
 #include "game/battle/model/GridGroup.h"
 

@@ -1,6 +1,7 @@
 #include "game/battle/model/SpecialFruitMultiColor.h"
 
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleHost.h"
 #include "game/battle/model/GridGroupSameColor.h"
 #include "game/battle/model/IrregularGridGroupTable.h"
 
@@ -14,6 +15,9 @@ RefPtr<GridGroup> SpecialFruitMultiColor::analizeIrregularGridGroup(Fruit* other
 }
 
 RefPtr<GridGroup> SpecialFruitMultiColor::createRemoveGroup() {
-    return GridGroupSameColor::create(getGrid(), nullptr, BattleSeams::randomFruitColor(),
+    // Set off by another detonation, it takes a colour its battle draws.
+    Battle* battle = getGrid() ? getGrid()->getBattle() : nullptr;
+    const int color = battle ? battle->getHost().getRandomFruitColor() : 0;
+    return GridGroupSameColor::create(getGrid(), nullptr, color,
                                       GridGroupSameColor::kConvertionNone);
 }

@@ -147,24 +147,33 @@ TEST_F(ScreenTest, FiveHundredSpritesOfOnePictureAreOneDrawCall) {
     EXPECT_EQ(at(image, 10, 10), 0xffffffu);
 }
 
-// The play command: the program opens its window, runs frames and writes what it showed.
-TEST(PlayCommandTest, OpensTheShowcaseWindowAndWritesAScreenshot) {
+// The play command: the program opens its window, runs frames and writes what it showed: the
+// game's launch starts on the white of the logos, the showcase on its own background.
+TEST(PlayCommandTest, OpensTheWindowAndWritesAScreenshot) {
     const char* app = std::getenv("ORCHARD_APP");
     if (!app) {
         GTEST_SKIP() << "ORCHARD_APP is not set (run through CTest)";
     }
-    testing_support::TempDir dir;
-    std::string shot = dir.file("shot.png");
-    std::string command = std::string(app) + " --frames 30 --size 360x640 --screenshot " + shot +
-                          " --resources " + testing_support::sourceDir() + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::optional<std::string> bytes = FileUtils::readFile(shot);
-    ASSERT_TRUE(bytes.has_value());
-    std::optional<Image> image = Image::decode(*bytes, shot);
-    ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->getWidth(), 360);
-    EXPECT_EQ(image->getHeight(), 640);
-    EXPECT_EQ(image->getPixel(2, 2) >> 8, 0x183c52u); // The showcase's background colour.
+    struct Case {
+        const char* flags;
+        uint32_t corner;
+    };
+    for (Case c : {Case{"", 0xffffffu}, Case{"--showcase", 0x183c52u}}) {
+        testing_support::TempDir dir;
+        std::string shot = dir.file("shot.png");
+        // The game keeps its save in the data folder: a scratch one here.
+        std::string command = "XDG_DATA_HOME=" + dir.path() + " " + std::string(app) + " " +
+                              c.flags + " --frames 30 --size 360x640 --screenshot " + shot +
+                              " --resources " + testing_support::sourceDir() + " 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << c.flags;
+        std::optional<std::string> bytes = FileUtils::readFile(shot);
+        ASSERT_TRUE(bytes.has_value());
+        std::optional<Image> image = Image::decode(*bytes, shot);
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->getWidth(), 360);
+        EXPECT_EQ(image->getHeight(), 640);
+        EXPECT_EQ(image->getPixel(2, 2) >> 8, c.corner) << c.flags;
+    }
 }
 
 // The shell's input: events as SDL delivers them become touches (mouse), the back key

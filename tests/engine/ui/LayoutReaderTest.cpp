@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutReader.h"
+#include "engine/base/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -164,6 +165,49 @@ TEST(LayoutReaderTest, SkipsChildrenNestedTooDeeplyInsteadOfExhaustingTheStack) 
     RefPtr<Widget> root = LayoutReader::createWidgetFromString(document, "Deep.json");
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(log.contains("ui", "nest deeper than")) << log.joined();
+}
+
+// A root that stretches over a 3:4 window, a bar pinned to its top right corner and a panel
+// that fills it: the places follow the window, and an "offset" key counts from the pinned place.
+TEST(LayoutReaderTest, StretchedAndPinnedWidgetsFollowTheWindowAndOffsetsFollowThem) {
+    Director* director = Director::getInstance();
+    Size before = director->getWinSize();
+    director->setDesignResolutionSize(Size(960, 1280));
+    LogCapture log;
+    RefPtr<Widget> root = LayoutReader::createWidgetFromString(R"({
+      "root": {"name": "root", "size": [720, 1280], "stretch": true, "children": [
+        {"name": "top", "size": [720, 200], "anchor": [0.5, 1], "pin": [0.5, 1],
+         "position": [0, -10], "children": [
+           {"name": "fill", "stretch": true},
+           {"name": "corner", "pin": [1, 0], "position": [-5, 5]}]},
+        {"name": "kept", "position": [10, 20]}]},
+      "animations": [{"name": "window_in", "tracks": [{"widget": "top", "frames": [
+        {"time": 0, "offset": [0, 300]}, {"time": 0.5, "offset": [0, 0]}]}]}]
+    })",
+                                                               "Pinned.json");
+    director->setDesignResolutionSize(before);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(log.lines().size(), 0u) << log.joined();
+    struct Case {
+        const char* path;
+        Vec2 position;
+        Size size;
+    };
+    const Case cases[] = {{"", Vec2(0, 0), Size(960, 1280)},
+                          {"top", Vec2(480, 1270), Size(720, 200)},
+                          {"top/fill", Vec2(0, 0), Size(720, 200)},
+                          {"top/corner", Vec2(715, 5), Size(0, 0)},
+                          {"kept", Vec2(10, 20), Size(0, 0)}};
+    for (const Case& c : cases) {
+        Widget* widget = c.path[0] ? root->getWidgetByPath(c.path) : root.get();
+        ASSERT_NE(widget, nullptr) << c.path;
+        EXPECT_EQ(widget->getPosition(), c.position) << c.path;
+        EXPECT_EQ(widget->getContentSize(), c.size) << c.path;
+    }
+    const LayoutTrack& track = root->getLayoutAnimations()->get("window_in")->getTracks().front();
+    ASSERT_EQ(track.position.size(), 2u);
+    EXPECT_EQ(track.position[0].value, Vec2(480, 1570));
+    EXPECT_EQ(track.position[1].value, Vec2(480, 1270));
 }
 
 TEST(LayoutReaderTest, AMissingFileGivesNullAndALine) {

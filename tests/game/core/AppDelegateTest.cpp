@@ -106,17 +106,15 @@ TEST_F(AppDelegateTest, StartUpRunsItsStepsInOrder) {
     EXPECT_EQ(AppDelegate::getInstance(), nullptr);
 }
 
-TEST_F(AppDelegateTest, PlaceholderLaunchProcessLogsAndEnds) {
+TEST_F(AppDelegateTest, WithoutALaunchProcessStartUpStillSucceedsAndSaysSo) {
     LogCapture logs;
     auto app = AppDelegate::createApplication();
     EXPECT_TRUE(logs.contains("main", "starting"));
-    app->applicationDidFinishLaunching();
-    auto* process =
-        Process_NS::ProcessController::getInstance()->getCurrentProcessByProcessName("launchGame");
-    ASSERT_NE(process, nullptr);
-    runFrames(2);
-    EXPECT_TRUE(logs.contains("main", "launch flow not built yet"));
-    EXPECT_FALSE(process->isRunning());
+    EXPECT_TRUE(app->applicationDidFinishLaunching());
+    EXPECT_EQ(
+        Process_NS::ProcessController::getInstance()->getCurrentProcessByProcessName("launchGame"),
+        nullptr);
+    EXPECT_TRUE(logs.contains("main", "no launch process"));
 }
 
 struct Music : BackgroundMusicControl {

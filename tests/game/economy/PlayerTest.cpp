@@ -3,8 +3,7 @@
 
 #include "engine/base/Director.h"
 #include "game/battle/flow/BattleEnterBattleEvent.h"
-#include "game/battle/model/BattlePlayerSeams.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/flow/LevelBattleHost.h"
 #include "game/core/TimerManager.h"
 #include "game/data/SaveManager.h"
 #include "game/economy/Activity.h"
@@ -13,13 +12,13 @@
 #include "game/economy/ConditionalBuyCommodity.h"
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/Drop.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerBuffEffectEvent.h"
 #include "game/economy/PlayerEnergyChangeEvent.h"
 #include "game/economy/PlayerEnergyTimerChangeEvent.h"
 #include "game/economy/PlayerItemCountChangeEvent.h"
 #include "game/economy/PlayerLevelChangeEvent.h"
+#include "game/economy/PlayerLevelDataSource.h"
 #include "game/economy/PlayerLevelWinEvent.h"
 #include "game/economy/PlayerMoneyChangeEvent.h"
 
@@ -153,18 +152,12 @@ TEST_F(PlayerTest, EveryChangeIsSavedWithoutBeingAskedTo) {
     EXPECT_EQ(ActivityManager::getInstance()->getActivityById(1)->getProgress(), 1);
 }
 
-// The battle's entry event reaches the player through the battle's seams, wired as the game
-// wires them.
+// The battle's entry event reaches the player, and the game's battle host hands the items a
+// battle uses to the player.
 class BattleEntryTest : public PlayerTest {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        BattlePlayerSeams::install();
-    }
-    void TearDown() override {
-        BattleSeams::resetHooks();
-        PlayerTest::TearDown();
-    }
+    // The player's side of the game's host needs no level.
+    RefPtr<LevelBattleHost> host = LevelBattleHost::create(nullptr);
 };
 
 TEST_F(BattleEntryTest, EnteringCostsOneEnergyAndStartsTheClockAtTheMaximum) {
@@ -175,9 +168,9 @@ TEST_F(BattleEntryTest, EnteringCostsOneEnergyAndStartsTheClockAtTheMaximum) {
 
 TEST_F(BattleEntryTest, ItemsUsedInBattleComeOffThePlayerAndAreReported) {
     int before = itemCount(Item::kScoop);
-    BattleSeams::changePlayerItemCount(Item::kScoop, -1);
+    host->changePlayerItemCount(Item::kScoop, -1);
     EXPECT_EQ(itemCount(Item::kScoop), before - 1);
-    BattleSeams::reportItemUse(Item::kScoop);
+    host->reportItemUse(Item::kScoop);
     ASSERT_FALSE(analytics.empty());
     EXPECT_NE(analytics.back().find("useItem"), std::string::npos) << analytics.back();
 }
@@ -221,7 +214,7 @@ protected:
         PlayerTest::SetUp();
         levels.levels[10002] = {0, 0, -2};
         levels.levels[10003] = {2, 2500, 2};
-        EconomySeams::setLevelDataSource(&levels);
+        PlayerLevelDataSource::install(&levels);
     }
     FakeLevels levels;
 };
@@ -263,7 +256,7 @@ TEST_F(LevelWinTest, UnlockingALockedLevelIsReportedWithItsNumber) {
 
 TEST_F(LevelWinTest, AWinOfAnUnknownLevelChangesNothing) {
     PlayerLevelWinEvent::create(20000, 5000)->happen();
-    EconomySeams::setLevelDataSource(nullptr);
+    PlayerLevelDataSource::install(nullptr);
     PlayerLevelWinEvent::create(10003, 5000)->happen();
     EXPECT_EQ(player()->getEnergy(), 10);
     EXPECT_EQ(levels.levels[10003].star, 2);

@@ -1,25 +1,23 @@
 #include "support/BoardFixture.h"
 
-#include "game/battle/flow/BattleCancelMoveEvent.h"
-#include "game/battle/flow/BattleChangeControlEvent.h"
-#include "game/battle/flow/BattleComboChangeEvent.h"
-#include "game/battle/flow/BattleConvertRemainderStepEvent.h"
-#include "game/battle/flow/BattleEffectiveExchangeCellEvent.h"
-#include "game/battle/flow/BattleEnterBattleEvent.h"
-#include "game/battle/flow/BattleFruitConvertionEvent.h"
-#include "game/battle/flow/BattleGenerateNewCellEvent.h"
-#include "game/battle/flow/BattleGridDetonatedEvent.h"
 #include "game/battle/flow/BattleOverEvent.h"
-#include "game/battle/flow/BattleRemoveFruitEvent.h"
-#include "game/battle/flow/BattleRemoveFruitGroupEvent.h"
-#include "game/battle/flow/BattleRemoveGridsGroupEvent.h"
-#include "game/battle/flow/BattleScoreChangeEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUsePineappleEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleCancelMoveEvent.h"
+#include "game/battle/model/BattleChangeControlEvent.h"
+#include "game/battle/model/BattleComboChangeEvent.h"
+#include "game/battle/model/BattleConvertRemainderStepEvent.h"
+#include "game/battle/model/BattleEffectiveExchangeCellEvent.h"
+#include "game/battle/model/BattleFruitConvertionEvent.h"
+#include "game/battle/model/BattleGenerateNewCellEvent.h"
+#include "game/battle/model/BattleGridDetonatedEvent.h"
+#include "game/battle/model/BattleRemoveFruitEvent.h"
+#include "game/battle/model/BattleRemoveFruitGroupEvent.h"
+#include "game/battle/model/BattleRemoveGridsGroupEvent.h"
+#include "game/battle/model/BattleScoreChangeEvent.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
@@ -175,32 +173,20 @@ TEST_F(Events, AConversionNeverReplacesABug) {
     EXPECT_TRUE(log.contains("BattleEvents", "refused"));
 }
 
-TEST_F(Events, StateControlEnergyAndMovesGoThroughTheirSeams) {
+// The energy a battle costs is the player's before any battle exists (BattleEntryTest).
+TEST_F(Events, StateControlAndMovesGoThroughTheHost) {
     makeBoard({"1"});
     battleState = 1;
-    auto state = BattleStateChangeEvent::create(2);
+    auto state = BattleStateChangeEvent::create(Battle::kHarvest);
     state->happen();
     EXPECT_EQ(state->getPreState(), 1);
     BattleChangeControlEvent::create(3)->happen();
-    BattleEnterBattleEvent::create()->happen();
-    BattleSeams::hooks().playerHasBuff = [](int type) { return type == 1; };
-    BattleEnterBattleEvent::create()->happen();
     BattleEffectiveExchangeCellEvent::create()->happen();
     EXPECT_EQ(board().battle()->getMovesUsed(), 1);
-    EXPECT_EQ(seamCalls, (std::vector<std::string>{"state 2", "control 3", "energy -1 cost"}));
+    EXPECT_EQ(seamCalls, (std::vector<std::string>{"state 2", "control 3"}));
     // A generator event without a cell changes nothing.
     BattleGenerateNewCellEvent::create(nullptr, board().grid(0, 0))->happen();
     EXPECT_EQ(board().cells(), BattleBoard::layout({"1"}));
-}
-
-TEST_F(Events, AnUnfilledSeamIsReportedInTheLog) {
-    makeBoard({"1"});
-    BattleSeams::resetHooks();
-    testing_support::LogCapture log;
-    BattleUseScoopEvent::create(board().fruit(0, 0))->happen();
-    EXPECT_TRUE(log.contains("BattleSeams", "unfilled seam: changePlayerItemCount"));
-    EXPECT_TRUE(log.contains("BattleSeams", "unfilled seam: reportItemUse"));
-    EXPECT_EQ(board().cells(), BattleBoard::layout({"."}));
 }
 
 TEST_F(Events, ControlsRecordTheirGridsAndReadThemBack) {

@@ -1,15 +1,17 @@
 #include "BattleProcessFixture.h"
 
 #include "engine/io/FileUtils.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/BattleMoveSearch.h"
 #include "game/battle/flow/BattleOverEvent.h"
-#include "game/battle/flow/BattleScoreChangeEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleControl.h"
+#include "game/battle/model/BattleScoreChangeEvent.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/core/ProcessStepRegistry.h"
@@ -23,7 +25,7 @@ bool PictureRules::getIsTargetComplete() const {
 }
 
 bool PictureRules::getIsOutOfLimit() const {
-    if (limitType == kLimitMovement && Battle::getInstance()->getMovesUsed() >= moveLimit) {
+    if (limitType == LevelLimit::kMovement && Battle::getInstance()->getMovesUsed() >= moveLimit) {
         return true;
     }
     return outOfLimit;
@@ -33,15 +35,27 @@ int PictureRules::getReminderStep() const {
     return moveLimit - Battle::getInstance()->getMovesUsed();
 }
 
-RefPtr<Grid> PictureRules::getGrid(const Vec2& position) {
-    return Battle::getInstance()->getGridByPosition(position);
+void PictureRules::startBattle(Battle& battle) {
+    BattleFlow::startBattle(battle, *this);
 }
 
-RefPtr<MoveableCell> PictureRules::getInitalMoveCell(const Vec2& position) {
-    return Battle::getInstance()->getGridByPosition(position)->getCell();
+void PictureRules::endBattle(Battle& battle) {
+    BattleFlow::endBattle(battle);
 }
 
-BattleProcessTest::BattleProcessTest() : rules(engine::makeAutoreleased<PictureRules>()) {
+Battle::BattleState PictureRules::getBattleState() const {
+    return BattleFlow::getBattleState(Battle::getInstance());
+}
+
+void PictureRules::setBattleState(Battle::BattleState state) {
+    BattleFlow::setBattleState(Battle::getInstance(), state);
+}
+
+int PictureRules::changeControl(int controlType) {
+    return BattleControl::replaceBattleControl(*Battle::getInstance(), controlType);
+}
+
+BattleProcessTest::BattleProcessTest() : rules(engine::makeAutoreleased<PictureRules>(*this)) {
     ReplayManager::kMode = ReplayManager::kModeOff;
     engine::FileUtils::getInstance()->setSearchPaths({testing_support::sourceDir() + "/publish"});
     BattleFlowSteps::registerSteps();
@@ -61,13 +75,12 @@ BattleProcessTest::~BattleProcessTest() {
 }
 
 void BattleProcessTest::startBattle(const Picture& rows) {
-    makeBoard(rows);
-    Battle::getInstance()->setLevelRules(rules);
+    makeBoard(rows, rules);
     Battle::getInstance()->init();
 }
 
 ProcessBattle* BattleProcessTest::process() const {
-    return Battle::getInstance()->getProcess();
+    return ProcessBattle::current();
 }
 
 bool BattleProcessTest::runUntilWaiting(int maxFrames) {

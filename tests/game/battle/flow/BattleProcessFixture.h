@@ -4,19 +4,21 @@
 // are the level's board (mark cells with ! so the opening shuffle keeps them in place), and
 // a small rule set stands in for the level's target and limit.
 
-#include "game/battle/flow/BattleLevelRules.h"
 #include "game/battle/flow/FlowEventWatcher.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "support/BoardFixture.h"
 
 #include <functional>
 
-// Target and limit as the level kinds count them, from the battle's own score and moves.
-class PictureRules : public BattleLevelRules {
+// Target and limit as the level kinds count them, from the battle's own score and moves; the
+// battle runs on its real process (BattleFlow), whose state and change of control are real.
+class PictureRules : public BoardHost {
 public:
+    using BoardHost::BoardHost;
+
     int levelId = 10001;
-    int targetType = kTargetScore;
-    int limitType = kLimitMovement;
+    LevelTarget::LevelTargetType targetType = LevelTarget::kScore;
+    LevelLimit::LevelLimitType limitType = LevelLimit::kMovement;
     int targetScore = 1000000;
     int moveLimit = 20;
     // Set by a test to end the level from outside (a time-over, a clear board).
@@ -24,15 +26,17 @@ public:
     std::function<bool()> targetComplete;
 
     int getLevelId() const override { return levelId; }
-    int getTargetType() const override { return targetType; }
-    int getLimitType() const override { return limitType; }
+    LevelTarget::LevelTargetType getTargetType() const override { return targetType; }
+    LevelLimit::LevelLimitType getLimitType() const override { return limitType; }
     bool getIsTargetComplete() const override;
     bool getIsOutOfLimit() const override;
     int getReminderStep() const override;
-    RefPtr<Grid> getGrid(const Vec2& position) override;
-    void getGate(Grid*) override {}
-    void getBlocks(Grid*) override {}
-    RefPtr<MoveableCell> getInitalMoveCell(const Vec2& position) override;
+
+    void startBattle(Battle& battle) override;
+    void endBattle(Battle& battle) override;
+    Battle::BattleState getBattleState() const override;
+    void setBattleState(Battle::BattleState state) override;
+    int changeControl(int controlType) override;
 };
 
 class BattleProcessTest : public BattleTest {

@@ -45,12 +45,12 @@ TEST_F(BattleProcessTest, ChainWavesRaiseTheComboAndTheNextTurnStartsAtOne) {
 }
 
 #include "game/battle/flow/BattleAlertMoveableFruitEvent.h"
-#include "game/battle/flow/BattleConvertRemainderStepEvent.h"
-#include "game/battle/flow/BattleNoMoveableCellEvent.h"
-#include "game/battle/flow/BattleTImeOverEvent.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUsePineappleEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
+#include "game/battle/model/BattleConvertRemainderStepEvent.h"
+#include "game/battle/model/BattleNoMoveableCellEvent.h"
+#include "game/battle/model/BattleTImeOverEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "support/TestSupport.h"
@@ -79,8 +79,8 @@ TEST_F(BattleProcessTest, DeadBoardIsReportedOnceHoweverManyShufflesFollow) {
 }
 
 TEST_F(BattleProcessTest, DeadBoardOfAClearTheBoardLevelEndsItInsteadOfShuffling) {
-    rules->limitType = BattleLevelRules::kLimitRemoveAll;
-    rules->targetType = BattleLevelRules::kTargetRemoveAll;
+    rules->limitType = LevelLimit::kRemoveAll;
+    rules->targetType = LevelTarget::kRemoveAll;
     rules->targetComplete = [] { return !boardHoldsFruit(); };
     watcher.watch<BattleNoMoveableCellEvent>(
         [this](BattleNoMoveableCellEvent*) { rules->outOfLimit = true; });
@@ -91,8 +91,8 @@ TEST_F(BattleProcessTest, DeadBoardOfAClearTheBoardLevelEndsItInsteadOfShuffling
 }
 
 TEST_F(BattleProcessTest, ClearedBoardWinsAClearTheBoardLevelWithoutHarvest) {
-    rules->limitType = BattleLevelRules::kLimitRemoveAll;
-    rules->targetType = BattleLevelRules::kTargetRemoveAll;
+    rules->limitType = LevelLimit::kRemoveAll;
+    rules->targetType = LevelTarget::kRemoveAll;
     rules->targetComplete = [] { return !boardHoldsFruit(); };
     startBattle({"1! 1! 0!", "0! 0! 1!"});
     ASSERT_TRUE(runUntilWaiting());
@@ -121,7 +121,7 @@ TEST_F(BattleProcessTest, HintComesAfterTenIdleSecondsOfPlayOnly) {
 }
 
 TEST_F(BattleProcessTest, ClearTheBoardLevelGivesNoHints) {
-    rules->targetType = BattleLevelRules::kTargetRemoveAll;
+    rules->targetType = LevelTarget::kRemoveAll;
     int hints = 0;
     watcher.watch<BattleAlertMoveableFruitEvent>([&](BattleAlertMoveableFruitEvent*) { ++hints; });
     startBattle(kChainBoard);
@@ -171,7 +171,7 @@ TEST_F(BattleProcessTest, PineappleKeepsTheWaitAndTheNextSwapGoesOn) {
 }
 
 TEST_F(BattleProcessTest, WonRemovalLevelTurnsRemainingMovesIntoLineFruitsAPart) {
-    rules->targetType = BattleLevelRules::kTargetRemove;
+    rules->targetType = LevelTarget::kRemove;
     rules->moveLimit = 4;
     rules->targetComplete = [] { return Battle::getInstance()->getMovesUsed() >= 1; };
     std::vector<int> convertFrames;
@@ -212,7 +212,7 @@ TEST_F(BattleProcessTest, ScoreLevelPlaysOnToItsLimitAndIsWonByScore) {
 }
 
 TEST_F(BattleProcessTest, TimeOverDuringChainsGoesToTheLimitCheckAndLoses) {
-    rules->limitType = BattleLevelRules::kLimitTime;
+    rules->limitType = LevelLimit::kTime;
     startBattle(kChainBoard);
     ASSERT_TRUE(runUntilWaiting());
     play();
@@ -227,8 +227,8 @@ TEST_F(BattleProcessTest, TimeOverDuringChainsGoesToTheLimitCheckAndLoses) {
 }
 
 TEST_F(BattleProcessTest, LateTimeOverDoesNotTurnAWonLevelIntoALoss) {
-    rules->limitType = BattleLevelRules::kLimitTime;
-    rules->targetType = BattleLevelRules::kTargetRemove;
+    rules->limitType = LevelLimit::kTime;
+    rules->targetType = LevelTarget::kRemove;
     rules->targetComplete = [] { return Battle::getInstance()->getMovesUsed() >= 1; };
     startBattle(kChainBoard);
     ASSERT_TRUE(runUntilWaiting());
@@ -278,4 +278,30 @@ TEST_F(BattleProcessTest, ShuffleWithoutAnyLayoutGivesUpAfterItsRestartsAndPlays
     EXPECT_TRUE(log.contains("Battle", "shuffle found no layout"));
     EXPECT_EQ(board().cells(), BattleBoard::layout(Picture{"0 0 0", "0 0 0"}))
         << "every fruit is still on the board";
+}
+
+#include "game/battle/model/BattleFruitConvertByPineappleEvent.h"
+
+// A multi-colour fruit swapped with a line fruit turns every fruit of the line's colour into
+// a line fruit, one after another; the turn must not end before the last of them has landed
+// and gone off, or it lands on an idle board (and on whatever fell onto its grid meanwhile).
+TEST_F(BattleProcessTest, MultiColourWithALineWaitsForEveryConversionBeforeTheNextMove) {
+    int conversions = 0;
+    std::vector<std::string> stepsAtConversion;
+    watcher.watch<BattleFruitConvertByPineappleEvent>([&](BattleFruitConvertByPineappleEvent*) {
+        ++conversions;
+        stepsAtConversion.push_back(currentStep());
+    });
+    startBattle({"4! 3! 4!", "3! 5! 2!", "5! *! 2v!"});
+    ASSERT_TRUE(runUntilWaiting());
+    play();
+    swap(1, 0, 2, 0);
+    ASSERT_TRUE(runUntilWaiting(3000));
+    testing_support::runFrames(180);
+    EXPECT_EQ(conversions, 2) << "both fruits of colour 2 but the line fruit itself";
+    // Every conversion lands while the removal that set it off still waits, before the
+    // board settles and the turn goes on.
+    EXPECT_EQ(stepsAtConversion,
+              std::vector<std::string>(stepsAtConversion.size(), "ProcessStepRemoveGroups"));
+    EXPECT_EQ(currentStep(), "ProcessStepWaitForMove");
 }

@@ -1,11 +1,11 @@
 #include "BattleProcessFixture.h"
 
 #include "engine/io/FileUtils.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleControl.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/core/Random.h"
 #include "support/TestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "support/BoardFixture.h"
 
-#include "game/battle/flow/BattleComboChangeEvent.h"
-#include "game/battle/flow/BattleEffectiveExchangeCellEvent.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleComboChangeEvent.h"
+#include "game/battle/model/BattleEffectiveExchangeCellEvent.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
 #include "game/battle/model/BoardScan.h"
 
 #include <gtest/gtest.h>

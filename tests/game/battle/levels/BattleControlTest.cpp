@@ -1,22 +1,21 @@
 #include "game/battle/model/BattleControl.h"
-#include "game/battle/flow/BattleChangeControlEvent.h"
-#include "game/battle/flow/BattleUseExchangeEvent.h"
-#include "game/battle/flow/BattleUseFreeHandEvent.h"
-#include "game/battle/flow/BattleUsePineappleEvent.h"
-#include "game/battle/flow/BattleUseScoopEvent.h"
-#include "game/battle/flow/BattleWaitMoveEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleChangeControlEvent.h"
 #include "game/battle/model/BattleControlExchange.h"
 #include "game/battle/model/BattleControlFreeHand.h"
 #include "game/battle/model/BattleControlPineapple.h"
 #include "game/battle/model/BattleControlReplay.h"
 #include "game/battle/model/BattleControlScoop.h"
 #include "game/battle/model/BattleControlUIDelegate.h"
-#include "game/battle/model/BattleLevelSeams.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleUseExchangeEvent.h"
+#include "game/battle/model/BattleUseFreeHandEvent.h"
+#include "game/battle/model/BattleUsePineappleEvent.h"
+#include "game/battle/model/BattleUseScoopEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TeachProcess.h"
 #include "support/BoardFixture.h"
 #include "support/TestSupport.h"
 
@@ -42,7 +41,6 @@ public:
 class ControlTest : public BattleTest {
 protected:
     ControlTest() {
-        BattleSeams::hooks().changeControl = BattleLevelSeams::changeControl;
         events.watch<BattleUseExchangeEvent>([](auto* e) {
             return "use exchange " + at(e->getMoveGrid1()) + " " + at(e->getMoveGrid2());
         });
@@ -66,7 +64,9 @@ protected:
 
     // Makes the board and gives the battle an open control of the type.
     void play(const Picture& rows, int controlType) {
-        makeBoard(rows);
+        auto host = engine::makeRef<BoardHost>(*this);
+        host->changesControl = true;
+        makeBoard(rows, host);
         useControl(controlType);
     }
     void useControl(int controlType) {
@@ -82,16 +82,19 @@ protected:
     }
     std::vector<std::string> uses() const { return events.linesStartingWith("use"); }
     static void lesson(Vec2 p1, Vec2 p2, int type) {
-        TeachManager::getInstance()->setIsTeachProcessRunning(true);
+        // A lesson of no steps, current until its first tick.
+        TeachManager::getInstance()->runTeachProcess(
+            engine::makeAutoreleased<TeachProcess>(100012));
         TeachManager::getInstance()->setWaitingControl(p1, p2, type);
     }
 
     RecordingUIDelegate ui;
 };
 
-TEST(BattleControlFactory, EachTypeMakesItsControlClosedAndOtherNumbersNone) {
-    engine::PoolScope pool;
-    Battle::createInstanceForBoard();
+using BattleControlFactory = BattleTest;
+
+TEST_F(BattleControlFactory, EachTypeMakesItsControlClosedAndOtherNumbersNone) {
+    makeBoard({"#"});
     for (int type = 0; type <= 4; ++type) {
         RefPtr<BattleControl> control = BattleControl::createBattleControl(type);
         ASSERT_NE(control, nullptr) << type;

@@ -1,13 +1,13 @@
 #include "LevelFixture.h"
 
 #include "engine/io/FileUtils.h"
+#include "game/battle/flow/LevelBattleHost.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/Grid.h"
-#include "game/battle/model/LevelManager.h"
 #include "game/core/ThirdManager.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/data/SaveManager.h"
-#include "game/economy/EconomySeams.h"
 #include "game/tutorial/TeachManager.h"
 #include "support/TestSupport.h"
 
@@ -71,17 +71,17 @@ LevelBattleTest::~LevelBattleTest() {
     LevelManager::destoryInstance();
     SaveManager::destroyInstance();
     TeachManager::destoryInstance();
-    EconomySeams::resetHooks();
     ThirdManager::destroyInstance();
 }
 
 Level& LevelBattleTest::startLevel(int levelId, int colorOffset) {
-    makeBoard(kAllHoles);
     // The level of the level manager, as a battle plays it; one the data lacks stands alone.
     _level = LevelManager::getInstance()->getLevelByLevelId(levelId);
     if (!_level) {
         _level = Level::create(levelId);
     }
+    // The game's host answers for the level; the board is built here instead of by a process.
+    makeBoard(kAllHoles, LevelBattleHost::create(_level));
     Battle* battle = Battle::getInstance();
     battle->setLevel(_level);
     random.push({colorOffset});

@@ -3,7 +3,7 @@
 // The fixture levels (tests/fixtures/levels: records in levels.json, tile maps in map/) and
 // battles built from them the way the battle's first step builds a board.
 
-#include "game/battle/model/Level.h"
+#include "game/battle/flow/Level.h"
 #include "support/BoardFixture.h"
 
 #include <string>

@@ -1,14 +1,14 @@
 #include "LevelFixture.h"
 
-#include "game/battle/flow/BattleEffectiveExchangeCellEvent.h"
-#include "game/battle/flow/BattleGridDetonatedEvent.h"
-#include "game/battle/flow/BattleNoMoveableCellEvent.h"
-#include "game/battle/flow/BattlePauseEvent.h"
-#include "game/battle/flow/BattlePlusTimeEvent.h"
-#include "game/battle/flow/BattleRemainderTimeChangeEvent.h"
-#include "game/battle/flow/BattleStateChangeEvent.h"
-#include "game/battle/flow/BattleTImeOverEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleEffectiveExchangeCellEvent.h"
+#include "game/battle/model/BattleGridDetonatedEvent.h"
+#include "game/battle/model/BattleNoMoveableCellEvent.h"
+#include "game/battle/model/BattlePauseEvent.h"
+#include "game/battle/model/BattlePlusTimeEvent.h"
+#include "game/battle/model/BattleRemainderTimeChangeEvent.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleTImeOverEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/LevelLimitMovement.h"
 #include "game/battle/model/LevelLimitRemoveAll.h"
@@ -111,7 +111,7 @@ TEST_F(LimitTest, TheClockCountsDownFromThePlayingStateAndStandsStillWhilePaused
     // Not playing yet: no time passes.
     testing_support::runFor(5.0f);
     EXPECT_TRUE(timeLines().empty());
-    BattleStateChangeEvent::create(1)->happen();
+    BattleStateChangeEvent::create(Battle::kPlaying)->happen();
     testing_support::runFor(2.05f);
     EXPECT_EQ(timeLines(), (std::vector<std::string>{"time 60", "time 59", "time 58"}));
     BattlePauseEvent::create(true)->happen();
@@ -120,7 +120,7 @@ TEST_F(LimitTest, TheClockCountsDownFromThePlayingStateAndStandsStillWhilePaused
     BattlePauseEvent::create(false)->happen();
     // Playing on (state 1 again) does not restart the clock; it runs out after 60 seconds of
     // unpaused play (ticks come every tenth of a second).
-    BattleStateChangeEvent::create(1)->happen();
+    BattleStateChangeEvent::create(Battle::kPlaying)->happen();
     float played = 2.05f;
     while (!time->getIsOutOfLimit() && played < 70.0f) {
         testing_support::runFrames(1);
@@ -139,11 +139,11 @@ TEST_F(LimitTest, TheClockCountsDownFromThePlayingStateAndStandsStillWhilePaused
 
 TEST_F(LimitTest, AReliveGivesFifteenSecondsFromTheNextStartOfPlay) {
     auto* time = start<LevelLimitTime>("1,3");
-    BattleStateChangeEvent::create(1)->happen();
+    BattleStateChangeEvent::create(Battle::kPlaying)->happen();
     testing_support::runFor(4.0f);
     ASSERT_TRUE(time->getIsOutOfLimit());
     // A state change without a relive gives no new time.
-    BattleStateChangeEvent::create(1)->happen();
+    BattleStateChangeEvent::create(Battle::kPlaying)->happen();
     testing_support::runFor(1.0f);
     EXPECT_TRUE(time->getIsOutOfLimit());
     events.clear();
@@ -151,7 +151,7 @@ TEST_F(LimitTest, AReliveGivesFifteenSecondsFromTheNextStartOfPlay) {
     EXPECT_FALSE(time->getIsOutOfLimit());
     testing_support::runFor(2.0f);
     EXPECT_TRUE(timeLines().empty());
-    BattleStateChangeEvent::create(1)->happen();
+    BattleStateChangeEvent::create(Battle::kPlaying)->happen();
     testing_support::runFor(14.95f);
     EXPECT_EQ(timeLines().front(), "time 15");
     EXPECT_FALSE(time->getIsOutOfLimit());
@@ -166,7 +166,7 @@ TEST_F(LimitTest, ExtraTimeIsDrawnForNewFruitsOnlyWhileTimeIsLeft) {
     EXPECT_TRUE(time->getIsAddTime());
     EXPECT_FALSE(time->getIsAddTime());
     EXPECT_FALSE(time->getIsAddTime());
-    BattleStateChangeEvent::create(1)->happen();
+    BattleStateChangeEvent::create(Battle::kPlaying)->happen();
     testing_support::runFor(3.0f);
     ASSERT_TRUE(time->getIsOutOfLimit());
     const size_t drawsBefore = random.draws().size();
@@ -185,7 +185,7 @@ TEST_F(TimeLevel, AFruitCarryingExtraTimeGivesFiveSecondsBackOnlyBeforeTheTimeIs
     events.watch<BattlePlusTimeEvent>([](auto*) { return std::string("plus"); });
     Level& level = startLevel(10005);
     auto* time = static_cast<LevelLimitTime*>(level.getLevelLimit());
-    BattleStateChangeEvent::create(1)->happen();
+    BattleStateChangeEvent::create(Battle::kPlaying)->happen();
     testing_support::runFor(10.2f);
     EXPECT_EQ(events.linesStartingWith("time").back(), "time 50");
     // New fruits carry time by the draw (a draw below 3 does).

@@ -1,7 +1,7 @@
-#include "game/battle/model/LevelManager.h"
+#include "game/battle/flow/LevelManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
-#include "game/battle/model/Level.h"
+#include "game/battle/flow/Level.h"
 #include "game/core/EventCenter.h"
 #include "game/core/ThirdManager.h"
 #include "game/core/TimerManager.h"
@@ -9,7 +9,6 @@
 #include "game/data/SaveDataTarget.h"
 #include "game/data/SaveDocumentManager.h"
 #include "game/data/SaveManager.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerLevelWinEvent.h"
 #include "support/TestSupport.h"
@@ -44,7 +43,6 @@ protected:
         SaveDataTarget::unregisterSaveDataTargetKind(Level::kSaveTableName);
         SaveDocumentManager::clearInitSteps();
         SaveDocumentManager::clearSaveEventClasses();
-        EconomySeams::resetHooks();
         ThirdManager::destroyInstance();
         PrototypeDataManager::destoryInstance();
         Event_NS::EventCenter::destoryInstance();

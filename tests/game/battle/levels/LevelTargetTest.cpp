@@ -1,9 +1,9 @@
 #include "LevelFixture.h"
 
-#include "game/battle/flow/BattleGridDetonatedEvent.h"
-#include "game/battle/flow/BattleRemainderTargetChangeEvent.h"
-#include "game/battle/flow/BattleScoreChangeEvent.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleGridDetonatedEvent.h"
+#include "game/battle/model/BattleRemainderTargetChangeEvent.h"
+#include "game/battle/model/BattleScoreChangeEvent.h"
 #include "game/battle/model/Bug.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/LevelTargetKillBug.h"

@@ -1,7 +1,7 @@
 #include "support/BoardFixture.h"
 
-#include "game/battle/flow/BattleGridDetonatedEvent.h"
-#include "game/battle/flow/BattleResetBlocksEvent.h"
+#include "game/battle/model/BattleGridDetonatedEvent.h"
+#include "game/battle/model/BattleResetBlocksEvent.h"
 #include "game/battle/model/Block.h"
 #include "game/battle/model/BlockRemoveHandler.h"
 #include "game/battle/model/Fruit.h"

@@ -1,7 +1,6 @@
 #include "support/BoardFixture.h"
 
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/BattleSeams.h"
 #include "game/battle/model/Block.h"
 #include "game/battle/model/BugGate.h"
 #include "game/battle/model/Fruit.h"
@@ -154,7 +153,7 @@ TEST_F(Board, ABugArrivingOnABugGateIsExpelledAndItsGridRefills) {
 
 TEST_F(Board, AGeneratorWhoseLevelMakesNoCellNeverSettlesAndStops) {
     makeBoard({"G.", "."});
-    BattleSeams::hooks().nextRefreshMovecell = [] { return RefPtr<MoveableCell>(); };
+    noRefills = true;
     testing_support::LogCapture log;
     EXPECT_FALSE(board().settle());
     EXPECT_TRUE(log.contains("Battle", "not settled"));

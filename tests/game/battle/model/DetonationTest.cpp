@@ -1,7 +1,7 @@
 #include "support/BoardFixture.h"
 
-#include "game/battle/flow/BattleGridDetonatedEvent.h"
-#include "game/battle/flow/BattleRemoveGridsGroupEvent.h"
+#include "game/battle/model/BattleGridDetonatedEvent.h"
+#include "game/battle/model/BattleRemoveGridsGroupEvent.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
 #include "game/battle/model/GridGroupSameColor.h"

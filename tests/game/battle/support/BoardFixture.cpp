@@ -1,24 +1,24 @@
 #include "support/BoardFixture.h"
 
-#include "game/battle/flow/BattleBlockLevelDecrease.h"
-#include "game/battle/flow/BattleBlockRemoveEvent.h"
-#include "game/battle/flow/BattleBugExpeledEvent.h"
-#include "game/battle/flow/BattleCellMoveEvent.h"
-#include "game/battle/flow/BattleCreateNewCirrusEvent.h"
-#include "game/battle/flow/BattleCreateNewMudBesideEvent.h"
-#include "game/battle/flow/BattleExchangeCellEvent.h"
-#include "game/battle/flow/BattleFruitConvertByPineappleEvent.h"
-#include "game/battle/flow/BattleFruitConvertionEvent.h"
-#include "game/battle/flow/BattleFruitSwallowedEvent.h"
-#include "game/battle/flow/BattleGenerateNewCellEvent.h"
-#include "game/battle/flow/BattleGridDetonatedEvent.h"
-#include "game/battle/flow/BattleRemoveFruitEvent.h"
-#include "game/battle/flow/BattleRemoveFruitGroupEvent.h"
-#include "game/battle/flow/BattleRemoveGridsGroupEvent.h"
-#include "game/battle/flow/BattleRoachMoveEvent.h"
-#include "game/battle/flow/BattleScoreChangeEvent.h"
-#include "game/battle/flow/BattleSpeacialFruitsConvertToIrregularGroupEvent.h"
-#include "game/battle/model/BattleSeams.h"
+#include "game/battle/model/BattleBlockLevelDecrease.h"
+#include "game/battle/model/BattleBlockRemoveEvent.h"
+#include "game/battle/model/BattleBugExpeledEvent.h"
+#include "game/battle/model/BattleCellMoveEvent.h"
+#include "game/battle/model/BattleControl.h"
+#include "game/battle/model/BattleCreateNewCirrusEvent.h"
+#include "game/battle/model/BattleCreateNewMudBesideEvent.h"
+#include "game/battle/model/BattleExchangeCellEvent.h"
+#include "game/battle/model/BattleFruitConvertByPineappleEvent.h"
+#include "game/battle/model/BattleFruitConvertionEvent.h"
+#include "game/battle/model/BattleFruitSwallowedEvent.h"
+#include "game/battle/model/BattleGenerateNewCellEvent.h"
+#include "game/battle/model/BattleGridDetonatedEvent.h"
+#include "game/battle/model/BattleRemoveFruitEvent.h"
+#include "game/battle/model/BattleRemoveFruitGroupEvent.h"
+#include "game/battle/model/BattleRemoveGridsGroupEvent.h"
+#include "game/battle/model/BattleRoachMoveEvent.h"
+#include "game/battle/model/BattleScoreChangeEvent.h"
+#include "game/battle/model/BattleSpeacialFruitsConvertToIrregularGroupEvent.h"
 #include "game/battle/model/BlockRemoveHandler.h"
 #include "game/battle/model/BoardScan.h"
 #include "game/battle/model/Bug.h"
@@ -380,8 +380,8 @@ std::vector<std::string> EventLog::linesStartingWith(const std::string& prefix) 
 
 // ---- BattleBoard ----
 
-BattleBoard::BattleBoard(const Picture& rows) {
-    Battle::createInstanceForBoard();
+BattleBoard::BattleBoard(const Picture& rows, RefPtr<BattleHost> host) {
+    Battle::createInstanceForBoard(std::move(host));
     portalNames().clear();
     _height = static_cast<int>(rows.size());
     for (int r = 0; r < _height; ++r) {
@@ -492,7 +492,7 @@ void BattleBoard::swap(int x1, int y1, int x2, int y2) {
 
 FruitGroupList BattleBoard::groupsAt(int x, int y) const {
     FruitGroupList groups;
-    battle()->analizeFruitGroup(groups, grid(x, y), {0, 1, 2, 3}, 9);
+    battle()->analizeFruitGroup(groups, grid(x, y), Battle::kAllDirections, 9);
     return groups;
 }
 
@@ -510,7 +510,6 @@ void BattleBoard::removeGroups(const FruitGroupList& groups) {
 
 BattleTest::BattleTest() {
     PrototypeDataManager::getInstance()->loadFromJsonString(kBlockTable);
-    installSeams();
 }
 
 void BattleTest::TearDown() {
@@ -525,14 +524,14 @@ BattleTest::~BattleTest() {
     _pool.drain();
     Mud::_isMudRemoved = false;
     PurpleCirrus::_isPurpleCurrierRemoved = false;
-    BattleSeams::resetHooks();
     PrototypeDataManager::destoryInstance();
     Constant::destroyInstance();
     Event_NS::EventCenter::destoryInstance();
 }
 
-BattleBoard& BattleTest::makeBoard(const Picture& rows) {
-    _board = std::make_unique<BattleBoard>(rows);
+BattleBoard& BattleTest::makeBoard(const Picture& rows, RefPtr<BattleHost> host) {
+    _board = std::make_unique<BattleBoard>(
+        rows, host ? std::move(host) : RefPtr<BattleHost>(engine::makeRef<BoardHost>(*this)));
     return *_board;
 }
 
@@ -561,44 +560,75 @@ RefPtr<MoveableCell> BattleTest::nextRefill() {
     return makeCellFromToken(token);
 }
 
-void BattleTest::installSeams() {
-    BattleSeams::Hooks& hooks = BattleSeams::hooks();
-    hooks.nextRefreshMovecell = [this] { return nextRefill(); };
-    hooks.randomFruitColor = [this] {
-        if (_colors.empty()) {
-            ADD_FAILURE() << "a random fruit colour was drawn and none is queued";
-            return 0;
-        }
-        const int colour = _colors.front();
-        _colors.pop_front();
-        return colour;
-    };
-    hooks.starByScore = [](int score) { return score >= 1000 ? 1 : 0; };
-    hooks.battleState = [this] { return battleState; };
-    hooks.setBattleState = [this](int state) {
-        battleState = state;
-        seamCalls.push_back("state " + std::to_string(state));
-    };
-    hooks.bugExpeledFromTarget = [this](Bug* bug) {
-        seamCalls.push_back("bug target " + at(bug->getGrid()));
-    };
-    hooks.isLevelLimitReached = [this] { return levelLimitReached; };
-    hooks.plusLevelTime = [this](float seconds) {
-        seamCalls.push_back("time +" + std::to_string(static_cast<int>(seconds)));
-    };
-    hooks.changeControl = [this](int type) {
-        seamCalls.push_back("control " + std::to_string(type));
+int BattleTest::nextColor() {
+    if (_colors.empty()) {
+        ADD_FAILURE() << "a random fruit colour was drawn and none is queued";
         return 0;
-    };
-    hooks.changePlayerItemCount = [this](int item, int change) {
-        seamCalls.push_back("item " + std::to_string(item) + " " + std::to_string(change));
-    };
-    hooks.playerHasBuff = [](int) { return false; };
-    hooks.changePlayerEnergy = [this](int change, bool isCost) {
-        seamCalls.push_back("energy " + std::to_string(change) + (isCost ? " cost" : ""));
-    };
-    hooks.levelWin = [this](int score) { seamCalls.push_back("win " + std::to_string(score)); };
-    hooks.reportItemUse = [this](int item) {
-        seamCalls.push_back("report " + std::to_string(item));
-    };
+    }
+    const int colour = _colors.front();
+    _colors.pop_front();
+    return colour;
+}
+
+// ---- BoardHost ----
+
+bool BoardHost::getIsOutOfLimit() const {
+    return _test.levelLimitReached;
+}
+
+RefPtr<Grid> BoardHost::getGrid(const Vec2& position) {
+    return Battle::getInstance()->getGridByPosition(position);
+}
+
+RefPtr<MoveableCell> BoardHost::getInitalMoveCell(const Vec2& position) {
+    return Battle::getInstance()->getGridByPosition(position)->getCell();
+}
+
+RefPtr<MoveableCell> BoardHost::getNextRefreshMovecell() {
+    return _test.noRefills ? nullptr : _test.nextRefill();
+}
+
+int BoardHost::getRandomFruitColor() {
+    return _test.nextColor();
+}
+
+void BoardHost::onBugExpeled(Bug* bug) {
+    note("bug target " + at(bug->getGrid()));
+}
+
+void BoardHost::plusLevelTime(float seconds) {
+    note("time +" + std::to_string(static_cast<int>(seconds)));
+}
+
+Battle::BattleState BoardHost::getBattleState() const {
+    return static_cast<Battle::BattleState>(_test.battleState);
+}
+
+void BoardHost::setBattleState(Battle::BattleState state) {
+    _test.battleState = state;
+    note("state " + std::to_string(state));
+}
+
+int BoardHost::changeControl(int controlType) {
+    if (changesControl) {
+        return BattleControl::replaceBattleControl(*Battle::getInstance(), controlType);
+    }
+    note("control " + std::to_string(controlType));
+    return 0;
+}
+
+void BoardHost::changePlayerItemCount(int itemId, int change) {
+    note("item " + std::to_string(itemId) + " " + std::to_string(change));
+}
+
+void BoardHost::levelWin(int score) {
+    note("win " + std::to_string(score));
+}
+
+void BoardHost::reportItemUse(int itemId) {
+    note("report " + std::to_string(itemId));
+}
+
+void BoardHost::note(const std::string& line) {
+    _test.seamCalls.push_back(line);
 }

@@ -33,7 +33,9 @@
 // other records before building the board.
 
 #include "engine/base/AutoreleasePool.h"
+#include "game/battle/flow/TutorialTeachGate.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleHost.h"
 #include "game/battle/model/BattleModelTypes.h"
 #include "game/battle/model/FruitGroup.h"
 #include "game/core/EventCenter.h"
@@ -99,7 +101,8 @@ class GatewayExit;
 
 class BattleBoard {
 public:
-    explicit BattleBoard(const Picture& rows);
+    // Makes the battle of the picture with the host.
+    BattleBoard(const Picture& rows, RefPtr<BattleHost> host);
 
     Battle* battle() const { return Battle::getInstance(); }
     Grid* grid(int x, int y) const;
@@ -130,15 +133,64 @@ private:
     int _height = 0;
 };
 
-// The base of every battle test: fresh engine singletons, seams filled with recorders, the
-// standard block records, scripted random draws, a refill queue and an event log.
+class BattleTest;
+
+// The host of a board battle: cells and colours from the test's queues, one star from 1000
+// points, the test's battle state and limit flag, the real tutorial gate, the picture's own
+// grids as the level's board, and a line in the test's seamCalls for every other request.
+class BoardHost : public BattleHost {
+public:
+    explicit BoardHost(BattleTest& test) : _test(test) {}
+
+    // When set, a change of control really replaces the battle's control (nothing recorded).
+    bool changesControl = false;
+
+    int getLevelId() const override { return 10001; }
+    LevelTarget::LevelTargetType getTargetType() const override { return LevelTarget::kScore; }
+    LevelLimit::LevelLimitType getLimitType() const override { return LevelLimit::kMovement; }
+    bool getIsTargetComplete() const override { return false; }
+    bool getIsOutOfLimit() const override;
+    int getReminderStep() const override { return 0; }
+    RefPtr<Grid> getGrid(const Vec2& position) override;
+    void getGate(Grid*) override {}
+    void getBlocks(Grid*) override {}
+    RefPtr<MoveableCell> getInitalMoveCell(const Vec2& position) override;
+    RefPtr<MoveableCell> getNextRefreshMovecell() override;
+    int getRandomFruitColor() override;
+    int getStarByScore(int score) const override { return score >= 1000 ? 1 : 0; }
+    void onBugExpeled(Bug* bug) override;
+    void plusLevelTime(float seconds) override;
+
+    // A board battle has no process.
+    void startBattle(Battle&) override {}
+    void endBattle(Battle&) override {}
+    Battle::BattleState getBattleState() const override;
+    void setBattleState(Battle::BattleState state) override;
+    int changeControl(int controlType) override;
+    BattleTeachGate& getTeachGate() override { return _teachGate; }
+
+    void changePlayerItemCount(int itemId, int change) override;
+    void levelWin(int score) override;
+    void reportItemUse(int itemId) override;
+
+protected:
+    void note(const std::string& line);
+
+    BattleTest& _test;
+    TutorialTeachGate _teachGate;
+};
+
+// The base of every battle test: fresh engine singletons, a host that records what the board
+// asks of it, the standard block records, scripted random draws, a refill queue and an event
+// log.
 class BattleTest : public ::testing::Test {
 protected:
     BattleTest();
     ~BattleTest() override;
     void TearDown() override;
 
-    BattleBoard& makeBoard(const Picture& rows);
+    // The board's battle has `host`, or a BoardHost of this test when none is given.
+    BattleBoard& makeBoard(const Picture& rows, RefPtr<BattleHost> host = nullptr);
     BattleBoard& board() { return *_board; }
 
     // Cells that generators make, in order, written as cell tokens ("3", "2h", "B", "*").
@@ -150,14 +202,18 @@ protected:
 
     ScriptedRandom random;
     EventLog events;
-    // The calls that reached seams other than the cell supply, e.g. "item 10002 -1".
+    // The requests that reached the board host other than the cell supply, e.g.
+    // "item 10002 -1".
     std::vector<std::string> seamCalls;
     int battleState = 1;
     bool levelLimitReached = false;
+    // The level makes no cell: generators get none (and the refill queue is not asked).
+    bool noRefills = false;
 
 private:
-    void installSeams();
+    friend class BoardHost;
     RefPtr<MoveableCell> nextRefill();
+    int nextColor();
 
     engine::PoolScope _pool;
     std::unique_ptr<BattleBoard> _board;

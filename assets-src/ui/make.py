@@ -1,0 +1,116 @@
+"""Writes every layout of the interface and renders every picture they and the screens use.
+Usage: make.py PUBLISH_DIR [--svg-only] (see build)."""
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import digits  # noqa: E402
+import lib  # noqa: E402
+import svg  # noqa: E402
+import hud  # noqa: E402,F401
+import banners  # noqa: E402,F401
+import mapscreen  # noqa: E402,F401
+import panels  # noqa: E402,F401
+
+
+def dumps(document):
+    text = json.dumps(document, indent=1, ensure_ascii=False)
+    # Short lists of numbers on one line.
+    return re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]",
+                  text) + "\n"
+
+
+def all_pictures():
+    pictures = dict(lib.PICTURES)
+    for name, (w, h, top, bottom, outline, sign) in digits.STRIPS.items():
+        pictures[name] = (12 * w, h, lambda a=(w, h, top, bottom, outline, sign): digits.strip(*a))
+    return pictures
+
+
+# Pictures are rendered at twice their design size and say so: a pHYs chunk of 144 dots per
+# inch makes the engine draw two pixels per design unit, so they stay sharp on large windows.
+SCALE = 2
+PIXELS_PER_METRE_1X = 2835  # 72 dots per inch
+
+
+def _chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def mark_density(png, scale):
+    """The PNG with one pHYs chunk of `scale` pixels per design unit (and no background
+    colour chunk, which the game never uses)."""
+    ppm = PIXELS_PER_METRE_1X * scale
+    out, i = [png[:8]], 8
+    while i < len(png):
+        length, = struct.unpack(">I", png[i:i + 4])
+        kind = png[i + 4:i + 8]
+        chunk = png[i:i + 12 + length]
+        i += 12 + length
+        if kind in (b"pHYs", b"bKGD"):
+            continue
+        out.append(chunk)
+        if kind == b"IHDR":
+            out.append(_chunk(b"pHYs", struct.pack(">IIB", ppm, ppm, 1)))
+    return b"".join(out)
+
+
+def svg_text(draw):
+    svg.reset_ids()
+    return draw()
+
+
+def render(name, w, h, text, out, work):
+    source = os.path.join(work, name.replace("/", "__") + ".svg")
+    png = source[:-4] + ".png"
+    with open(source, "w") as f:
+        f.write(text)
+    subprocess.run(["rsvg-convert", "-w", str(w * SCALE), "-h", str(h * SCALE), "-o", png, source],
+                   check=True)
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", png], check=True)
+    target = os.path.join(out, name)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(png, "rb") as f:
+        data = mark_density(f.read(), SCALE)
+    with open(target, "wb") as f:
+        f.write(data)
+
+
+def main():
+    if len(sys.argv) < 2 or sys.argv[1] in ("-h", "--help"):
+        print(__doc__)
+        return 0 if len(sys.argv) >= 2 else 2
+    out = sys.argv[1]
+    if lib.CONTRAST_FAILURES:
+        print("text below 4.5:1 contrast:\n  " + "\n  ".join(lib.CONTRAST_FAILURES), file=sys.stderr)
+        return 1
+    os.makedirs(os.path.join(out, "ui"), exist_ok=True)
+    for file, document in sorted(lib.LAYOUTS.items()):
+        with open(os.path.join(out, "ui", file), "w") as f:
+            f.write(dumps(document))
+    work = tempfile.mkdtemp(prefix="ui-svg-")
+    try:
+        # The SVG texts are made here, one after another (the ids they use are counted), and
+        # rendered on at most six threads (the machine is shared).
+        jobs = [(name, w, h, svg_text(draw)) for name, (w, h, draw) in sorted(all_pictures().items())]
+        with ThreadPoolExecutor(max_workers=min(6, os.cpu_count() or 1)) as pool:
+            for future in [pool.submit(render, n, w, h, t, out, work) for n, w, h, t in jobs]:
+                future.result()
+    finally:
+        shutil.rmtree(work)
+    print("ui: %d layouts, %d pictures" % (len(lib.LAYOUTS), len(all_pictures())))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/battle/model/Battle.h"
+
+class BattleHost;
+
+// What every host whose battle runs on a ProcessBattle does when the battle starts and ends,
+// and where such a battle keeps its state. The game's host, the simulator's and the tests'
+// call these from their BattleHost methods.
+class BattleFlow {
+public:
+    // The battle of a level of LevelManager with the game's host (LevelBattleHost), made the
+    // instance and started; none for an unknown level.
+    static Battle* createInstance(int levelId);
+
+    // Battle::init through the host: chooses the control (the replay control when a
+    // play-back of this level runs), makes sure the replay manager exists, starts the level's
+    // battle data when the battle plays a level, and runs a new ProcessBattle.
+    static void startBattle(Battle& battle, BattleHost& host);
+    // The battle goes: the replay manager with it, and the level's battle data of a battle
+    // that was started.
+    static void endBattle(Battle& battle);
+    // The state of the battle's process; not started while there is none.
+    static Battle::BattleState getBattleState(const Battle* battle);
+    static void setBattleState(Battle* battle, Battle::BattleState state);
+};

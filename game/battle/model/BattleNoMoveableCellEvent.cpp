@@ -1,0 +1,11 @@
+#include "game/battle/model/BattleNoMoveableCellEvent.h"
+
+BattleNoMoveableCellEvent::BattleNoMoveableCellEvent() = default;
+
+BattleNoMoveableCellEvent::~BattleNoMoveableCellEvent() = default;
+
+RefPtr<BattleNoMoveableCellEvent> BattleNoMoveableCellEvent::create() {
+    return engine::makeAutoreleased<BattleNoMoveableCellEvent>();
+}
+
+void BattleNoMoveableCellEvent::handle() {}

@@ -1,0 +1,42 @@
+#include "game/flow/ProcessStepEnterFight.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/battle/flow/BattleEnterBattleEvent.h"
+#include "game/battle/flow/BattleFlow.h"
+#include "game/battle/model/Battle.h"
+#include "game/flow/EnterFightEvent.h"
+#include "game/flow/FightProcessOverEvent.h"
+#include "game/flow/FlowScreens.h"
+#include "game/flow/GoMainEvent.h"
+#include "game/flow/ProcessStepEnterMainScene.h"
+#include "game/flow/ProcessStepEnterOver.h"
+
+engine::RefPtr<ProcessStepEnterFight> ProcessStepEnterFight::create(Process_NS::Process* process) {
+    return engine::makeAutoreleased<ProcessStepEnterFight>(process);
+}
+
+void ProcessStepEnterFight::excute() {
+    observe<GoMainEvent>([this](GoMainEvent*) {
+        stopObserving();
+        stepToProcess<ProcessStepEnterMainScene>();
+    });
+    observe<FightProcessOverEvent>([this](FightProcessOverEvent* event) {
+        stopObserving();
+        if (auto* over = findStep<ProcessStepEnterOver>()) {
+            over->setIsWin(event->getIsWin());
+        }
+        stepOver();
+    });
+    observe<EnterFightEvent>([this](EnterFightEvent* event) {
+        stopObserving();
+        _levelId = event->getLevelId();
+        Battle::destoryInstance();
+        stepToProcess<ProcessStepEnterFight>();
+    });
+    BattleEnterBattleEvent::create()->happen();
+    BattleFlow::createInstance(_levelId);
+    auto* scenes = engine::SceneManager::getInstance();
+    scenes->popToRootScene();
+    scenes->pushScene(FlowScreens::get().createBattleScene().get());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/flow/FlowStep.h"
+
+// Creates the battle of the chosen level and shows its scene over the map, then waits for the
+// battle's end, for the player leaving it, or for another level to be entered from it.
+class ProcessStepEnterFight : public FlowStep {
+public:
+    static engine::RefPtr<ProcessStepEnterFight> create(Process_NS::Process* process);
+    using FlowStep::FlowStep;
+    void excute() override;
+
+    virtual int getLevelId() const { return _levelId; }
+    virtual void setLevelId(int levelId) { _levelId = levelId; }
+
+private:
+    int _levelId = 0;
+};

@@ -1,0 +1,38 @@
+#include "game/flow/ProcessStepEnterMainScene.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/flow/EnterFightEvent.h"
+#include "game/flow/FlowScreens.h"
+#include "game/flow/ProcessStepEnterFight.h"
+
+engine::RefPtr<ProcessStepEnterMainScene>
+ProcessStepEnterMainScene::create(Process_NS::Process* process) {
+    return engine::makeAutoreleased<ProcessStepEnterMainScene>(process);
+}
+
+void ProcessStepEnterMainScene::excute() {
+    if (_isNextLevel) {
+        FlowScreens::get().setMainNextLevel(true);
+        _isNextLevel = false;
+    }
+    if (_isFirstEntry) {
+        _isFirstEntry = false;
+        engine::SceneManager::getInstance()->replaceScene(
+            FlowScreens::get().createMainScene().get());
+    } else {
+        engine::SceneManager::getInstance()->popScene();
+    }
+    observe<EnterFightEvent>([this](EnterFightEvent* event) {
+        stopObserving();
+        if (auto* fight = findStep<ProcessStepEnterFight>()) {
+            fight->setLevelId(event->getLevelId());
+        }
+        stepOver();
+    });
+    engine::Director::getInstance()->getScheduler()->scheduleOnce(
+        [](float) { FlowScreens::get().showGetHealthyAndGold(); }, this, 0.0f,
+        "showGetHealthyAndGold");
+}

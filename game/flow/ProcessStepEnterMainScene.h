@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/flow/FlowStep.h"
+
+// Shows the map (built the first time, uncovered from under the battle later) and waits for
+// the player to pick a level.
+class ProcessStepEnterMainScene : public FlowStep {
+public:
+    static engine::RefPtr<ProcessStepEnterMainScene> create(Process_NS::Process* process);
+    using FlowStep::FlowStep;
+    void excute() override;
+
+    virtual bool getIsNextLevel() const { return _isNextLevel; }
+    virtual void setIsNextLevel(bool isNextLevel) { _isNextLevel = isNextLevel; }
+
+private:
+    bool _isNextLevel = false;
+    bool _isFirstEntry = true;
+};

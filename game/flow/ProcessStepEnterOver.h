@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/flow/FlowStep.h"
+
+// Shows the result panel over the battle and follows the player's choice: the map (moving on
+// or not) or another battle. The finished battle is destroyed either way.
+class ProcessStepEnterOver : public FlowStep {
+public:
+    static engine::RefPtr<ProcessStepEnterOver> create(Process_NS::Process* process);
+    using FlowStep::FlowStep;
+    void excute() override;
+
+    virtual bool getIsWin() const { return _isWin; }
+    virtual void setIsWin(bool isWin) { _isWin = isWin; }
+
+private:
+    bool _isWin = false;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/Variant.h"
+#include "game/data/PrototypeDataManagerDelegate.h"
+#include "game/data/SaveManagerDelegate.h"
+#include "game/economy/PaymentDataSource.h"
+#include "game/flow/FlowStep.h"
+
+#include <string>
+#include <vector>
+
+// Loads everything behind the loading panel, one completion after another on the main thread:
+// the static tables, the save (a new player's is written at once), the textures and sounds of
+// the preload list, the effects and the payment service. Then the tutorial and the map are made
+// ready, LoadDataStepOverEvent happens and the step moves on.
+class ProcessStepLoadData : public FlowStep,
+                            public PrototypeDataManagerDelegate,
+                            public SaveManagerDelegate,
+                            public PaymentDataSource {
+public:
+    static constexpr const char* kPreloadFile = "config/Preloads.plist";
+    static constexpr const char* kDataFile = "data/Prototype.data";
+    static constexpr const char* kTextures = "Textures";
+    static constexpr const char* kSounds = "Sounds";
+
+    static engine::RefPtr<ProcessStepLoadData> create(Process_NS::Process* process);
+    using FlowStep::FlowStep;
+    ~ProcessStepLoadData() override;
+
+    void excute() override;
+
+    void onPrototypeDataLoaded() override;
+    void onSaveManagerLoadSaveDataFinish(bool saveExists) override;
+    void onSaveManagerSaveAllTargetFinish() override;
+
+    int getPaymentCommodityCount() override;
+    void onInitFinish() override;
+    PaymentCommodity* getPaymentCommodity(int index) override;
+
+    const engine::VariantMap& getPreloads() const { return _preloads; }
+
+private:
+    void preloadTextures();
+    void onPreloadTextureFinish();
+    void preloadSounds();
+    void onPreloadSoundFinish();
+    void onAllDataLoadFinish();
+    std::vector<std::string> namesOf(const char* list) const;
+
+    engine::VariantMap _preloads;
+    bool _saveRequested = false;
+    bool _paymentAsked = false;
+};
