@@ -1,6 +1,9 @@
 #include "engine/base/Scheduler.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -46,6 +49,10 @@ const Scheduler::Timer* Scheduler::findTimer(const std::string& key, void* targe
 
 void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key) {
+    if (!callback) {
+        ORCHARD_LOGE("scheduler", "\"%s\" scheduled without a callback; ignored", key.c_str());
+        return;
+    }
     if (Timer* existing = findTimer(key, target)) {
         existing->interval = interval;
         return;
@@ -193,6 +200,12 @@ void Scheduler::runTimer(Timer& timer, float delta) {
     }
     // The callback may grow _timers, so it runs on a copy of the callable.
     SchedulerFunc callback = timer.callback;
+    if (!callback) {
+        ORCHARD_LOGE("scheduler", "timer \"%s\" lost its callback; removed", timer.key.c_str());
+        timer.removed = true;
+        _dirty = true;
+        return;
+    }
     callback(accumulated);
 }
 
@@ -230,8 +243,19 @@ void Scheduler::compact() {
     if (_updating || !_dirty) {
         return;
     }
-    std::erase_if(_timers, [](const Timer& t) { return t.removed; });
-    std::erase_if(_updates, [](const Update& u) { return u.removed; });
+    // The removed entries leave the lists before they are destroyed: a callable that owns the
+    // last reference to a node unschedules that node from its destructor, which comes back
+    // here while the lists must already be whole.
+    std::vector<Timer> deadTimers;
+    std::vector<Update> deadUpdates;
+    auto keptTimers = std::stable_partition(_timers.begin(), _timers.end(),
+                                            [](const Timer& t) { return !t.removed; });
+    std::move(keptTimers, _timers.end(), std::back_inserter(deadTimers));
+    _timers.erase(keptTimers, _timers.end());
+    auto keptUpdates = std::stable_partition(_updates.begin(), _updates.end(),
+                                             [](const Update& u) { return !u.removed; });
+    std::move(keptUpdates, _updates.end(), std::back_inserter(deadUpdates));
+    _updates.erase(keptUpdates, _updates.end());
     _dirty = false;
 }
 
