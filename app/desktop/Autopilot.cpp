@@ -14,6 +14,9 @@
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleControl.h"
 #include "game/battle/model/Grid.h"
+#include "game/core/EventCenter.h"
+#include "game/flow/EnterMainSceneEvent.h"
+#include "game/flow/FightProcessOverEvent.h"
 #include "game/tutorial/TeachBoardSpace.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TeachProcess.h"
@@ -100,6 +103,9 @@ void Autopilot::tick(float delta) {
 }
 
 void Autopilot::decide() {
+    if (_ending) {
+        return;
+    }
     tapAwaitedWidget() || swapAwaitedCells() || tapStory() || playBattleMove() ||
         pressPanelButton();
 }
