@@ -204,10 +204,13 @@ void Autopilot::noteStage() {
     _stage = stage;
     ORCHARD_LOGI(kTag, "stage %s", stage.c_str());
     if (!_options.shotsFolder.empty()) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%03d", ++_shots);
-        engine::DesktopShell::requestScreenshot(_options.shotsFolder + "/" + name + "-" + stage +
-                                                ".png");
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", ++_shots);
+        std::string path = _options.shotsFolder + "/" + number + "-" + stage + ".png";
+        // A moment later, once what the stage brings has come in.
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            [path](float) { engine::DesktopShell::requestScreenshot(path); }, this, kShotDelay,
+            "shot" + std::to_string(_shots));
     }
 }
 

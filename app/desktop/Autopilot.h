@@ -21,7 +21,7 @@ class Autopilot : public Event_NS::EventObserver {
 public:
     struct Options {
         std::string shotsFolder; // Empty: no screenshots.
-        float thinkSeconds = 0.5f;
+        float thinkSeconds = 1.2f;
         // The program ends on the map after this many won battles (-1: never; 0: on the
         // first map).
         int wins = -1;
@@ -35,6 +35,7 @@ public:
     void start();
 
     static constexpr const char* kTag = "autopilot";
+    static constexpr float kShotDelay = 0.8f;
 
 private:
     struct MouseStep {
