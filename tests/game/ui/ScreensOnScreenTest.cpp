@@ -15,6 +15,7 @@
 #include "game/battle/model/Battle.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/Failed.h"
+#include "game/ui/GiftBoxFree.h"
 #include "game/ui/LevelInfo.h"
 #include "game/ui/Main.h"
 #include "game/ui/SelectButton.h"
@@ -141,12 +142,12 @@ TEST_F(ScreensOnScreenTest, ThePanelsAroundABattleShowOverTheMap) {
         {"BuyHealth.json", [] { BuyHealth::show(10); },
          [] { return (ButtonPanel*)BuyHealth::getInstance(); }},
     };
-    showMap(10001);
     int checked = 0;
     for (const Case& c : cases) {
         if (!shipped(c.layout)) {
             continue;
         }
+        showMap(10001);
         c.open();
         wait(2.5f);
         ButtonPanel* panel = c.panel();
@@ -154,6 +155,13 @@ TEST_F(ScreensOnScreenTest, ThePanelsAroundABattleShowOverTheMap) {
         EXPECT_TRUE(shows(panel->getWidget(), engine::Vec2(360, 640), c.layout)) << c.layout;
         panel->windowOutAction();
         wait(0.5f);
+        // A won battle's result leads on to the free gifts; they go too before the next case.
+        for (ButtonPanel* next : {(ButtonPanel*)GiftBoxFree::getInstance()}) {
+            if (next->isBuilt()) {
+                next->windowOutAction();
+                wait(0.5f);
+            }
+        }
         Battle::destoryInstance();
         ++checked;
     }
