@@ -1,7 +1,9 @@
 #include "app/composition/CompositionRoot.h"
 
 #include "game/flow/GameStartup.h"
+#include "game/tutorial/TeachManager.h"
 #include "game/ui/ScreenHooks.h"
+#include "game/ui/Tutorial.h"
 
 AppDelegate::StartupParts CompositionRoot::startupParts() {
     installScreens();
@@ -11,4 +13,5 @@ AppDelegate::StartupParts CompositionRoot::startupParts() {
 void CompositionRoot::installScreens() {
     // The screens implement FlowScreens, EconomyScreens and PanelHost and install all three.
     ScreenHooks::install();
+    TeachManager::installTextBoard(Tutorial::getInstance());
 }

@@ -430,7 +430,7 @@ TEST_F(PanelFlowTest, TheFreeGiftsDrawThreeTimesThenOnlyClose) {
         ASSERT_FALSE(slot->getChildren().empty()) << k;
         auto* prize = dynamic_cast<engine::ImageView*>(slot->getChildren().back().get());
         ASSERT_NE(prize, nullptr);
-        EXPECT_EQ(prize->getTextureFile(), "publish/ui/prize_gold.png");
+        EXPECT_EQ(prize->getTextureFile(), "publish/ui/images/prize_gold.png");
         EXPECT_FLOAT_EQ(slot->getScale(), 1.0f);
     }
     EXPECT_FALSE(visible(gifts->child("Tip")));

@@ -10,11 +10,11 @@
 
 namespace {
 
-// The free gift panel puts its folder in front of the picture name the data gives, so a name
-// that carries a folder of its own points nowhere.
-TEST(ShippedDataTest, GiftPicturesAreNamedTheWayTheGiftPanelLooksThemUp) {
-    auto text =
-        engine::FileUtils::readFile(testing_support::sourceDir() + "/publish/data/Prototype.data");
+// The free gift panel puts its folder in front of the picture name the data gives; every
+// name must then point at a shipped picture.
+TEST(ShippedDataTest, GiftPicturesResolveTheWayTheGiftPanelLooksThemUp) {
+    const std::string root = testing_support::sourceDir() + "/";
+    auto text = engine::FileUtils::readFile(root + "publish/data/Prototype.data");
     ASSERT_TRUE(text);
     PrototypeDataManager* store = PrototypeDataManager::getInstance();
     store->loadFromEncodedString(*text);
@@ -23,8 +23,8 @@ TEST(ShippedDataTest, GiftPicturesAreNamedTheWayTheGiftPanelLooksThemUp) {
     for (int key : keys) {
         auto* gift = dynamic_cast<GiftBoxFreeData*>(store->getDataEntity("GiftBoxFree", key));
         ASSERT_NE(gift, nullptr) << key;
-        EXPECT_EQ(gift->getPicName().find('/'), std::string::npos)
-            << GiftBoxFree::kPictureFolder << gift->getPicName();
+        const std::string file = GiftBoxFree::kPictureFolder + gift->getPicName();
+        EXPECT_TRUE(engine::FileUtils::readFile(root + file).has_value()) << file;
     }
     PrototypeDataManager::destoryInstance();
 }
