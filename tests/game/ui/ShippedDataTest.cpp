@@ -10,12 +10,15 @@
 
 namespace {
 
-// The free gift panel puts its folder in front of the picture name the data gives; every
-// name must then point at a shipped picture.
-TEST(ShippedDataTest, GiftPicturesResolveTheWayTheGiftPanelLooksThemUp) {
-    const std::string root = testing_support::sourceDir() + "/";
-    auto text = engine::FileUtils::readFile(root + "publish/data/Prototype.data");
+// The free gift panel puts its folder in front of the picture name the data gives, so a name
+// that carries a folder of its own points nowhere.
+TEST(ShippedDataTest, GiftPicturesAreNamedTheWayTheGiftPanelLooksThemUp) {
+    auto text =
+        engine::FileUtils::readFile(testing_support::sourceDir() + "/publish/data/Prototype.data");
     ASSERT_TRUE(text);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(testing_support::sourceDir());
+    files->setSearchPaths({"publish"});
     PrototypeDataManager* store = PrototypeDataManager::getInstance();
     store->loadFromEncodedString(*text);
     const auto keys = store->getAllDataEntityKeyIdsInTable("GiftBoxFree");
@@ -23,10 +26,12 @@ TEST(ShippedDataTest, GiftPicturesResolveTheWayTheGiftPanelLooksThemUp) {
     for (int key : keys) {
         auto* gift = dynamic_cast<GiftBoxFreeData*>(store->getDataEntity("GiftBoxFree", key));
         ASSERT_NE(gift, nullptr) << key;
-        const std::string file = GiftBoxFree::kPictureFolder + gift->getPicName();
-        EXPECT_TRUE(engine::FileUtils::readFile(root + file).has_value()) << file;
+        // The panel puts its folder before the data's name; the picture must be there.
+        const std::string picture = GiftBoxFree::kPictureFolder + gift->getPicName();
+        EXPECT_TRUE(files->isFileExist(picture)) << picture;
     }
     PrototypeDataManager::destoryInstance();
+    engine::FileUtils::destroyInstance();
 }
 
 // The map places one button per shipped level and one beyond the last.
