@@ -350,7 +350,7 @@ void ScreensTest::addLayouts() {
     files->addMemoryFile("ui/Loading.json", panelLayout({}, {}, {"node"}, {"loding"}));
     files->addMemoryFile("ui/UICover_1.json", panelLayout({"soundbutton", "musicbutton"}, {}));
     files->addMemoryFile("ui/Pause.json", panelLayout({"continue", "again", "exit"}, {}));
-    files->addMemoryFile("ui/Help.json", panelLayout({"continue"}, {}, {"help1", "help2", "help3"},
+    files->addMemoryFile("ui/Help.json", panelLayout({"continue", "close"}, {}, {"help1", "help2", "help3"},
                                                      {"window_in2", "window_in3"}));
     files->addMemoryFile("ui/Unlock.json",
                          panelLayout({"node/close"}, {"node/stars", "node/need"}));
