@@ -7,9 +7,12 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
+#include "game/core/Process.h"
 #include "game/ui/Tutorial.h"
 
 namespace {
+constexpr const char* kDirectBattleProcess = "directBattle";
+
 // The desktop shell makes the window before start-up; this only checks that it is there.
 void ensureView(const std::string& title) {
     if (!engine::GLView::getCurrent()) {
@@ -18,11 +21,17 @@ void ensureView(const std::string& title) {
 }
 } // namespace
 
-DesktopGame::DesktopGame(Mode mode) : _mode(mode), _delegate(AppDelegate::createApplication()) {
+DesktopGame::DesktopGame(Mode mode, BattleEntryOptions battle)
+    : _mode(mode), _delegate(AppDelegate::createApplication()), _battleOptions(std::move(battle)) {
     AppDelegate::StartupParts parts = CompositionRoot::startupParts();
     parts.ensureView = &ensureView;
     if (mode == Mode::Showcase) {
         parts.createLaunchProcess = nullptr;
+    } else if (_battleOptions.wanted()) {
+        // A battle asked for directly skips the launch flow.
+        parts.createLaunchProcess = [] {
+            return Process_NS::Process::create(kDirectBattleProcess);
+        };
     }
     _delegate->setStartupParts(std::move(parts));
     _delegate->setBackgroundMusic(this);
@@ -37,6 +46,8 @@ bool DesktopGame::applicationDidFinishLaunching() {
     bool ok = _delegate->applicationDidFinishLaunching();
     if (_mode == Mode::Showcase) {
         engine::SceneManager::getInstance()->runWithScene(Showcase::create());
+    } else if (_battleOptions.wanted()) {
+        return ok && _battle.start(_battleOptions);
     } else if (_autoplayOptions) {
         _autopilot = std::make_unique<Autopilot>(*_autoplayOptions);
         _autopilot->start();

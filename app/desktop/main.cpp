@@ -1,6 +1,7 @@
 // Desktop entry point: the shell opens the window (or runs headless with --headless) and
 // drives the game's application object through start-up, background and foreground.
 #include "app/desktop/Autopilot.h"
+#include "app/desktop/BattleEntry.h"
 #include "app/desktop/DesktopGame.h"
 #include "engine/base/Director.h"
 #include "engine/platform/desktop/DesktopShell.h"
@@ -12,15 +13,30 @@
 
 namespace {
 
-constexpr const char* kUsage = "orchard: the game.\n"
-                               "usage: orchard [--showcase] [shell options]\n"
-                               "  --showcase   show the engine showcase instead of the game\n"
-                               "  --help       this text\n";
+constexpr const char* kUsage =
+    "orchard: the game.\n"
+    "usage: orchard [--showcase] [--autoplay] [battle options] [shell options]\n"
+    "  --showcase     show the engine showcase instead of the game\n"
+    "  --level ID     play that level at once (no launch flow)\n"
+    "  --replay FILE  play a recorded battle back on screen\n"
+    "  --speed X      run the game's clock X times as fast\n"
+    "  --levels DIR   levels from DIR/levels.json and DIR/map/\n"
+    "  --autoplay     a bot plays the game through the mouse\n"
+    "  --shots DIR    with --autoplay: a screenshot of every stage\n"
+    "  --help         this text\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     // The program's own flags are taken out; the rest belongs to the shell.
+    BattleEntryOptions battle = BattleEntryOptions::take(argc, argv);
+    for (const auto& error : battle.errors) {
+        std::fprintf(stderr, "orchard: %s\n", error.c_str());
+    }
+    if (!battle.errors.empty()) {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
+    }
     std::vector<const char*> shellArgs{argv[0]};
     DesktopGame::Mode mode = DesktopGame::Mode::Game;
     std::optional<Autopilot::Options> autoplay;
@@ -47,9 +63,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--shots works with --autoplay only\n%s", kUsage);
         return 2;
     }
+    if (battle.help) {
+        std::printf("%s%s\n", kUsage, engine::ShellOptions::usage());
+        return 0;
+    }
     int code = 0;
     {
-        DesktopGame game(mode);
+        DesktopGame game(mode, battle);
         game.setAutoplay(autoplay);
         engine::DesktopShell shell(
             engine::ShellOptions::parse(static_cast<int>(shellArgs.size()), shellArgs.data()));

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -242,8 +243,19 @@ void Scheduler::compact() {
     if (_updating || !_dirty) {
         return;
     }
-    std::erase_if(_timers, [](const Timer& t) { return t.removed; });
-    std::erase_if(_updates, [](const Update& u) { return u.removed; });
+    // The removed entries leave the lists before they are destroyed: a callable that owns the
+    // last reference to a node unschedules that node from its destructor, which comes back
+    // here while the lists must already be whole.
+    std::vector<Timer> deadTimers;
+    std::vector<Update> deadUpdates;
+    auto keptTimers = std::stable_partition(_timers.begin(), _timers.end(),
+                                            [](const Timer& t) { return !t.removed; });
+    std::move(keptTimers, _timers.end(), std::back_inserter(deadTimers));
+    _timers.erase(keptTimers, _timers.end());
+    auto keptUpdates = std::stable_partition(_updates.begin(), _updates.end(),
+                                             [](const Update& u) { return !u.removed; });
+    std::move(keptUpdates, _updates.end(), std::back_inserter(deadUpdates));
+    _updates.erase(keptUpdates, _updates.end());
     _dirty = false;
 }
 

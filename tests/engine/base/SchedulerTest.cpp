@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,3 +127,31 @@ TEST(Scheduler, RescheduleOfExistingKeyOnlyChangesInterval) {
 }
 
 } // namespace
+
+// A once-callback that owns the last reference to something whose destruction unschedules
+// its own callbacks: the lists are compacted again from inside the first compaction.
+TEST(Scheduler, ACallableWhoseDestructionUnschedulesGoesCleanly) {
+    Scheduler scheduler;
+    int targets[3];
+    struct Unscheduler {
+        Scheduler* scheduler;
+        void* target;
+        ~Unscheduler() { scheduler->unscheduleAllForTarget(target); }
+    };
+    int updateRuns = 0;
+    int intervalRuns = 0;
+    scheduler.scheduleUpdate(&targets[1], 0, false, [&](float) { ++updateRuns; });
+    scheduler.schedule([&](float) { ++intervalRuns; }, &targets[2], 0.0f, false, "every");
+    auto owner = std::make_shared<Unscheduler>(Unscheduler{&scheduler, &targets[1]});
+    scheduler.scheduleOnce([owner](float) {}, &targets[0], 0.0f, "once");
+    owner.reset();
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    scheduler.unscheduleAllForTarget(&targets[2]);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    // The update of target 1 (first due on the second frame) went with the once-callback at
+    // the end of the first; the interval of target 2 ran until it was unscheduled.
+    EXPECT_EQ(updateRuns, 0);
+    EXPECT_EQ(intervalRuns, 2);
+}

@@ -1,0 +1,124 @@
+#include "app/desktop/BattleEntry.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/battle/flow/BattleFlow.h"
+#include "game/battle/flow/BattleFlowSteps.h"
+#include "game/battle/flow/ReplayManager.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/view/BattleScene.h"
+#include "game/core/EventCenter.h"
+#include "game/data/PrototypeDataManager.h"
+#include "game/economy/Player.h"
+#include "game/flow/FightProcessOverEvent.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+constexpr const char* TAG = "battle";
+constexpr float kEndDelay = 3.0f;
+
+bool parsePositive(const char* text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end != text && *end == '\0' && out > 0;
+}
+
+bool loadLevels(const std::string& folder) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (folder.empty()) {
+        PrototypeDataManager::getInstance()->initDataMap("data/Prototype.data");
+        return true;
+    }
+    auto json = engine::FileUtils::readFile(folder + "/levels.json");
+    if (!json) {
+        ORCHARD_LOGE(TAG, "no levels.json in %s", folder.c_str());
+        return false;
+    }
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.insert(paths.begin(), folder);
+    files->setSearchPaths(paths);
+    PrototypeDataManager::getInstance()->loadFromJsonString(*json);
+    return true;
+}
+} // namespace
+
+BattleEntryOptions BattleEntryOptions::take(int& argc, char** argv) {
+    BattleEntryOptions options;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        double number = 0;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--level" && value) {
+            ++i;
+            if (!parsePositive(value, number) || number != static_cast<int>(number)) {
+                options.errors.push_back(std::string("--level wants a level id, not '") + value +
+                                         "'");
+            }
+            options.levelId = static_cast<int>(number);
+        } else if (arg == "--replay" && value) {
+            options.replayFile = argv[++i];
+        } else if (arg == "--levels" && value) {
+            options.levelsFolder = argv[++i];
+        } else if (arg == "--speed" && value) {
+            ++i;
+            if (!parsePositive(value, number) || number > 100) {
+                options.errors.push_back(std::string("--speed wants a factor above 0, not '") +
+                                         value + "'");
+            } else {
+                options.speed = static_cast<float>(number);
+            }
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return options;
+}
+
+const char* BattleEntryOptions::usage() {
+    return "battle options: --level ID  --replay FILE  --speed X  --levels DIR  --help";
+}
+
+bool BattleEntry::start(const BattleEntryOptions& options) {
+    if (!loadLevels(options.levelsFolder)) {
+        return false;
+    }
+    BattleFlowSteps::registerSteps();
+    Player::getInstance();
+    int levelId = options.levelId;
+    if (!options.replayFile.empty()) {
+        ReplayManager::kMode = ReplayManager::kModePlayBack;
+        ReplayManager::setReplayFilePath(options.replayFile);
+        levelId = ReplayManager::getInstance()->getLevelId();
+        if (levelId <= 0) {
+            ORCHARD_LOGE(TAG, "%s is not a recorded battle", options.replayFile.c_str());
+            return false;
+        }
+    }
+    if (!BattleFlow::createInstance(levelId)) {
+        ORCHARD_LOGE(TAG, "level %d cannot be played", levelId);
+        return false;
+    }
+    engine::Director::getInstance()->getScheduler()->setTimeScale(options.speed);
+    Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onOver);
+    engine::SceneManager::getInstance()->runWithScene(BattleScene::createScene().get());
+    ORCHARD_LOGI(TAG, "level %d%s", levelId, options.replayFile.empty() ? "" : " (play-back)");
+    return true;
+}
+
+void BattleEntry::onOver(FightProcessOverEvent* event) {
+    Battle* battle = Battle::getInstance();
+    ORCHARD_LOGI(TAG, "battle over: %s, score %d, %d stars", event->getIsWin() ? "won" : "lost",
+                 battle ? battle->getScore() : 0, battle ? battle->getBattleStar() : 0);
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->scheduleOnce([director](float) { director->end(); }, this, kEndDelay,
+                                           "battleEnd");
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Layer.h"
+#include "game/core/EventObserver.h"
+
+class BattleNoMoveableCellEvent;
+class BattleOverEvent;
+class BattleStateChangeEvent;
+class Level;
+
+// The battle's panel layer: the HUD and the item bar, and the panels the battle needs when no
+// move is possible or the battle is over.
+class BattleUILayer : public engine::Layer, public Event_NS::EventObserver {
+public:
+    static engine::RefPtr<BattleUILayer> create();
+    BattleUILayer();
+
+    Level* getLevel() const { return _level; }
+    void setLevel(Level* level) { _level = level; }
+
+    // The HUD's board frame.
+    engine::Node* getBoard() const;
+    // HUD places in world coordinates.
+    engine::Vec2 getLevelLimitBarPosition() const;
+    engine::Vec2 getLevelTargetBarPosition(int index) const;
+    engine::Vec2 getScoreBarProgressPosition() const;
+
+    void popBuyMove();
+    void popBuyTime();
+
+protected:
+    ~BattleUILayer() override;
+
+private:
+    void build();
+    void onOver(BattleOverEvent* event);
+    void onStateChange(BattleStateChangeEvent* event);
+    void onNoMoveableCell(BattleNoMoveableCellEvent* event);
+
+    Level* _level = nullptr; // Not owned: the level manager's.
+};
