@@ -9,6 +9,7 @@
 //   FlowScreens     (game/flow)     the cover, loading panel, map, battle scene, results
 //   EconomyScreens  (game/economy)  the not-enough-gold and loading panels, the map's clouds
 //   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
+//   TeachTextBoard  (game/tutorial) the lessons' text board: the `Tutorial` panel
 //
 // The battle needs none of these: its host (BattleHost) is given to each battle when it is
 // made (BattleFlow::createInstance).

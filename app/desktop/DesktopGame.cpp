@@ -7,6 +7,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
+#include "game/ui/Tutorial.h"
 
 namespace {
 // The desktop shell makes the window before start-up; this only checks that it is there.
@@ -27,12 +28,18 @@ DesktopGame::DesktopGame(Mode mode) : _mode(mode), _delegate(AppDelegate::create
     _delegate->setBackgroundMusic(this);
 }
 
-DesktopGame::~DesktopGame() = default;
+DesktopGame::~DesktopGame() {
+    _autopilot.reset();
+    Tutorial::deleteInstance();
+}
 
 bool DesktopGame::applicationDidFinishLaunching() {
     bool ok = _delegate->applicationDidFinishLaunching();
     if (_mode == Mode::Showcase) {
         engine::SceneManager::getInstance()->runWithScene(Showcase::create());
+    } else if (_autoplayOptions) {
+        _autopilot = std::make_unique<Autopilot>(*_autoplayOptions);
+        _autopilot->start();
     }
     return ok;
 }

@@ -3,7 +3,10 @@
 #include "engine/platform/Application.h"
 #include "game/core/BackgroundMusicControl.h"
 
+#include "app/desktop/Autopilot.h"
+
 #include <memory>
+#include <optional>
 
 class AppDelegate;
 
@@ -16,6 +19,9 @@ public:
     explicit DesktopGame(Mode mode = Mode::Game);
     ~DesktopGame() override;
 
+    // Plays the game through the mouse once it has started.
+    void setAutoplay(std::optional<Autopilot::Options> options) { _autoplayOptions = options; }
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
@@ -26,4 +32,6 @@ private:
 
     Mode _mode;
     std::unique_ptr<AppDelegate> _delegate;
+    std::optional<Autopilot::Options> _autoplayOptions;
+    std::unique_ptr<Autopilot> _autopilot;
 };

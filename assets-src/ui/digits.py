@@ -68,6 +68,7 @@ STRIPS = {
     "ui/num_timer.png": (14, 20, "#8a4f1e", "#5a2e0c", "#fff4d8", "infinity"),
     "ui/num_panel.png": (26, 36, "#ffb13b", "#e2530b", "#5a2000", "tick"),
     "ui/num_price.png": (20, 28, "#ffffff", "#fff0c0", "#5a2200", "tick"),
+    "ui/num_ribbon.png": (24, 34, "#ffffff", "#ffe9a8", "#5a0c06", "tick"),
     "ui/num_combo.png": (46, 62, "#fffbe6", "#ffb21a", "#8a2a00", "tick"),
     "ui/num_countdown.png": (90, 120, "#ffffff", "#ffe27a", "#8a3a00", "tick"),
 }

@@ -4,9 +4,12 @@ import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
+from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -33,15 +36,54 @@ def all_pictures():
     return pictures
 
 
-def render(name, w, h, draw, out, work):
+# Pictures are rendered at twice their design size and say so: a pHYs chunk of 144 dots per
+# inch makes the engine draw two pixels per design unit, so they stay sharp on large windows.
+SCALE = 2
+PIXELS_PER_METRE_1X = 2835  # 72 dots per inch
+
+
+def _chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def mark_density(png, scale):
+    """The PNG with one pHYs chunk of `scale` pixels per design unit (and no background
+    colour chunk, which the game never uses)."""
+    ppm = PIXELS_PER_METRE_1X * scale
+    out, i = [png[:8]], 8
+    while i < len(png):
+        length, = struct.unpack(">I", png[i:i + 4])
+        kind = png[i + 4:i + 8]
+        chunk = png[i:i + 12 + length]
+        i += 12 + length
+        if kind in (b"pHYs", b"bKGD"):
+            continue
+        out.append(chunk)
+        if kind == b"IHDR":
+            out.append(_chunk(b"pHYs", struct.pack(">IIB", ppm, ppm, 1)))
+    return b"".join(out)
+
+
+def svg_text(draw):
     svg.reset_ids()
+    return draw()
+
+
+def render(name, w, h, text, out, work):
     source = os.path.join(work, name.replace("/", "__") + ".svg")
+    png = source[:-4] + ".png"
     with open(source, "w") as f:
-        f.write(draw())
+        f.write(text)
+    subprocess.run(["rsvg-convert", "-w", str(w * SCALE), "-h", str(h * SCALE), "-o", png, source],
+                   check=True)
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", png], check=True)
     target = os.path.join(out, name)
     os.makedirs(os.path.dirname(target), exist_ok=True)
-    subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", target, source], check=True)
-    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", target], check=True)
+    with open(png, "rb") as f:
+        data = mark_density(f.read(), SCALE)
+    with open(target, "wb") as f:
+        f.write(data)
 
 
 def main():
@@ -58,8 +100,12 @@ def main():
             f.write(dumps(document))
     work = tempfile.mkdtemp(prefix="ui-svg-")
     try:
-        for name, (w, h, draw) in sorted(all_pictures().items()):
-            render(name, w, h, draw, out, work)
+        # The SVG texts are made here, one after another (the ids they use are counted), and
+        # rendered on at most six threads (the machine is shared).
+        jobs = [(name, w, h, svg_text(draw)) for name, (w, h, draw) in sorted(all_pictures().items())]
+        with ThreadPoolExecutor(max_workers=min(6, os.cpu_count() or 1)) as pool:
+            for future in [pool.submit(render, n, w, h, t, out, work) for n, w, h, t in jobs]:
+                future.result()
     finally:
         shutil.rmtree(work)
     print("ui: %d layouts, %d pictures" % (len(lib.LAYOUTS), len(all_pictures())))

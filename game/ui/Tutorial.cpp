@@ -23,9 +23,8 @@ Tutorial* Tutorial::getInstance() {
 }
 
 void Tutorial::deleteInstance() {
-    TeachManager* manager = TeachManager::getExistingInstance();
-    if (manager && s_instance.get() && manager->getTextBoard() == s_instance.get()) {
-        manager->setTextBoard(nullptr);
+    if (s_instance.get() && TeachManager::getTextBoard() == s_instance.get()) {
+        TeachManager::installTextBoard(nullptr);
     }
     s_instance.reset();
 }

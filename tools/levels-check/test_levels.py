@@ -93,6 +93,17 @@ class DamagedSources(unittest.TestCase):
                 self.assertTrue(message.startswith("sources/10009.level:%d: " % line), message)
                 self.assertIn(words, message)
 
+    def test_portals_feeding_each_other_without_a_generator_are_refused(self):
+        # Column 0 is fed from column 8's bottom and column 8 from column 0's: a closed loop.
+        rows = ["Xb. G. G. G. # G. G. G. Xa."] + [". . . . # . . . ."] * 7 + \
+               ["Ea. . . . # . . . Eb."]
+        head = GOOD.split("board:")[0].replace("fruit2 10, ice 4", "fruit2 10")
+        text = head + "board:\n" + "\n".join("  " + r for r in rows) + "\n"
+        with self.assertRaises(levelsource.LevelError) as caught:
+            levelsource.parse(text, "sources/10009.level")
+        self.assertIn("circle for ever", str(caught.exception))
+        self.assertTrue(str(caught.exception).startswith("sources/10009.level:10: "))
+
     def test_the_good_source_reads(self):
         level = levelsource.parse(GOOD, "sources/10009.level")
         self.assertEqual(level.level_row(), [10009, 4, 0, "1000,2000,3000", 1,

@@ -135,8 +135,28 @@ int DesktopShell::runWindowed(Application& application) {
     return 0;
 }
 
+namespace {
+std::vector<std::string>& requestedScreenshots() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+} // namespace
+
+void DesktopShell::requestScreenshot(const std::string& path) {
+    requestedScreenshots().push_back(path);
+}
+
 bool DesktopShell::finishFrame() {
     ++_framesRun;
+    if (!requestedScreenshots().empty()) {
+        std::optional<Image> pixels = _window->readPixels();
+        for (const std::string& path : requestedScreenshots()) {
+            if (!pixels || !pixels->savePNG(path)) {
+                ORCHARD_LOGE(kTag, "screenshot could not be written to %s", path.c_str());
+            }
+        }
+        requestedScreenshots().clear();
+    }
     bool last = _options.frames >= 0 && _framesRun >= _options.frames;
     if (last && !_options.screenshot.empty()) {
         std::optional<Image> pixels = _window->readPixels();

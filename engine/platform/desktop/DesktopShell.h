@@ -3,6 +3,8 @@
 #include "engine/platform/desktop/ShellOptions.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +23,9 @@ public:
 
     // Returns the process exit code.
     int run(Application& application);
+
+    // Writes the frame being drawn to a PNG when it is finished (windowed runs only).
+    static void requestScreenshot(const std::string& path);
 
     // The default window size: the 720 x 1280 design fitted on the desktop.
     static constexpr float kDesignWidth = 720.0f;

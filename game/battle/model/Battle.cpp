@@ -20,6 +20,8 @@ namespace {
 engine::SingletonRef<Battle> s_battle;
 } // namespace
 
+const std::vector<int> Battle::kAllDirections = {kRight, kLeft, kUp, kDown};
+
 Battle::Battle(RefPtr<BattleHost> host) : _host(std::move(host)) {}
 
 Battle::~Battle() {
@@ -172,7 +174,8 @@ SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
 
 namespace {
 
-constexpr int kDirectionOffsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+// The neighbour (BoardSize::kNeighbourOffsets) each scan direction steps to.
+constexpr int kNeighbourOfDirection[4] = {2, 3, 0, 1};
 
 // The fruit at a grid when it may take part in a line, or none.
 Fruit* joinableFruit(const Grid* grid) {
@@ -189,8 +192,9 @@ RefPtr<FruitGroupLine> Battle::analizeFruitGroup(Grid* grid, int direction, int 
     if (!start || start->getColor() == Fruit::kMultiColor || direction < 0 || direction > 3) {
         return nullptr;
     }
-    const int dx = kDirectionOffsets[direction][0];
-    const int dy = kDirectionOffsets[direction][1];
+    const int* offset = BoardSize::kNeighbourOffsets[kNeighbourOfDirection[direction]];
+    const int dx = offset[0];
+    const int dy = offset[1];
     const int x = static_cast<int>(grid->getPosition().x);
     const int y = static_cast<int>(grid->getPosition().y);
     // Most probes end at the first neighbour; a line object is only made for two or more.
@@ -219,7 +223,8 @@ void Battle::analizeFruitGroup(FruitGroupList& groups, Grid* grid,
         if (!line) {
             continue;
         }
-        accumulated = accumulated ? accumulated->combineWithLine(line) : RefPtr<FruitGroup>(line);
+        accumulated =
+            accumulated ? accumulated->combineWithLine(line).group : RefPtr<FruitGroup>(line);
     }
     if (accumulated) {
         combineNewRegularGroupIntoGroups(groups, accumulated);
@@ -237,20 +242,20 @@ void Battle::combineNewRegularGroupIntoGroups(FruitGroupList& groups, FruitGroup
             if (existing == g.get() || existing->getFruitColor() != g->getFruitColor()) {
                 continue;
             }
-            RefPtr<FruitGroup> combined;
+            FruitGroupCombination combined;
             if (g->asLine()) {
                 combined = existing->combineWithLine(g->asLine());
             } else if (g->asRightAngle()) {
                 combined = existing->combineWithRightAngle(g->asRightAngle());
             }
-            if (!combined) {
+            if (combined.outcome == FruitGroupCombination::kNone) {
                 continue;
             }
-            if (combined.get() == existing) {
+            if (combined.outcome == FruitGroupCombination::kAbsorbed) {
                 return;
             }
             groups.erase(groups.begin() + static_cast<long>(i));
-            g = combined;
+            g = combined.group;
             restart = true;
             break;
         }

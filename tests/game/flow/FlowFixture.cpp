@@ -32,7 +32,6 @@
 #include "game/flow/LaunchGameProcess.h"
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/tutorial/TeachManager.h"
-#include "game/ui/Tutorial.h"
 
 #include <chrono>
 #include <thread>
@@ -84,7 +83,6 @@ void FlowFixture::tearDownSession() {
     engine::PoolManager::getInstance().getCurrentPool().clear();
     Battle::destoryInstance();
     ReplayManager::destroyInstance();
-    Tutorial::deleteInstance();
     TeachManager::destoryInstance();
     PaymentManager::destroyInstance();
     ActivityManager::destroyInstance();

@@ -492,7 +492,7 @@ void BattleBoard::swap(int x1, int y1, int x2, int y2) {
 
 FruitGroupList BattleBoard::groupsAt(int x, int y) const {
     FruitGroupList groups;
-    battle()->analizeFruitGroup(groups, grid(x, y), {0, 1, 2, 3}, 9);
+    battle()->analizeFruitGroup(groups, grid(x, y), Battle::kAllDirections, 9);
     return groups;
 }
 
