@@ -1,10 +1,12 @@
 #include "app/composition/CompositionRoot.h"
 
+#include "game/battle/view/EffectManager.h"
 #include "game/battle/view/EffectPlayer.h"
-#include "game/economy/EconomyScreens.h"
-#include "game/flow/FlowScreens.h"
 #include "game/flow/GameStartup.h"
-#include "game/ui/PanelHost.h"
+#include "game/tutorial/TeachManager.h"
+#include "game/ui/PanelScreens.h"
+#include "game/ui/ScreenHooks.h"
+#include "game/ui/Tutorial.h"
 
 AppDelegate::StartupParts CompositionRoot::startupParts() {
     installScreens();
@@ -12,10 +14,10 @@ AppDelegate::StartupParts CompositionRoot::startupParts() {
 }
 
 void CompositionRoot::installScreens() {
-    // A screen that implements one of these keeps a static instance of itself and is
-    // installed here in place of the null, e.g. EconomyScreens::install(&gameEconomyScreens()).
-    FlowScreens::install(nullptr);
-    EconomyScreens::install(nullptr);
-    PanelHost::install(nullptr);
+    // The screens implement FlowScreens, EconomyScreens and PanelHost and install all three.
+    ScreenHooks::install();
+    TeachManager::installTextBoard(Tutorial::getInstance());
+    // The battle's effects; the loading builds their particle pool once the sounds are in.
     EffectPlayer::install();
+    PanelScreens::get().setEffectManager([] { EffectManager::getInstance(); });
 }

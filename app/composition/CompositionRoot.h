@@ -9,6 +9,7 @@
 //   FlowScreens     (game/flow)     the cover, loading panel, map, battle scene, results
 //   EconomyScreens  (game/economy)  the not-enough-gold and loading panels, the map's clouds
 //   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
+//   TeachTextBoard  (game/tutorial) the lessons' text board: the `Tutorial` panel
 //
 // The battle scene's effects (BattleEffects) are installed here too; their particle pool is
 // made when first asked for, or ahead of the first battle with EffectManager::getInstance().

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
 #include "game/core/Process.h"
+#include "game/ui/Tutorial.h"
 
 namespace {
 constexpr const char* kDirectBattleProcess = "directBattle";
@@ -36,7 +37,10 @@ DesktopGame::DesktopGame(Mode mode, BattleEntryOptions battle)
     _delegate->setBackgroundMusic(this);
 }
 
-DesktopGame::~DesktopGame() = default;
+DesktopGame::~DesktopGame() {
+    _autopilot.reset();
+    Tutorial::deleteInstance();
+}
 
 bool DesktopGame::applicationDidFinishLaunching() {
     bool ok = _delegate->applicationDidFinishLaunching();
@@ -44,6 +48,9 @@ bool DesktopGame::applicationDidFinishLaunching() {
         engine::SceneManager::getInstance()->runWithScene(Showcase::create());
     } else if (_battleOptions.wanted()) {
         return ok && _battle.start(_battleOptions);
+    } else if (_autoplayOptions) {
+        _autopilot = std::make_unique<Autopilot>(*_autoplayOptions);
+        _autopilot->start();
     }
     return ok;
 }

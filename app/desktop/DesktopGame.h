@@ -4,7 +4,10 @@
 #include "engine/platform/Application.h"
 #include "game/core/BackgroundMusicControl.h"
 
+#include "app/desktop/Autopilot.h"
+
 #include <memory>
+#include <optional>
 
 class AppDelegate;
 
@@ -17,6 +20,9 @@ public:
     explicit DesktopGame(Mode mode = Mode::Game, BattleEntryOptions battle = {});
     ~DesktopGame() override;
 
+    // Plays the game through the mouse once it has started.
+    void setAutoplay(std::optional<Autopilot::Options> options) { _autoplayOptions = options; }
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
@@ -27,6 +33,8 @@ private:
 
     Mode _mode;
     std::unique_ptr<AppDelegate> _delegate;
+    std::optional<Autopilot::Options> _autoplayOptions;
+    std::unique_ptr<Autopilot> _autopilot;
     BattleEntryOptions _battleOptions;
     BattleEntry _battle;
 };

@@ -1,24 +1,30 @@
 // Desktop entry point: the shell opens the window (or runs headless with --headless) and
 // drives the game's application object through start-up, background and foreground.
+#include "app/desktop/Autopilot.h"
 #include "app/desktop/BattleEntry.h"
 #include "app/desktop/DesktopGame.h"
 #include "engine/base/Director.h"
 #include "engine/platform/desktop/DesktopShell.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kUsage = "orchard: the game.\n"
-                               "usage: orchard [--showcase] [battle options] [shell options]\n"
-                               "  --showcase     show the engine showcase instead of the game\n"
-                               "  --level ID     play that level at once (no launch flow)\n"
-                               "  --replay FILE  play a recorded battle back on screen\n"
-                               "  --speed X      run the game's clock X times as fast\n"
-                               "  --levels DIR   levels from DIR/levels.json and DIR/map/\n"
-                               "  --help         this text\n";
+constexpr const char* kUsage =
+    "orchard: the game.\n"
+    "usage: orchard [--showcase] [--autoplay] [battle options] [shell options]\n"
+    "  --showcase     show the engine showcase instead of the game\n"
+    "  --level ID     play that level at once (no launch flow)\n"
+    "  --replay FILE  play a recorded battle back on screen\n"
+    "  --speed X      run the game's clock X times as fast\n"
+    "  --levels DIR   levels from DIR/levels.json and DIR/map/\n"
+    "  --autoplay     a bot plays the game through the mouse\n"
+    "  --shots DIR    with --autoplay: a screenshot of every stage\n"
+    "  --help         this text\n";
 
 } // namespace
 
@@ -34,6 +40,10 @@ int main(int argc, char** argv) {
     }
     std::vector<const char*> shellArgs{argv[0]};
     DesktopGame::Mode mode = DesktopGame::Mode::Game;
+    std::optional<Autopilot::Options> autoplay;
+    std::string shots;
+    double wins = -1;
+    double speed = 1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -42,9 +52,30 @@ int main(int argc, char** argv) {
         }
         if (arg == "--showcase") {
             mode = DesktopGame::Mode::Showcase;
+        } else if (arg == "--autoplay") {
+            autoplay.emplace();
+        } else if (arg == "--shots" && i + 1 < argc) {
+            shots = argv[++i];
+        } else if ((arg == "--wins" || arg == "--speed") && i + 1 < argc) {
+            char* end = nullptr;
+            double value = std::strtod(argv[++i], &end);
+            if (*end != '\0' || value < 0 || value > 1000) {
+                std::fprintf(stderr, "%s wants a number, not '%s'\n%s", arg.c_str(), argv[i],
+                             kUsage);
+                return 2;
+            }
+            (arg == "--wins" ? wins : speed) = value;
         } else {
             shellArgs.push_back(argv[i]);
         }
+    }
+    if (autoplay) {
+        autoplay->shotsFolder = shots;
+        autoplay->wins = static_cast<int>(wins);
+        autoplay->speed = speed > 0 ? static_cast<float>(speed) : 1.0f;
+    } else if (!shots.empty() || wins >= 0 || speed != 1) {
+        std::fprintf(stderr, "--shots, --wins and --speed work with --autoplay only\n%s", kUsage);
+        return 2;
     }
     if (battle.help) {
         std::printf("%s%s\n", kUsage, engine::ShellOptions::usage());
@@ -53,6 +84,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         DesktopGame game(mode, battle);
+        game.setAutoplay(autoplay);
         engine::DesktopShell shell(
             engine::ShellOptions::parse(static_cast<int>(shellArgs.size()), shellArgs.data()));
         code = shell.run(game);

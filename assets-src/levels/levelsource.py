@@ -151,7 +151,7 @@ class Level:
         if kind == "bugs":
             return ",".join(target.split())
         if kind == "clear":
-            return ""
+            return "0"
         return ",".join("%d:%d:%d" % (TARGETS[name] + (count,))
                         for name, count in self.target_entries())
 
@@ -294,12 +294,34 @@ class Level:
             if entrances != 1 or exits != 1:
                 raise LevelError(self.path, first_line[letter], "portal '%s' needs one "
                                  "entrance E%s and one exit X%s" % (letter, letter, letter))
+        self.check_portal_loops(first_line)
         if generators == 0 and self.kind() != "clear":
             raise self.error("board", "the board has no generator grid (G)")
+        if self.kind() == "clear" and bug_gates:
+            # Its refills are bugs: an exit under a generator would expel and refill forever.
+            raise self.error("board", "a clear level has no bug exit (its refills are bugs)")
         if self.kind() == "bugs" and bug_gates == 0:
             raise self.error("board", "a bugs level needs a bug exit (@)")
         if bugs_on_map > len(self.fields["target"].split()) and self.kind() == "bugs":
             raise self.error("board", "more bugs on the board than the target releases")
+
+    def check_portal_loops(self, first_line):
+        """Portals whose exits only feed each other's entrances would pass the same fruit
+        round for ever: some column on the way needs a generator."""
+        by_pos = {(x, y): grid for x, y, grid in self.grids() if not grid.hole}
+        portals = self.portals()
+        entrance_column = {key // 10: letter for letter, (key, _) in portals.items()}
+        for start in portals:
+            letter, seen, fed = start, [], False
+            while letter is not None and letter not in seen:
+                seen.append(letter)
+                column = portals[letter][1] // 10
+                fed = fed or any(g.generator for (x, _), g in by_pos.items() if x == column)
+                letter = entrance_column.get(column)
+            if letter == start and not fed:
+                raise LevelError(self.path, first_line[start], "portals %s feed each other and "
+                                 "no generator feeds them: fruit would circle for ever"
+                                 % ", ".join(seen))
 
     # --- writing ------------------------------------------------------------------------
 

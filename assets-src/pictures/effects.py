@@ -195,9 +195,8 @@ def pineapple_svg():
         grid.append(path("M%d,36 L%d,110" % (40 + i * 10 + 30, 40 + i * 10 - 30), fill="none",
                          stroke="#b8741a", stroke_width=1.8))
     doc.add(group(grid, clip_path=clip))
-    for y in range(46, 104, 14):
-        for x in range(18, 66, 14):
-            doc.add(circle(x + (y // 14 % 2) * 7, y, 1.6, fill="#7a4a10"))
+    doc.add(group([circle(x + (y // 14 % 2) * 7, y, 1.6, fill="#7a4a10")
+                   for y in range(46, 104, 14) for x in range(18, 66, 14)], clip_path=clip))
     doc.add(shine(28, 56, 6, 3))
     for cx in (32, 48):
         doc.add(ellipse(cx, 72, 3.8, 4.6, fill="#ffffff", stroke="#3b1f14", stroke_width=1.2))
@@ -239,18 +238,28 @@ def pineapple():
 
 
 def hand_svg():
-    """The free hand: a friendly gardening glove, fingers pinched as if to pick a fruit."""
-    doc = Doc(80, 90)
+    """The free hand: a friendly open gardening glove, seen from the back, fingers a little
+    spread as if to pick a fruit up. Each piece's outline is drawn first and every fill over
+    them, so the glove reads as one shape."""
+    doc = Doc(90, 96)
     glove = "#6fc3ff"
-    palm = lambda **kw: path("M22,40 C18,60 24,78 42,80 C60,80 66,64 62,44 L56,30 C52,26 46,28 "
-                             "46,34 L44,14 C43,6 33,6 33,14 L32,34 C28,30 20,32 22,40 Z", **kw)
-    doc.add(solid(doc, palm, glove))
-    doc.add(path("M56,32 C62,26 70,28 70,36 C70,42 64,46 60,48", fill=light(glove, 0.2),
-                 stroke=dark(glove), stroke_width=3, stroke_linejoin="round"))
-    doc.add(rect(26, 76, 34, 12, 5, fill="#ffcf4a", stroke="#9a6a10", stroke_width=2.6))
-    doc.add(path("M38,24 L38,40 M44,36 L44,44", fill="none", stroke=dark(glove, 0.3),
-                 stroke_width=1.8, stroke_linecap="round"))
-    doc.add(shine(30, 48, 4, 7, angle=15, opacity=0.6))
+    pieces = [lambda **kw: path("M18,46 C16,66 24,80 40,80 C56,80 64,68 62,46 Z", **kw)]
+    for x, top, turn in [(22, 22, -10), (34, 12, -3), (46, 12, 3), (58, 22, 10)]:
+        pieces.append(lambda x=x, top=top, turn=turn, **kw: rect(
+            x - 6, top, 12, 40, 6, transform="rotate(%g %g %g)" % (turn, x, top + 34), **kw))
+    pieces.append(lambda **kw: rect(58, 42, 12, 28, 6, transform="rotate(52 64 66)", **kw))
+    outline = dark(glove)
+    doc.add(group([p(fill="none", stroke=outline, stroke_width=6) for p in pieces]))
+    fill = doc.linear([(0, light(glove, 0.45)), (0.6, glove), (1, dark(glove, 0.2))], 0, 0, 1, 1)
+    doc.add(group([p(fill=fill) for p in pieces]))
+    for x, top, turn in [(34, 12, -3), (46, 12, 3)]:
+        doc.add(path("M%g,%g l0,8" % (x - 2, top + 6), stroke="#ffffff", stroke_width=2.4,
+                     stroke_linecap="round", stroke_opacity=0.7,
+                     transform="rotate(%g %g %g)" % (turn, x, top + 34)))
+    doc.add(path("M28,62 Q40,68 52,62", fill="none", stroke=dark(glove, 0.3), stroke_width=1.8,
+                 stroke_linecap="round"))
+    doc.add(rect(22, 76, 36, 16, 6, fill="#ffcf4a", stroke="#9a6a10", stroke_width=2.6))
+    doc.add(path("M26,84 L54,84", stroke="#e0a020", stroke_width=2, stroke_dasharray="3 3"))
     return doc.svg()
 
 
@@ -264,7 +273,7 @@ def hand():
         "shadow": [key(0, (10, -30), 0.6, opacity=160, ease="sineInOut"),
                    key(30, (10, -30), 0.7, opacity=200, ease="sineInOut"),
                    key(60, (10, -30), 0.6, opacity=160)]}, loop=True)]
-    return armature("hand", (80, 90), pictures, [("shadow", "shadow", 0), ("hand", "hand", 1)],
+    return armature("hand", (90, 96), pictures, [("shadow", "shadow", 0), ("hand", "hand", 1)],
                     moves)
 
 

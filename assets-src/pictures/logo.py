@@ -1,6 +1,7 @@
 """The start-up pictures: the engine badge ("images/sdkLogo.png") and the maker's logo
 ("images/LOGO.png"), both shown centred on white; the cover's illustration
-("images/cover.png", the full 720 x 1280 design) and the game's title ("images/title.png").
+("images/cover.png", 960 x 1560 so that it can be cropped to any window) and the game's title
+("images/title.png").
 """
 
 import math
@@ -89,46 +90,57 @@ def tree(doc, x, y, s, prefix, fruit_colours):
     return "".join(parts)
 
 
+COVER_W, COVER_H = 960, 1560  # Larger than any window's share of the design: it is cropped.
+
+
 def cover_svg():
-    """The cover: a sunny orchard at morning, the scarecrow and a basket of fruit."""
-    doc = Doc(720, 1280)
-    doc.add(rect(0, 0, 720, 1280, fill=doc.linear([(0, "#6fc2f0"), (0.45, "#bfe6f5"),
-                                                     (0.62, "#ffeec2"), (1, "#ffd98a")])))
-    doc.add(glow(doc, 360, 560, 420, "#fff6c0", 0.9))
-    for i in range(14):
-        a = math.radians(-90 + (i - 6.5) * 13)
-        doc.add(polygon([(360, 620), (360 + 900 * math.cos(a - 0.04), 620 + 900 * math.sin(a - 0.04)),
-                         (360 + 900 * math.cos(a + 0.04), 620 + 900 * math.sin(a + 0.04))],
+    """The cover's backdrop: a sunny orchard at morning, the scarecrow on the left and a basket
+    of fruit on the right. The top third is kept calm for the title and the middle free for
+    the start button; the picture is larger than the design so that any window shape shows
+    orchard to its edges."""
+    W, H = COVER_W, COVER_H
+    doc = Doc(W, H)
+    doc.add(rect(0, 0, W, H, fill=doc.linear([(0, "#6fc2f0"), (0.42, "#bfe6f5"),
+                                               (0.58, "#ffeec2"), (1, "#ffd98a")])))
+    sun = (480, 700)
+    doc.add(glow(doc, sun[0], sun[1], 520, "#fff6c0", 0.9))
+    for i in range(16):
+        a = math.radians(-90 + (i - 7.5) * 12)
+        doc.add(polygon([sun, (sun[0] + 1200 * math.cos(a - 0.04), sun[1] + 1200 * math.sin(a - 0.04)),
+                         (sun[0] + 1200 * math.cos(a + 0.04), sun[1] + 1200 * math.sin(a + 0.04))],
                         fill="#fffbe0", fill_opacity=0.22))
-    for cx, cy, sc in [(150, 200, 1.1), (560, 140, 0.9), (600, 420, 0.6)]:
+    for cx, cy, sc in [(230, 250, 1.1), (720, 190, 0.9), (780, 520, 0.6), (160, 600, 0.55)]:
         doc.add(group([ellipse(0, 0, 80, 28, fill="#ffffff"), ellipse(-36, -16, 40, 28,
                                                                           fill="#ffffff"),
                        ellipse(26, -26, 46, 34, fill="#ffffff")],
                       transform="translate(%g %g) scale(%g)" % (cx, cy, sc), opacity=0.95))
-    doc.add(path("M0,760 Q180,660 360,720 T720,690 L720,1280 L0,1280 Z", fill="#a9d46e"))
-    doc.add(path("M0,860 Q200,790 420,850 T720,830 L720,1280 L0,1280 Z", fill="#86c04f"))
-    doc.add(tree(doc, 110, 720, 1.0, "ta", [0, 1, 5]))
-    doc.add(tree(doc, 620, 700, 1.1, "tb", [2, 3, 4]))
-    doc.add(path("M0,980 Q360,930 720,980 L720,1280 L0,1280 Z", fill="#6fae40"))
-    doc.add(embed(figures.scarecrow_svg(), 120, 760, 240, 320, "sc"))
-    # The basket of fruit, front and centre.
-    basket = lambda **kw: path("M360,1030 L620,1030 L590,1170 Q585,1185 570,1185 L410,1185 "
-                               "Q395,1185 390,1170 Z", **kw)
-    fruit_row = [(0, 380, 960), (3, 440, 945), (1, 500, 955), (4, 560, 965), (2, 420, 985),
-                 (5, 500, 990), (0, 575, 990)]
+    doc.add(path("M0,900 Q240,800 480,860 T960,830 L960,1560 L0,1560 Z", fill="#a9d46e"))
+    doc.add(path("M0,1010 Q260,940 560,1000 T960,980 L960,1560 L0,1560 Z", fill="#86c04f"))
+    doc.add(tree(doc, 190, 880, 1.0, "ta", [0, 1, 5]))
+    doc.add(tree(doc, 780, 860, 1.1, "tb", [2, 3, 4]))
+    doc.add(path("M0,1150 Q480,1090 960,1150 L960,1560 L0,1560 Z", fill="#6fae40"))
+    doc.add(embed(figures.scarecrow_svg(), 150, 1030, 240, 320, "sc"))
+    # The basket of fruit, bottom right.
+    bx, by = 560, 1250
+    basket = lambda **kw: path("M%g,%g L%g,%g L%g,%g Q%g,%g %g,%g L%g,%g Q%g,%g %g,%g Z" % (
+        bx, by, bx + 260, by, bx + 230, by + 140, bx + 225, by + 155, bx + 210, by + 155, bx + 50,
+        by + 155, bx + 35, by + 155, bx + 30, by + 140), **kw)
+    fruit_row = [(0, 20, -70), (3, 80, -85), (1, 140, -75), (4, 200, -65), (2, 60, -45),
+                 (5, 140, -40), (0, 215, -40)]
     for i, (c, x, y) in enumerate(fruit_row):
-        doc.add(embed(fruits.body_svg(c), x - 38, y - 38, 76, 76, "bf%d" % i))
+        doc.add(embed(fruits.body_svg(c), bx + x - 38, by + y - 38, 76, 76, "bf%d" % i))
     doc.add(solid(doc, basket, "#c98a4a"))
     for i in range(5):
-        doc.add(path("M%d,1050 L%d,1180" % (390 + i * 50, 400 + i * 46), stroke="#8a5628",
-                     stroke_width=3, stroke_opacity=0.6))
-    doc.add(rect(350, 1018, 280, 24, 12, fill="#e0a868", stroke="#7a4a20", stroke_width=3))
-    for x, y in [(60, 1120), (680, 1100), (300, 1230), (650, 1240)]:
+        doc.add(path("M%d,%d L%d,%d" % (bx + 30 + i * 50, by + 20, bx + 40 + i * 46, by + 150),
+                     stroke="#8a5628", stroke_width=3, stroke_opacity=0.6))
+    doc.add(rect(bx - 10, by - 12, 280, 24, 12, fill="#e0a868", stroke="#7a4a20", stroke_width=3))
+    rng_flowers = [(140, 1420), (860, 1180), (420, 1500), (800, 1470), (470, 1270), (90, 1240)]
+    for x, y in rng_flowers:
         for k in range(5):
             a = math.radians(k * 72)
-            doc.add(circle(x + 9 * math.cos(a), y + 9 * math.sin(a), 7, fill="#ffffff"))
+            doc.add(circle(round(x + 9 * math.cos(a), 2), round(y + 9 * math.sin(a), 2), 7,
+                           fill="#ffffff"))
         doc.add(circle(x, y, 6, fill="#ffd23f"))
-    doc.add(embed(title_svg(), 60, 230, 600, 240, "ti"))
     return doc.svg()
 
 

@@ -165,8 +165,11 @@ class Move:
 
     def _key(self, part, frame, ease=None):
         s = self.state[part]
-        return key(frame, s["offset"], s["scale"], s["rotation"], s["opacity"], s["picture"],
-                   ease)
+        scale = s["scale"]
+        if part in CHARACTERS:
+            k = CHARACTER_SCALE
+            scale = (scale[0] * k, scale[1] * k) if isinstance(scale, tuple) else scale * k
+        return key(frame, s["offset"], scale, s["rotation"], s["opacity"], s["picture"], ease)
 
     def at(self, part, frame, ease=None, **look):
         """The part reaches `look` at `frame`, coming from its previous key; `ease` shapes
@@ -200,7 +203,11 @@ class Move:
         return movement(self.name, self.frames, self.tracks, loop=self.loop)
 
 
-FRUIT_AT = {"A": (60, GROUND), "B": (150, GROUND), "C": (240, GROUND)}
+FRUIT_AT = {"A": (20, GROUND), "B": (125, GROUND), "C": (230, GROUND)}
+# The characters are drawn larger than on the board, so a small screen reads the story.
+CHARACTER_SCALE = 1.25
+CHARACTERS = {"scarecrow", "fruitA", "faceA", "fruitB", "faceB", "fruitC", "faceC", "mud",
+              "vine", "roach"}
 FRUIT_OF = {"A": 0, "B": 3, "C": 1}
 
 
@@ -220,7 +227,9 @@ def put_fruit(m, letter, frame, offset=None, ease=None, **look):
     sx, sy = scale if isinstance(scale, (tuple, list)) else (scale, scale)
     m.at("fruit" + letter, frame, ease, offset=off, **look)
     face_look = dict(look)
-    m.at("face" + letter, frame, ease, offset=(off[0] + fx * sx, off[1] + fy * sy), **face_look)
+    k = CHARACTER_SCALE
+    m.at("face" + letter, frame, ease, offset=(off[0] + fx * sx * k, off[1] + fy * sy * k),
+         **face_look)
 
 
 def hop_fruit(m, letter, start, height=26, length=24):
@@ -243,7 +252,7 @@ def story_movements():
     m.at("page", 22, "backOut", opacity=255, scale=1)
     m.at("day", 0, picture="day", offset=(ax, ay), opacity=0)
     m.hold("day", 14).at("day", 34, "sineOut", opacity=255)
-    m.at("scarecrow", 0, picture="scarecrow", offset=(-180, GROUND + 30), opacity=0, scale=0.4)
+    m.at("scarecrow", 0, picture="scarecrow", offset=(-185, GROUND + 50), opacity=0, scale=0.4)
     m.hold("scarecrow", 30).at("scarecrow", 48, "backOut", opacity=255, scale=1)
     for i, letter in enumerate("ABC"):
         m.at("fruit" + letter, 0, picture="body%d" % FRUIT_OF[letter])
@@ -293,19 +302,20 @@ def story_movements():
     m.at("night", 0, picture="night", offset=(ax, ay), opacity=0)
     m.at("night", 40, "sineInOut", opacity=255)
     m.hold("day", 20).at("day", 44, "sineInOut", opacity=0)
-    m.at("mud", 0, offset=(-60, GROUND - 14), scale=0.1, opacity=0)
+    m.at("mud", 0, offset=(-75, GROUND - 14), scale=0.1, opacity=0)
     m.hold("mud", 44).at("mud", 60, "backOut", scale=(1.1, 0.8), opacity=255)
     m.at("mud", 70, "sineInOut", scale=1)
     m.at("vine", 0, offset=FRUIT_AT["B"], scale=0.2, rotation=-40, opacity=0)
     m.hold("vine", 58).at("vine", 76, "backOut", scale=1, rotation=0, opacity=255)
-    m.at("roach", 0, offset=(360, GROUND + 10), rotation=-90, opacity=255)
-    m.hold("roach", 70)
-    for i, f in enumerate(range(76, 112, 6)):
-        m.at("roach", f, "sineInOut", offset=(360 - (i + 1) * 21, GROUND + 10 + (3 if i % 2
-                                                                              else -3)))
+    m.at("roach", 0, offset=(310, GROUND + 10), rotation=-90, opacity=0)
+    m.hold("roach", 66).at("roach", 76, "sineOut", offset=(290, GROUND + 10), opacity=255)
+    for i, f in enumerate(range(82, 112, 6)):
+        m.at("roach", f, "sineInOut", offset=(290 - (i + 1) * 10, GROUND + 10 + (3 if i % 2
+                                                                             else -3)))
     m.at("roach", 118, "sineOut", rotation=0)
     for letter in "ABC":
         x, y = FRUIT_AT[letter]
+        m.at("face" + letter, 78, picture="face_shut")  # Eyes squeezed shut: scared.
         for k, f in enumerate(range(80, 130, 5)):
             put_fruit(m, letter, f, (x + (2 if k % 2 else -2), y), "sineInOut")
         put_fruit(m, letter, 134, (x, y))
@@ -338,6 +348,7 @@ def story_movements():
     m.at("tap", 10, "sineIn", opacity=0)
     m.at("caption", 12, "sineIn", opacity=0)
     for i, letter in enumerate("ABC"):
+        m.at("face" + letter, 20, picture="face")
         m.at("fruit" + letter, 20, picture="body0")
         x, y = FRUIT_AT[letter]
         put_fruit(m, letter, 20, (x, y), scale=1)
@@ -396,6 +407,7 @@ def story_movements():
 def story():
     pictures = {"page": P + "page.png", "day": P + "day.png", "night": P + "night.png",
                 "scarecrow": P + "scarecrow.png", "face": "animation/fruit/face.png",
+                "face_shut": "animation/fruit/face_shut.png",
                 "mud": "animation/2220/mud.png", "vine": "images/2110.png",
                 "roach": "animation/2120/body.png", "sparkles": P + "sparkles.png",
                 "title": "images/title.png", "tap": P + "tap.png"}

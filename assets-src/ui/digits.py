@@ -60,6 +60,7 @@ STRIPS = {
     "images/number_ScorePop.png": (15, 22, "#ffffff", "#ffe066", "#7a3206", "tick"),
     # The HUD.
     "ui/num_moves.png": (34, 46, "#ffb13b", "#e2530b", "#5a2000", "tick"),
+    "ui/num_time.png": (27, 38, "#ffb13b", "#e2530b", "#5a2000", "tick"),
     "ui/num_score.png": (22, 30, "#ffd23f", "#f08a00", "#5a2a00", "tick"),
     "ui/num_target.png": (22, 30, "#8fe05a", "#2f9a1c", "#123f08", "tick"),
     "ui/num_count.png": (16, 22, "#ffffff", "#ffffff", "#7a1a10", "tick"),
@@ -68,6 +69,7 @@ STRIPS = {
     "ui/num_timer.png": (14, 20, "#8a4f1e", "#5a2e0c", "#fff4d8", "infinity"),
     "ui/num_panel.png": (26, 36, "#ffb13b", "#e2530b", "#5a2000", "tick"),
     "ui/num_price.png": (20, 28, "#ffffff", "#fff0c0", "#5a2200", "tick"),
+    "ui/num_ribbon.png": (24, 34, "#ffffff", "#ffe9a8", "#5a0c06", "tick"),
     "ui/num_combo.png": (46, 62, "#fffbe6", "#ffb21a", "#8a2a00", "tick"),
     "ui/num_countdown.png": (90, 120, "#ffffff", "#ffe27a", "#8a3a00", "tick"),
 }

@@ -35,7 +35,7 @@ int colourAt(int x, int y, bool dead, unsigned short seed[3]) {
 
 bool makesLine(const Battle& battle, Grid* grid) {
     FruitGroupList groups;
-    battle.analizeFruitGroup(groups, grid, {0, 1, 2, 3}, 9);
+    battle.analizeFruitGroup(groups, grid, Battle::kAllDirections, 9);
     for (const auto& group : groups) {
         if (group->checkRemovable()) {
             return true;
@@ -69,6 +69,7 @@ public:
     void endBattle(Battle&) override {}
     Battle::BattleState getBattleState() const override { return Battle::kPlaying; }
     void setBattleState(Battle::BattleState) override {}
+    bool getNextControlRecord(engine::VariantMap&) override { return false; }
     int changeControl(int) override { return 0; }
     BattleTeachGate& getTeachGate() override { return _gate; }
     void changePlayerItemCount(int, int) override {}

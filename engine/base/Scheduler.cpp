@@ -1,5 +1,7 @@
 #include "engine/base/Scheduler.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -47,6 +49,10 @@ const Scheduler::Timer* Scheduler::findTimer(const std::string& key, void* targe
 
 void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key) {
+    if (!callback) {
+        ORCHARD_LOGE("scheduler", "\"%s\" scheduled without a callback; ignored", key.c_str());
+        return;
+    }
     if (Timer* existing = findTimer(key, target)) {
         existing->interval = interval;
         return;
@@ -194,6 +200,12 @@ void Scheduler::runTimer(Timer& timer, float delta) {
     }
     // The callback may grow _timers, so it runs on a copy of the callable.
     SchedulerFunc callback = timer.callback;
+    if (!callback) {
+        ORCHARD_LOGE("scheduler", "timer \"%s\" lost its callback; removed", timer.key.c_str());
+        timer.removed = true;
+        _dirty = true;
+        return;
+    }
     callback(accumulated);
 }
 

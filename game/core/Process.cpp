@@ -37,6 +37,8 @@ void Process::addProcessSteps(engine::RefPtr<ProcessStep> step) {
         return;
     }
     step->setStepIndex(static_cast<unsigned>(_steps.size()));
+    const ProcessStep& added = *step;
+    _stepClassNames.push_back(getStepClassName(typeid(added)));
     _steps.push_back(std::move(step));
 }
 
@@ -88,9 +90,8 @@ int Process::getStepIndexWithTypeInfo(const std::type_info& stepClass) const {
 }
 
 int Process::getStepIndexWithTypeInfo(const std::string& className) const {
-    for (size_t i = 0; i < _steps.size(); ++i) {
-        const ProcessStep& step = *_steps[i];
-        if (getStepClassName(typeid(step)) == className) {
+    for (size_t i = 0; i < _stepClassNames.size(); ++i) {
+        if (_stepClassNames[i] == className) {
             return static_cast<int>(i);
         }
     }

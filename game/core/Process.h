@@ -87,6 +87,9 @@ private:
 
     std::string _processName;
     std::vector<engine::RefPtr<ProcessStep>> _steps;
+    // The class name of each step, taken once when it is added: condition steps name their
+    // targets by class, and demangling on every transition was a measurable share of a battle.
+    std::vector<std::string> _stepClassNames;
     int _currentStepIndex = -1;
     ProcessDelegate* _delegate = nullptr;
     bool _stopRequested = false;

@@ -28,7 +28,16 @@
 
 namespace {
 engine::SingletonRef<TeachManager> instance;
+TeachTextBoard* s_textBoard = nullptr;
 } // namespace
+
+void TeachManager::installTextBoard(TeachTextBoard* board) {
+    s_textBoard = board;
+}
+
+TeachTextBoard* TeachManager::getTextBoard() {
+    return s_textBoard;
+}
 
 TeachManager* TeachManager::getInstance() {
     return instance.getOrCreate([] { return new TeachManager; });
@@ -219,8 +228,8 @@ void TeachManager::endTeachProcess() {
     if (engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene()) {
         scene->removeChildByTag(TeachSteps::kShadeTag);
     }
-    if (_textBoard) {
-        _textBoard->closeTextBoard();
+    if (s_textBoard) {
+        s_textBoard->closeTextBoard();
     }
 }
 

@@ -68,6 +68,11 @@ public:
     engine::TeachWidget* getTeachWidget(const std::string& name) const;
 
     void setWaitingWidget(const std::string& name, WaitingCallback callback);
+    // What the current step waits for, or null.
+    engine::TeachWidget* getWaitingWidget() const { return _waitingWidget; }
+    const TeachControl* getWaitingControl() const {
+        return _waitingControl ? &*_waitingControl : nullptr;
+    }
     // True (after calling the waiting callback with the widget's key) when `widget` is the
     // awaited one; the wait is then over.
     bool checkWidget(engine::TeachWidget* widget);
@@ -79,9 +84,10 @@ public:
                          bool flip);
     size_t getArrowCount() const { return _arrows.size(); }
 
-    // The text board (not owned; null removes it). The installer keeps it alive.
-    void setTextBoard(TeachTextBoard* board) { _textBoard = board; }
-    TeachTextBoard* getTextBoard() const { return _textBoard; }
+    // The lessons' text board, installed by the screens at start-up (not owned; null
+    // removes it). The installer keeps it alive and removes it before it goes away.
+    static void installTextBoard(TeachTextBoard* board);
+    static TeachTextBoard* getTextBoard();
 
     // TeachGate: true when no lesson runs; while one runs only the awaited widget, once.
     bool getTeachEnable(engine::TeachWidget& widget) override;
@@ -110,5 +116,4 @@ private:
     std::vector<engine::RefPtr<engine::Node>> _arrows;
     engine::TeachWidget* _waitingWidget = nullptr;
     WaitingCallback _waitingCallback;
-    TeachTextBoard* _textBoard = nullptr;
 };

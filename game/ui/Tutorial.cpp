@@ -23,9 +23,8 @@ Tutorial* Tutorial::getInstance() {
 }
 
 void Tutorial::deleteInstance() {
-    TeachManager* manager = TeachManager::getExistingInstance();
-    if (manager && s_instance.get() && manager->getTextBoard() == s_instance.get()) {
-        manager->setTextBoard(nullptr);
+    if (s_instance.get() && TeachManager::getTextBoard() == s_instance.get()) {
+        TeachManager::installTextBoard(nullptr);
     }
     s_instance.reset();
 }
@@ -40,7 +39,7 @@ void Tutorial::showTextBoard(const std::string& text, const engine::Vec2& positi
     addText(root, text);
     doInAction();
     engine::Size win = engine::Director::getInstance()->getWinSize();
-    root->ignoreAnchorPointForPosition(false);
+    root->ignoreAnchorPointForPosition(true);
     root->setContentSize(win);
     root->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     scene->addChild(root, kZOrder);

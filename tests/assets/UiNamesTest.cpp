@@ -2,12 +2,14 @@
 // layout file names, exists under publish/ and decodes with our reader; digit strips hold
 // twelve glyphs ("0" to "9", then ":" and ";") of the size their labels are made with.
 #include "engine/io/FileUtils.h"
+#include "engine/io/PlistReader.h"
 #include "engine/render/Image.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -45,7 +47,8 @@ std::vector<std::string> fixedPictures() {
                                       "ui/pic_LevelSelectStar3.png",
                                       "ui/pic_LevelSelectCloud.png",
                                       "ui/circle.png",
-                                      "ui/testbg.png"};
+                                      "ui/testbg.png",
+                                      "images/shade.png"};
     for (int tile = 0; tile <= 8; ++tile) {
         names.push_back("ui/bg_LevelSelect" + std::to_string(tile) + ".png");
     }
@@ -57,6 +60,64 @@ TEST(UiNamesTest, EveryFixedPictureExistsAndDecodes) {
         std::optional<Image> image = load(name);
         ASSERT_TRUE(image.has_value()) << name;
         EXPECT_FALSE(image->empty()) << name;
+    }
+}
+
+// The gift tables name their pictures; the result panels show "ui/" + that name.
+TEST(UiNamesTest, EveryGiftPictureTheDataNamesExistsAndDecodes) {
+    std::ifstream in(testing_support::sourceDir() + "/assets-src/data/Prototype.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document doc;
+    ASSERT_FALSE(doc.Parse(text.str().c_str()).HasParseError());
+    int named = 0;
+    for (const char* table : {"GiftBoxFree", "BuyGiftBox"}) {
+        ASSERT_TRUE(doc.HasMember(table)) << table;
+        const rapidjson::Value& t = doc[table];
+        const auto& columns = t["columnNames"].GetArray();
+        int column = -1;
+        for (rapidjson::SizeType i = 0; i < columns.Size(); ++i) {
+            if (std::string(columns[i].GetString()) == "picName") {
+                column = int(i);
+            }
+        }
+        ASSERT_GE(column, 0) << table;
+        for (const auto& row : t.GetObject()) {
+            if (std::string(row.name.GetString()) == "columnNames") {
+                continue;
+            }
+            std::string name = std::string("ui/") + row.value[column].GetString();
+            std::optional<Image> image = load(name);
+            EXPECT_TRUE(image.has_value() && !image->empty()) << table << " " << name;
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+// The map loads "selectlevel.plist" and its texture: every frame names a level-button
+// picture and lies inside the texture.
+TEST(UiNamesTest, TheMapsSpriteSheetListsItsFramesInsideItsTexture) {
+    std::ifstream in(publish() + "selectlevel.plist");
+    std::stringstream text;
+    text << in.rdbuf();
+    VariantMap sheet = PlistReader::parseDictionary(text.str(), "selectlevel.plist");
+    std::optional<Image> texture = load("selectlevel.png");
+    ASSERT_TRUE(texture.has_value());
+    ASSERT_EQ(sheet.count("frames"), 1u);
+    const VariantMap& frames = sheet.at("frames").asValueMap();
+    for (const char* name :
+         {"button_LevelPoint-2.png", "button_LevelPoint0.png", "button_LevelPoint1.png",
+          "button_LevelPoint2.png", "button_LevelPoint3.png", "pic_LevelSelectLock.png",
+          "pic_LevelSelectStar1.png", "pic_LevelSelectStar2.png", "pic_LevelSelectStar3.png",
+          "circle.png"}) {
+        ASSERT_EQ(frames.count(name), 1u) << name;
+        int x = -1, y = -1, w = 0, h = 0;
+        std::string rect = frames.at(name).asValueMap().at("frame").asString();
+        ASSERT_EQ(std::sscanf(rect.c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h), 4) << rect;
+        EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= texture->getWidth() &&
+                    y + h <= texture->getHeight())
+            << name << " " << rect;
     }
 }
 
@@ -74,17 +135,22 @@ TEST(UiNamesTest, DigitStripsHoldTwelveGlyphsOfTheirLabelsSize) {
     for (const Strip& s : strips) {
         std::optional<Image> image = load(s.name);
         ASSERT_TRUE(image.has_value()) << s.name;
-        EXPECT_EQ(image->getWidth(), 12 * s.glyphWidth) << s.name;
-        EXPECT_EQ(image->getHeight(), s.glyphHeight) << s.name;
+        // Drawn at twice the design size, so the glyphs keep their design size on screen.
+        const int scale = image->getScale();
+        EXPECT_EQ(scale, 2) << s.name;
+        const int w = s.glyphWidth * scale;
+        const int h = s.glyphHeight * scale;
+        EXPECT_EQ(image->getWidth(), 12 * w) << s.name;
+        EXPECT_EQ(image->getHeight(), h) << s.name;
         // Each glyph, the two halves of the sign included, draws something.
         for (int g = 0; g < 12; ++g) {
             int opaque = 0;
-            for (int y = 0; y < s.glyphHeight; ++y) {
-                for (int x = g * s.glyphWidth; x < (g + 1) * s.glyphWidth; ++x) {
+            for (int y = 0; y < h; ++y) {
+                for (int x = g * w; x < (g + 1) * w; ++x) {
                     opaque += (image->getPixel(x, y) & 0xff) > 128;
                 }
             }
-            EXPECT_GT(opaque, s.glyphWidth * s.glyphHeight / 10) << s.name << " glyph " << g;
+            EXPECT_GT(opaque, w * h / 10) << s.name << " glyph " << g;
         }
     }
 }

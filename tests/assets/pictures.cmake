@@ -8,7 +8,7 @@ add_test(NAME assets_pictures_regenerate
   COMMAND bash ${CMAKE_SOURCE_DIR}/tools/assets/check-regenerated pictures)
 set_tests_properties(assets_pictures_regenerate PROPERTIES TIMEOUT 300)
 
-# The contact sheet drawn through OpenGL ES: no picture, film strip or layout comes out empty.
+# The contact sheet drawn through OpenGL ES: no picture or film strip comes out empty.
 if(TARGET orchard_asset_sheet)
   add_executable(assets_sheet_screen_tests ${CMAKE_CURRENT_LIST_DIR}/SheetScreenTest.cpp)
   target_include_directories(assets_sheet_screen_tests PRIVATE ${CMAKE_SOURCE_DIR}

@@ -3,6 +3,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/ArmatureFileReader.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/ClippingNode.h"
@@ -222,8 +223,14 @@ void revealAll(Node* node) {
 
 void addLayouts(Builder& b, const std::string& publish, std::vector<ContactSheet::Cell>& cells) {
     b.heading("Layouts at design size");
+    // Layouts place and stretch their roots by the window, so each is built for a window of
+    // exactly the design size (the sheet's own window is a drawing tile of another shape).
+    Director* director = Director::getInstance();
+    Size tile = director->getWinSize();
     for (const std::string& file : filesUnder(publish, "ui", {".json"}, false)) {
+        director->setDesignResolutionSize(Size(720, 1280));
         RefPtr<Widget> widget = LayoutReader::createWidgetFromFile(file);
+        director->setDesignResolutionSize(tile);
         if (!widget) {
             continue;
         }

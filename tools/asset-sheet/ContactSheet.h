@@ -27,7 +27,7 @@ public:
     };
 
     struct Options {
-        int width = 2400;           // Sheet width in pixels (one design unit each).
+        int width = 3700;           // Sheet width in pixels (one design unit each): five layouts.
         int framesPerStrip = 8;     // Frames shown of each movement, first to last.
         float largestPicture = 480; // Larger pictures are scaled down to fit this square.
     };

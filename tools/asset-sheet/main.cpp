@@ -20,11 +20,11 @@ constexpr const char* kUsage =
     "Usage: asset-sheet [--publish DIR] [--out FILE.png] [--width PIXELS] [--frames N]\n"
     "                   [SECTION...]\n"
     "Draws a contact sheet of the resource folder DIR (default: publish) into FILE.png\n"
-    "(default: asset-sheet.png), one design unit per pixel: every picture (those larger than\n"
-    "480 units scaled down to fit), every movement of every .ExportJson as a film strip of N\n"
-    "frames (default 8, first to last) and every layout of ui/ at design size. SECTION is\n"
-    "pictures, animations or layouts (default: all three). Needs a display or\n"
-    "SDL_VIDEODRIVER=offscreen.\n"
+    "(default: asset-sheet.png), one design unit per pixel, PIXELS wide (default 3700):\n"
+    "every picture (those larger than 480 units scaled down to fit), every movement of every\n"
+    ".ExportJson as a film strip of N frames (default 8, first to last) and every layout of\n"
+    "ui/ at design size. SECTION is pictures, animations or layouts (default: all three).\n"
+    "Needs a display or SDL_VIDEODRIVER=offscreen.\n"
     "Example: asset-sheet --out /tmp/sheet.png animations\n";
 
 constexpr int kTile = 1024;

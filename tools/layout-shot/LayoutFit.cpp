@@ -76,10 +76,28 @@ std::vector<Placed> placeTopLevel(engine::Widget& root) {
     return out;
 }
 
+bool isBackdrop(const std::string& path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        if (path.compare(start, 8, "backdrop") == 0) {
+            return true;
+        }
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return false;
+}
+
 std::vector<Placed> outside(const std::vector<Placed>& placed, const engine::Size& window) {
     std::vector<Placed> out;
     const float slack = 0.5f;
     for (const Placed& p : placed) {
+        if (isBackdrop(p.path)) {
+            continue;
+        }
         const engine::Rect& r = p.world;
         if (r.getMinX() < -slack || r.getMinY() < -slack || r.getMaxX() > window.width + slack ||
             r.getMaxY() > window.height + slack) {

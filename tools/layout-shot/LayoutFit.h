@@ -28,7 +28,10 @@ std::vector<Placed> placeAll(engine::Widget& root);
 // The visible children of the root (the pieces a screen is made of).
 std::vector<Placed> placeTopLevel(engine::Widget& root);
 
-// Widgets not wholly inside the window (with a half-unit tolerance).
+// Whether a widget or one of its parents is named "backdrop...": a picture larger than every
+// window shape, centred, that the window crops on purpose.
+bool isBackdrop(const std::string& path);
+// Widgets not wholly inside the window (with a half-unit tolerance), backdrops aside.
 std::vector<Placed> outside(const std::vector<Placed>& placed, const engine::Size& window);
 bool overlap(const engine::Rect& a, const engine::Rect& b);
 

@@ -93,6 +93,17 @@ class DamagedSources(unittest.TestCase):
                 self.assertTrue(message.startswith("sources/10009.level:%d: " % line), message)
                 self.assertIn(words, message)
 
+    def test_portals_feeding_each_other_without_a_generator_are_refused(self):
+        # Column 0 is fed from column 8's bottom and column 8 from column 0's: a closed loop.
+        rows = ["Xb. G. G. G. # G. G. G. Xa."] + [". . . . # . . . ."] * 7 + \
+               ["Ea. . . . # . . . Eb."]
+        head = GOOD.split("board:")[0].replace("fruit2 10, ice 4", "fruit2 10")
+        text = head + "board:\n" + "\n".join("  " + r for r in rows) + "\n"
+        with self.assertRaises(levelsource.LevelError) as caught:
+            levelsource.parse(text, "sources/10009.level")
+        self.assertIn("circle for ever", str(caught.exception))
+        self.assertTrue(str(caught.exception).startswith("sources/10009.level:10: "))
+
     def test_the_good_source_reads(self):
         level = levelsource.parse(GOOD, "sources/10009.level")
         self.assertEqual(level.level_row(), [10009, 4, 0, "1000,2000,3000", 1,
@@ -177,9 +188,13 @@ class ShippedLevels(unittest.TestCase):
         # One more place than levels: the button beyond the last level and the cloud.
         self.assertEqual(sorted(int(k) for k in self.positions),
                          list(range(1, len(ids) + 2)))
+        # Every button stands on the path the map's background draws.
+        sys.path.insert(0, os.path.join(REPO, "assets-src", "ui"))
+        import mapscreen
         for text in self.positions.values():
             x, y = (int(v) for v in text.split(",", 1))
             self.assertTrue(0 <= x <= 720 - 106 and y > 0, text)
+            self.assertLessEqual(abs(x + 48 - mapscreen.path_x(y)), 2, text)
 
     def test_unlock_stars_never_ask_more_than_the_levels_before_can_give(self):
         for number, level_id in enumerate(sorted(self.rows)):

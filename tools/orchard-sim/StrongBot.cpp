@@ -87,9 +87,9 @@ int StrongBot::valueOfMove(Grid* grid1, Grid* grid2) {
         value = valueOfCombination(*combination);
     } else {
         FruitGroupList groups;
-        _battle.analizeFruitGroup(groups, grid1, BattleStepSupport::kAllDirections,
+        _battle.analizeFruitGroup(groups, grid1, Battle::kAllDirections,
                                   BattleStepSupport::kMaxLineLength);
-        _battle.analizeFruitGroup(groups, grid2, BattleStepSupport::kAllDirections,
+        _battle.analizeFruitGroup(groups, grid2, Battle::kAllDirections,
                                   BattleStepSupport::kMaxLineLength);
         for (const RefPtr<FruitGroup>& group : groups) {
             if (group->checkRemovable()) {

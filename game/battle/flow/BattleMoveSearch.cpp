@@ -17,9 +17,9 @@ bool BattleMoveSearch::evaluate(const Battle& battle, Grid* grid1, Grid* grid2, 
     RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid1, grid2);
     FruitGroupList groups;
     if (!irregular) {
-        battle.analizeFruitGroup(groups, grid1, BattleStepSupport::kAllDirections,
+        battle.analizeFruitGroup(groups, grid1, Battle::kAllDirections,
                                  BattleStepSupport::kMaxLineLength);
-        battle.analizeFruitGroup(groups, grid2, BattleStepSupport::kAllDirections,
+        battle.analizeFruitGroup(groups, grid2, Battle::kAllDirections,
                                  BattleStepSupport::kMaxLineLength);
     }
     score = irregular ? kCombinationScore : 0;

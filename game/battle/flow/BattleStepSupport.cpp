@@ -13,8 +13,6 @@ constexpr float kDelayedEventPoll = 1.0f / 60.0f;
 
 } // namespace
 
-const std::vector<int> BattleStepSupport::kAllDirections = {0, 1, 2, 3};
-
 Battle* BattleStepSupport::battle() {
     return Battle::getInstance();
 }

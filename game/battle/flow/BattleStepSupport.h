@@ -11,12 +11,11 @@ class ProcessStep;
 class ProcessBattle;
 
 // What the battle's steps share: the running battle and its process, the wait for the
-// screen's animations, and the direction lists of the match analysis.
+// screen's animations, and the longest line of the match analysis.
 class BattleStepSupport {
 public:
     // Lines are at most as long as the board.
     static constexpr int kMaxLineLength = 9;
-    static const std::vector<int> kAllDirections;
 
     static Battle* battle();
     // The battle process of the running battle (every sub-process uses its action manager).

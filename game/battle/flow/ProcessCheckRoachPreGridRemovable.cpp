@@ -32,7 +32,7 @@ std::string ProcessCheckRoachPreGridRemovable::getKeyByConditions() {
     bool found = false;
     for (Grid* grid : grids) {
         FruitGroupList groups;
-        battle->analizeFruitGroup(groups, grid, BattleStepSupport::kAllDirections,
+        battle->analizeFruitGroup(groups, grid, Battle::kAllDirections,
                                   BattleStepSupport::kMaxLineLength);
         for (const RefPtr<FruitGroup>& group : groups) {
             if (group->checkRemovable()) {

@@ -51,9 +51,9 @@ bool ProcessStepCheckMoveAreaRemoveable::collectRemovals() {
         return true;
     }
     FruitGroupList groups;
-    battle->analizeFruitGroup(groups, _moveGrid1, BattleStepSupport::kAllDirections,
+    battle->analizeFruitGroup(groups, _moveGrid1, Battle::kAllDirections,
                               BattleStepSupport::kMaxLineLength);
-    battle->analizeFruitGroup(groups, _moveGrid2, BattleStepSupport::kAllDirections,
+    battle->analizeFruitGroup(groups, _moveGrid2, Battle::kAllDirections,
                               BattleStepSupport::kMaxLineLength);
     bool any = false;
     for (const RefPtr<FruitGroup>& group : groups) {

@@ -104,7 +104,7 @@ bool ProcessStepRerangeFruits::rerange(ColorBuckets& buckets) {
     Battle* battle = BattleStepSupport::battle();
     for (int y = 0; y < static_cast<int>(battle->_mapSize.height); ++y) {
         for (int x = 0; x < static_cast<int>(battle->_mapSize.width); ++x) {
-            auto it = _gridTable.find(x * 10 + y);
+            auto it = _gridTable.find(BoardSize::gridKey(x, y));
             if (it != _gridTable.end() && !rerangeGrid(buckets, kAllColours, it->second)) {
                 return false;
             }
@@ -168,7 +168,7 @@ int ProcessStepRerangeFruits::getMaxFruitColor(const ColorBuckets& buckets,
 
 bool ProcessStepRerangeFruits::makesLine(Grid* grid) const {
     FruitGroupList groups;
-    BattleStepSupport::battle()->analizeFruitGroup(groups, grid, BattleStepSupport::kAllDirections,
+    BattleStepSupport::battle()->analizeFruitGroup(groups, grid, Battle::kAllDirections,
                                                    BattleStepSupport::kMaxLineLength);
     return std::any_of(groups.begin(), groups.end(),
                        [](const RefPtr<FruitGroup>& group) { return group->checkRemovable(); });
@@ -183,7 +183,7 @@ void ProcessStepRerangeFruits::layOutFewestLines() {
     Battle* battle = BattleStepSupport::battle();
     for (int y = 0; y < static_cast<int>(battle->_mapSize.height); ++y) {
         for (int x = 0; x < static_cast<int>(battle->_mapSize.width); ++x) {
-            auto it = _gridTable.find(x * 10 + y);
+            auto it = _gridTable.find(BoardSize::gridKey(x, y));
             if (it == _gridTable.end()) {
                 continue;
             }

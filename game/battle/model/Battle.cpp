@@ -20,6 +20,8 @@ namespace {
 engine::SingletonRef<Battle> s_battle;
 } // namespace
 
+const std::vector<int> Battle::kAllDirections = {kRight, kLeft, kUp, kDown};
+
 Battle::Battle(RefPtr<BattleHost> host) : _host(std::move(host)) {}
 
 Battle::~Battle() {
@@ -172,7 +174,17 @@ SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
 
 namespace {
 
-constexpr int kDirectionOffsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+// The step of each scan direction: right, left, up and down of the one neighbour table, laid
+// out by direction when this compiles so the analysis reads one entry.
+constexpr int kNeighbourOfDirection[4] = {2, 3, 0, 1};
+constexpr std::array<std::array<int, 2>, 4> kDirectionSteps = [] {
+    std::array<std::array<int, 2>, 4> steps{};
+    for (size_t d = 0; d < steps.size(); ++d) {
+        steps[d] = {BoardSize::kNeighbourOffsets[kNeighbourOfDirection[d]][0],
+                    BoardSize::kNeighbourOffsets[kNeighbourOfDirection[d]][1]};
+    }
+    return steps;
+}();
 
 // The fruit at a grid when it may take part in a line, or none.
 Fruit* joinableFruit(const Grid* grid) {
@@ -189,8 +201,8 @@ RefPtr<FruitGroupLine> Battle::analizeFruitGroup(Grid* grid, int direction, int 
     if (!start || start->getColor() == Fruit::kMultiColor || direction < 0 || direction > 3) {
         return nullptr;
     }
-    const int dx = kDirectionOffsets[direction][0];
-    const int dy = kDirectionOffsets[direction][1];
+    const int dx = kDirectionSteps[static_cast<size_t>(direction)][0];
+    const int dy = kDirectionSteps[static_cast<size_t>(direction)][1];
     const int x = static_cast<int>(grid->getPosition().x);
     const int y = static_cast<int>(grid->getPosition().y);
     // Most probes end at the first neighbour; a line object is only made for two or more.
@@ -219,7 +231,8 @@ void Battle::analizeFruitGroup(FruitGroupList& groups, Grid* grid,
         if (!line) {
             continue;
         }
-        accumulated = accumulated ? accumulated->combineWithLine(line) : RefPtr<FruitGroup>(line);
+        accumulated =
+            accumulated ? accumulated->combineWithLine(line).group : RefPtr<FruitGroup>(line);
     }
     if (accumulated) {
         combineNewRegularGroupIntoGroups(groups, accumulated);
@@ -237,20 +250,20 @@ void Battle::combineNewRegularGroupIntoGroups(FruitGroupList& groups, FruitGroup
             if (existing == g.get() || existing->getFruitColor() != g->getFruitColor()) {
                 continue;
             }
-            RefPtr<FruitGroup> combined;
+            FruitGroupCombination combined;
             if (g->asLine()) {
                 combined = existing->combineWithLine(g->asLine());
             } else if (g->asRightAngle()) {
                 combined = existing->combineWithRightAngle(g->asRightAngle());
             }
-            if (!combined) {
+            if (combined.outcome == FruitGroupCombination::kNone) {
                 continue;
             }
-            if (combined.get() == existing) {
+            if (combined.outcome == FruitGroupCombination::kAbsorbed) {
                 return;
             }
             groups.erase(groups.begin() + static_cast<long>(i));
-            g = combined;
+            g = combined.group;
             restart = true;
             break;
         }

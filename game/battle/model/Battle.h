@@ -27,6 +27,8 @@ class Battle : public engine::Ref, public Process_NS::ProcessDelegate {
 public:
     // The scan directions of the match analysis.
     enum GridCheckDirection { kRight = 0, kLeft = 1, kUp = 2, kDown = 3 };
+    // Every scan direction, in their order: what the battle's analyses pass.
+    static const std::vector<int> kAllDirections;
     // The battle's state, as its process keeps it.
     enum BattleState { kNotStarted = 0, kPlaying = 1, kHarvest = 2, kLost = 3, kWon = 4 };
 
@@ -74,7 +76,7 @@ public:
         if (x < 0 || x >= BoardSize::kColumns || y < 0 || y >= BoardSize::kRows) {
             return nullptr;
         }
-        return _grids[static_cast<size_t>(x * 10 + y)].get();
+        return _grids[static_cast<size_t>(BoardSize::gridKey(x, y))].get();
     }
     Grid* getGridByKey(int key) const;
     // The keys of every grid, ascending: the fixed order of every board-wide walk.

@@ -44,4 +44,19 @@ inline constexpr int kColumns = 9;
 inline constexpr int kRows = 9;
 // Grid keys are x * 10 + y, so they run from 0 to 88.
 inline constexpr int kKeyCount = 89;
+
+// The one grid-key rule: the key of a board position and the position of a key.
+constexpr int gridKey(int x, int y) {
+    return x * 10 + y;
+}
+constexpr int keyColumn(int key) {
+    return key / 10;
+}
+constexpr int keyRow(int key) {
+    return key % 10;
+}
+
+// The four neighbour offsets (x, y) of a grid in the one order every walk over neighbours
+// uses: up, down, right, left (Grid::gridPosAtDirections holds them as points).
+inline constexpr int kNeighbourOffsets[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 } // namespace BoardSize

@@ -62,12 +62,10 @@ void BoardScan::swapCells(Grid* grid1, Grid* grid2) {
 }
 
 bool BoardScan::tryMove(const Battle& battle, Grid* grid, Grid* neighbour, FruitList& hint) {
-    static const std::vector<int> kAllDirections = {Battle::kRight, Battle::kLeft, Battle::kUp,
-                                                    Battle::kDown};
     FruitGroupList groups;
     swapCells(grid, neighbour);
     RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid, neighbour);
-    battle.analizeFruitGroup(groups, grid, kAllDirections, BoardSize::kColumns);
+    battle.analizeFruitGroup(groups, grid, Battle::kAllDirections, BoardSize::kColumns);
     swapCells(grid, neighbour);
     if (irregular) {
         if (Fruit* fruit = grid->getFruit()) {

@@ -3,6 +3,26 @@
 #include "engine/base/Ref.h"
 #include "game/battle/model/Fruit.h"
 
+// What combining a group with another did. kAbsorbed: this group took the other in and is the
+// result. kReplaced: the result is another group (a new, larger one, or the argument having
+// taken this one in) that takes this group's place. kNone: they share no fruit, or differ in
+// colour.
+struct FruitGroupCombination {
+    enum Outcome { kNone, kAbsorbed, kReplaced };
+
+    static FruitGroupCombination none() { return {}; }
+    static FruitGroupCombination absorbed(FruitGroup* self) { return {kAbsorbed, self}; }
+    static FruitGroupCombination replacedBy(RefPtr<FruitGroup> group) {
+        return {kReplaced, std::move(group)};
+    }
+
+    explicit operator bool() const { return outcome != kNone; }
+
+    Outcome outcome = kNone;
+    // The resulting group; none for kNone.
+    RefPtr<FruitGroup> group;
+};
+
 // Same-coloured fruits that a move or a refill has lined up: a line, two crossing lines or
 // several crossings. Groups live for one analysis and the removal that follows it.
 class FruitGroup : public engine::Ref {
@@ -13,8 +33,8 @@ public:
     virtual void removeFruits() = 0;
     virtual Grid* getCenterGrid() { return _centerGrid; }
     virtual bool checkRemovable() = 0;
-    virtual RefPtr<FruitGroup> combineWithLine(FruitGroupLine* line) = 0;
-    virtual RefPtr<FruitGroup> combineWithRightAngle(FruitGroupRightAngle* angle) = 0;
+    virtual FruitGroupCombination combineWithLine(FruitGroupLine* line) = 0;
+    virtual FruitGroupCombination combineWithRightAngle(FruitGroupRightAngle* angle) = 0;
     // A new, unplaced special fruit that this group makes, or none.
     virtual RefPtr<SpecialFruit> analizeSpecialFruit() = 0;
     virtual int analizeScore() = 0;

@@ -65,9 +65,9 @@ Grid* FruitGroupLine::getCenterGrid() {
     return _centerGrid;
 }
 
-RefPtr<FruitGroup> FruitGroupLine::combineWithLine(FruitGroupLine* other) {
+FruitGroupCombination FruitGroupLine::combineWithLine(FruitGroupLine* other) {
     if (!other || other->getFruitColor() != getFruitColor()) {
-        return nullptr;
+        return FruitGroupCombination::none();
     }
     Fruit* common = nullptr;
     for (const auto& fruit : other->getFruits()) {
@@ -77,10 +77,11 @@ RefPtr<FruitGroup> FruitGroupLine::combineWithLine(FruitGroupLine* other) {
         }
     }
     if (!common) {
-        return nullptr;
+        return FruitGroupCombination::none();
     }
     if (other->getDirection() != _direction) {
-        return engine::makeRef<FruitGroupRightAngle>(this, other, common);
+        return FruitGroupCombination::replacedBy(
+            engine::makeRef<FruitGroupRightAngle>(this, other, common));
     }
     const FruitList others = other->getFruits();
     for (const auto& fruit : others) {
@@ -88,11 +89,16 @@ RefPtr<FruitGroup> FruitGroupLine::combineWithLine(FruitGroupLine* other) {
             _fruits.push_back(fruit);
         }
     }
-    return RefPtr<FruitGroup>(this);
+    return FruitGroupCombination::absorbed(this);
 }
 
-RefPtr<FruitGroup> FruitGroupLine::combineWithRightAngle(FruitGroupRightAngle* angle) {
-    return angle ? angle->combineWithLine(this) : nullptr;
+FruitGroupCombination FruitGroupLine::combineWithRightAngle(FruitGroupRightAngle* angle) {
+    if (!angle) {
+        return FruitGroupCombination::none();
+    }
+    // Whatever the angle makes of this line, the result is not this line.
+    FruitGroupCombination made = angle->combineWithLine(this);
+    return made ? FruitGroupCombination::replacedBy(made.group) : made;
 }
 
 RefPtr<SpecialFruit> FruitGroupLine::analizeSpecialFruit() {

@@ -15,8 +15,8 @@ public:
     void removeFruits() override;
     Grid* getCenterGrid() override;
     bool checkRemovable() override { return _fruits.size() >= 3; }
-    RefPtr<FruitGroup> combineWithLine(FruitGroupLine* line) override;
-    RefPtr<FruitGroup> combineWithRightAngle(FruitGroupRightAngle* angle) override;
+    FruitGroupCombination combineWithLine(FruitGroupLine* line) override;
+    FruitGroupCombination combineWithRightAngle(FruitGroupRightAngle* angle) override;
     RefPtr<SpecialFruit> analizeSpecialFruit() override;
     int analizeScore() override;
     void getRemoveableFruits(FruitList& out) override;

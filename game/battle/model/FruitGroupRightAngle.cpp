@@ -40,46 +40,48 @@ bool FruitGroupRightAngle::checkRemovable() {
     return _line1->checkRemovable() || _line2->checkRemovable();
 }
 
-RefPtr<FruitGroup> FruitGroupRightAngle::combineWithLine(FruitGroupLine* line) {
-    RefPtr<FruitGroup> r1 = _line1->combineWithLine(line);
-    if (r1.get() == _line1.get()) {
-        return RefPtr<FruitGroup>(this);
+FruitGroupCombination FruitGroupRightAngle::combineWithLine(FruitGroupLine* line) {
+    FruitGroupCombination r1 = _line1->combineWithLine(line);
+    if (r1.outcome == FruitGroupCombination::kAbsorbed) {
+        return FruitGroupCombination::absorbed(this);
     }
-    RefPtr<FruitGroup> r2 = _line2->combineWithLine(line);
-    if (r2.get() == _line2.get()) {
-        return RefPtr<FruitGroup>(this);
+    FruitGroupCombination r2 = _line2->combineWithLine(line);
+    if (r2.outcome == FruitGroupCombination::kAbsorbed) {
+        return FruitGroupCombination::absorbed(this);
     }
-    if (r1 && r1->asRightAngle()) {
-        return engine::makeRef<FruitGroupSeveralLines>(r1->asRightAngle(), this);
+    for (const FruitGroupCombination* r : {&r1, &r2}) {
+        if (r->group && r->group->asRightAngle()) {
+            return FruitGroupCombination::replacedBy(
+                engine::makeRef<FruitGroupSeveralLines>(r->group->asRightAngle(), this));
+        }
     }
-    if (r2 && r2->asRightAngle()) {
-        return engine::makeRef<FruitGroupSeveralLines>(r2->asRightAngle(), this);
-    }
-    return nullptr;
+    return FruitGroupCombination::none();
 }
 
-RefPtr<FruitGroup> FruitGroupRightAngle::combineWithSecond(const RefPtr<FruitGroup>& first,
-                                                           FruitGroupLine* second) {
-    if (first->asSeveralLines()) {
-        first->combineWithLine(second);
+FruitGroupCombination FruitGroupRightAngle::combineWithSecond(const FruitGroupCombination& first,
+                                                              FruitGroupLine* second) {
+    // A new group of several lines takes the second line in and stays the result; this angle,
+    // having absorbed the first line, answers for the second itself.
+    if (first.outcome == FruitGroupCombination::kReplaced) {
+        first.group->combineWithLine(second);
         return first;
     }
-    return first->combineWithLine(second);
+    return combineWithLine(second);
 }
 
-RefPtr<FruitGroup> FruitGroupRightAngle::combineWithRightAngle(FruitGroupRightAngle* other) {
+FruitGroupCombination FruitGroupRightAngle::combineWithRightAngle(FruitGroupRightAngle* other) {
     if (!other) {
-        return nullptr;
+        return FruitGroupCombination::none();
     }
     // Keeps the other angle's lines alive while they are combined into this one.
     RefPtr<FruitGroupRightAngle> keepOther(other);
-    if (RefPtr<FruitGroup> r = combineWithLine(other->getLine2())) {
+    if (FruitGroupCombination r = combineWithLine(other->getLine2())) {
         return combineWithSecond(r, other->getLine1());
     }
-    if (RefPtr<FruitGroup> r = combineWithLine(other->getLine1())) {
+    if (FruitGroupCombination r = combineWithLine(other->getLine1())) {
         return combineWithSecond(r, other->getLine2());
     }
-    return nullptr;
+    return FruitGroupCombination::none();
 }
 
 RefPtr<SpecialFruit> FruitGroupRightAngle::analizeSpecialFruit() {

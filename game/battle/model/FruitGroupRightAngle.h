@@ -14,8 +14,8 @@ public:
     void removeFruits() override;
     Grid* getCenterGrid() override;
     bool checkRemovable() override;
-    RefPtr<FruitGroup> combineWithLine(FruitGroupLine* line) override;
-    RefPtr<FruitGroup> combineWithRightAngle(FruitGroupRightAngle* other) override;
+    FruitGroupCombination combineWithLine(FruitGroupLine* line) override;
+    FruitGroupCombination combineWithRightAngle(FruitGroupRightAngle* other) override;
     RefPtr<SpecialFruit> analizeSpecialFruit() override;
     int analizeScore() override;
     void getRemoveableFruits(FruitList& out) override;
@@ -27,9 +27,10 @@ public:
     Fruit* getCrossFruit() const { return _crossFruit; }
 
 private:
-    // The second step of combining two angles: `first` already took one of the other's lines.
-    static RefPtr<FruitGroup> combineWithSecond(const RefPtr<FruitGroup>& first,
-                                                FruitGroupLine* second);
+    // The second step of combining two angles: `first` is what taking one of the other's
+    // lines did.
+    FruitGroupCombination combineWithSecond(const FruitGroupCombination& first,
+                                            FruitGroupLine* second);
 
     RefPtr<FruitGroupLine> _line1;
     RefPtr<FruitGroupLine> _line2;

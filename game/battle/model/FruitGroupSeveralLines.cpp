@@ -55,33 +55,35 @@ FruitGroupRightAngle* FruitGroupSeveralLines::getFirstRemovableAngle() const {
 }
 
 template <typename Combine>
-RefPtr<FruitGroup> FruitGroupSeveralLines::combineThroughAngles(Combine combine) {
-    RefPtr<FruitGroup> combined;
-    FruitGroupRightAngle* asked = nullptr;
+FruitGroupCombination FruitGroupSeveralLines::combineThroughAngles(Combine combine) {
+    FruitGroupCombination combined;
     // Index walk: a combination may append angles to this list.
     for (size_t i = 0; i < _angles.size() && !combined; ++i) {
-        asked = _angles[i].get();
-        combined = combine(asked);
+        combined = combine(_angles[i].get());
     }
     if (!combined) {
-        return nullptr;
+        return combined;
     }
-    if (combined.get() != asked && combined->asSeveralLines()) {
-        for (const auto& angle : combined->asSeveralLines()->getAngles()) {
+    // An angle that grew into several lines brings its angles here.
+    FruitGroupSeveralLines* grown = combined.outcome == FruitGroupCombination::kReplaced
+                                        ? combined.group->asSeveralLines()
+                                        : nullptr;
+    if (grown) {
+        for (const auto& angle : grown->getAngles()) {
             if (std::find(_angles.begin(), _angles.end(), angle) == _angles.end()) {
                 _angles.push_back(angle);
             }
         }
     }
-    return RefPtr<FruitGroup>(this);
+    return FruitGroupCombination::absorbed(this);
 }
 
-RefPtr<FruitGroup> FruitGroupSeveralLines::combineWithLine(FruitGroupLine* line) {
+FruitGroupCombination FruitGroupSeveralLines::combineWithLine(FruitGroupLine* line) {
     return combineThroughAngles(
         [line](FruitGroupRightAngle* angle) { return angle->combineWithLine(line); });
 }
 
-RefPtr<FruitGroup> FruitGroupSeveralLines::combineWithRightAngle(FruitGroupRightAngle* other) {
+FruitGroupCombination FruitGroupSeveralLines::combineWithRightAngle(FruitGroupRightAngle* other) {
     return combineThroughAngles(
         [other](FruitGroupRightAngle* angle) { return angle->combineWithRightAngle(other); });
 }

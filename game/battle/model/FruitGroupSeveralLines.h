@@ -13,8 +13,8 @@ public:
     void removeFruits() override;
     Grid* getCenterGrid() override;
     bool checkRemovable() override;
-    RefPtr<FruitGroup> combineWithLine(FruitGroupLine* line) override;
-    RefPtr<FruitGroup> combineWithRightAngle(FruitGroupRightAngle* angle) override;
+    FruitGroupCombination combineWithLine(FruitGroupLine* line) override;
+    FruitGroupCombination combineWithRightAngle(FruitGroupRightAngle* angle) override;
     RefPtr<SpecialFruit> analizeSpecialFruit() override;
     int analizeScore() override;
     void getRemoveableFruits(FruitList& out) override;
@@ -25,7 +25,7 @@ public:
 
 private:
     template <typename Combine>
-    RefPtr<FruitGroup> combineThroughAngles(Combine combine);
+    FruitGroupCombination combineThroughAngles(Combine combine);
     FruitGroupRightAngle* getFirstRemovableAngle() const;
 
     std::vector<RefPtr<FruitGroupRightAngle>> _angles;

@@ -9,8 +9,15 @@
 #include "game/battle/model/GridNormal.h"
 #include "game/battle/model/NonContainer.h"
 
-const std::array<Vec2, 4> Grid::gridPosAtDirections = {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0),
-                                                       Vec2(-1, 0)};
+namespace {
+Vec2 neighbourOffset(int index) {
+    return Vec2(static_cast<float>(BoardSize::kNeighbourOffsets[index][0]),
+                static_cast<float>(BoardSize::kNeighbourOffsets[index][1]));
+}
+} // namespace
+
+const std::array<Vec2, 4> Grid::gridPosAtDirections = {neighbourOffset(0), neighbourOffset(1),
+                                                       neighbourOffset(2), neighbourOffset(3)};
 
 namespace {
 // Portal waiters first, then the grid straight below, then the diagonal ones.

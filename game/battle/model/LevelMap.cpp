@@ -102,8 +102,9 @@ bool LevelMap::getElementIdsOfTile(int tileId, std::vector<int>& ids) {
 
 bool LevelMap::readGridKey(const std::string& text, int& key) {
     int value = 0;
-    if (!readLevelInt(text, value) || value < 0 || value / 10 >= BoardSize::kColumns ||
-        value % 10 >= BoardSize::kRows) {
+    if (!readLevelInt(text, value) || value < 0 ||
+        BoardSize::keyColumn(value) >= BoardSize::kColumns ||
+        BoardSize::keyRow(value) >= BoardSize::kRows) {
         return false;
     }
     key = value;

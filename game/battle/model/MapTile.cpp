@@ -6,9 +6,10 @@ MapTile::MapTile(const Vec2& position)
 MapTile::~MapTile() = default;
 
 int MapTile::getGridKeyByPosition(const Vec2& position) {
-    return static_cast<int>(position.x) * 10 + static_cast<int>(position.y);
+    return BoardSize::gridKey(static_cast<int>(position.x), static_cast<int>(position.y));
 }
 
 Vec2 MapTile::getGridPositionByKey(int key) {
-    return Vec2(static_cast<float>(key / 10), static_cast<float>(key % 10));
+    return Vec2(static_cast<float>(BoardSize::keyColumn(key)),
+                static_cast<float>(BoardSize::keyRow(key)));
 }

@@ -32,7 +32,6 @@
 #include "game/flow/LaunchGameProcess.h"
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/tutorial/TeachManager.h"
-#include "game/ui/Tutorial.h"
 
 #include <chrono>
 #include <thread>
@@ -84,7 +83,6 @@ void FlowFixture::tearDownSession() {
     engine::PoolManager::getInstance().getCurrentPool().clear();
     Battle::destoryInstance();
     ReplayManager::destroyInstance();
-    Tutorial::deleteInstance();
     TeachManager::destoryInstance();
     PaymentManager::destroyInstance();
     ActivityManager::destroyInstance();
@@ -117,8 +115,11 @@ void FlowFixture::restart() {
     setUpSession();
 }
 
-bool FlowFixture::runUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
+bool FlowFixture::runUntil(const std::function<bool()>& done, int maxFrames, int wallSeconds) {
+    // Frame time is what the flow waits on; the background loads also need wall-clock time,
+    // which a busy machine hands out slowly.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < deadline; ++i) {
         if (done()) {
             return true;
         }

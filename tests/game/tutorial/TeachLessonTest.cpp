@@ -59,7 +59,7 @@ protected:
         PrototypeDataManager::getInstance()->loadFromJsonString(kData);
         Player::getInstance()->initItems();
         LevelManager::getInstance();
-        TeachManager::getInstance()->setTextBoard(&board);
+        TeachManager::installTextBoard(&board);
         levelButton = engine::Button::create();
         startButton = engine::Button::create();
         otherButton = engine::Button::create();
@@ -69,6 +69,7 @@ protected:
         manager->addTeachWidget(otherButton.get(), "tools_node_scoop");
     }
     void TearDown() override {
+        TeachManager::installTextBoard(nullptr);
         TeachManager::destoryInstance();
         LevelManager::destoryInstance();
         Player::destroyInstance();

@@ -492,7 +492,7 @@ void BattleBoard::swap(int x1, int y1, int x2, int y2) {
 
 FruitGroupList BattleBoard::groupsAt(int x, int y) const {
     FruitGroupList groups;
-    battle()->analizeFruitGroup(groups, grid(x, y), {0, 1, 2, 3}, 9);
+    battle()->analizeFruitGroup(groups, grid(x, y), Battle::kAllDirections, 9);
     return groups;
 }
 
@@ -607,6 +607,10 @@ Battle::BattleState BoardHost::getBattleState() const {
 void BoardHost::setBattleState(Battle::BattleState state) {
     _test.battleState = state;
     note("state " + std::to_string(state));
+}
+
+bool BoardHost::getNextControlRecord(engine::VariantMap& record) {
+    return _test.recordedControls && _test.recordedControls(record);
 }
 
 int BoardHost::changeControl(int controlType) {

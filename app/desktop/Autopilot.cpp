@@ -1,0 +1,245 @@
+#include "app/desktop/Autopilot.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/desktop/DesktopShell.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TeachWidget.h"
+#include "game/battle/flow/BattleFlow.h"
+#include "game/battle/flow/BattleMoveSearch.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleControl.h"
+#include "game/battle/model/Grid.h"
+#include "game/core/EventCenter.h"
+#include "game/flow/EnterMainSceneEvent.h"
+#include "game/flow/FightProcessOverEvent.h"
+#include "game/tutorial/TeachBoardSpace.h"
+#include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TeachProcess.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Buttons of the panels in the order a player heading for the next battle would press them.
+constexpr std::array<const char*, 9> kButtonWords = {"start", "next",  "continue", "again", "ok",
+                                                     "get",   "close", "back",     "gift"};
+
+engine::Widget* findWidget(engine::Node* node, const std::function<bool(engine::Widget&)>& want) {
+    if (!node || !node->isVisible()) {
+        return nullptr;
+    }
+    auto* widget = dynamic_cast<engine::Widget*>(node);
+    if (widget && want(*widget)) {
+        return widget;
+    }
+    for (auto it = node->getChildren().rbegin(); it != node->getChildren().rend(); ++it) {
+        if (engine::Widget* found = findWidget(it->get(), want)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+engine::Vec2 centreOf(engine::Node& node) {
+    engine::Size size = node.getContentSize();
+    return node.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+bool pressable(engine::Widget& widget) {
+    return widget.isTouchEnabled() && widget.isEnabled() && dynamic_cast<engine::Button*>(&widget);
+}
+
+// Design units to window points, by inverting the view's conversion (an axis-aligned map).
+engine::Vec2 toWindowPoints(const engine::Vec2& design) {
+    engine::GLView* view = engine::GLView::getCurrent();
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!view || !window) {
+        return design;
+    }
+    engine::Vec2 origin = view->convertToDesign(0, 0);
+    engine::Vec2 unit = view->convertToDesign(1, 1) - origin;
+    float px = unit.x != 0 ? (design.x - origin.x) / unit.x : design.x;
+    float py = unit.y != 0 ? (design.y - origin.y) / unit.y : design.y;
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    return engine::Vec2(dw > 0 ? px * float(w) / float(dw) : px,
+                        dh > 0 ? py * float(h) / float(dh) : py);
+}
+
+} // namespace
+
+Autopilot::Autopilot(Options options) : _options(std::move(options)) {}
+
+Autopilot::~Autopilot() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
+
+void Autopilot::start() {
+    engine::Director::getInstance()->getScheduler()->schedule([this](float delta) { tick(delta); },
+                                                              this, 0.05f, false, "autopilot");
+}
+
+void Autopilot::tick(float delta) {
+    noteStage();
+    if (!_steps.empty()) {
+        push(_steps.front());
+        _steps.pop_front();
+        return;
+    }
+    _sinceDecision += delta;
+    if (_sinceDecision >= _options.thinkSeconds) {
+        _sinceDecision = 0.0f;
+        decide();
+    }
+}
+
+void Autopilot::decide() {
+    if (_ending) {
+        return;
+    }
+    tapAwaitedWidget() || swapAwaitedCells() || tapStory() || playBattleMove() ||
+        pressPanelButton();
+}
+
+bool Autopilot::tapAwaitedWidget() {
+    TeachManager* teach = TeachManager::getExistingInstance();
+    engine::TeachWidget* awaited = teach ? teach->getWaitingWidget() : nullptr;
+    auto* node = dynamic_cast<engine::Node*>(awaited);
+    if (!node || !node->isRunning()) {
+        return false;
+    }
+    tap(centreOf(*node));
+    return true;
+}
+
+bool Autopilot::swapAwaitedCells() {
+    TeachManager* teach = TeachManager::getExistingInstance();
+    const TeachControl* awaited = teach ? teach->getWaitingControl() : nullptr;
+    TeachBoardSpace* board = TeachBoardSpace::find();
+    if (!awaited || !board) {
+        return false;
+    }
+    engine::Vec2 from = board->convertGridPositionToWorld(awaited->getPosition1());
+    if (awaited->getPosition2().x < 0) {
+        tap(from);
+    } else if (awaited->getControlType() == BattleControl::kExchange) {
+        drag(from, board->convertGridPositionToWorld(awaited->getPosition2()));
+    } else {
+        tap(from);
+        tap(board->convertGridPositionToWorld(awaited->getPosition2()));
+    }
+    return true;
+}
+
+bool Autopilot::tapStory() {
+    engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
+    if (!scene || scene->getName() != "story") {
+        return false;
+    }
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    tap(engine::Vec2(win.width / 2, win.height / 2));
+    return true;
+}
+
+bool Autopilot::playBattleMove() {
+    Battle* battle = Battle::getInstance();
+    TeachBoardSpace* board = TeachBoardSpace::find();
+    if (!battle || !board || BattleFlow::getBattleState(battle) != Battle::kPlaying ||
+        !battle->getControl() || !battle->getControl()->getIsControlOpenning()) {
+        return false;
+    }
+    std::vector<BattleMoveSearch::Move> moves = BattleMoveSearch::findMoves(*battle);
+    if (moves.empty()) {
+        return false;
+    }
+    auto best = std::max_element(moves.begin(), moves.end(),
+                                 [](const auto& a, const auto& b) { return a.score < b.score; });
+    drag(board->convertGridPositionToWorld(best->grid1->getPosition()),
+         board->convertGridPositionToWorld(best->grid2->getPosition()));
+    return true;
+}
+
+bool Autopilot::pressPanelButton() {
+    engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
+    if (!scene || TeachBoardSpace::find()) {
+        return false;
+    }
+    for (const char* word : kButtonWords) {
+        engine::Widget* button = findWidget(scene, [word](engine::Widget& widget) {
+            return pressable(widget) && widget.getName().find(word) != std::string::npos;
+        });
+        if (button) {
+            tap(centreOf(*button));
+            return true;
+        }
+    }
+    // A screen without buttons (the cover) takes a tap anywhere.
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    tap(engine::Vec2(win.width / 2, win.height * 0.3f));
+    return true;
+}
+
+void Autopilot::noteStage() {
+    engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
+    TeachManager* teach = TeachManager::getExistingInstance();
+    std::string stage = scene ? scene->getName() : "";
+    if (teach && teach->getCurrentTeachProcess()) {
+        stage += "+lesson" + teach->getCurrentTeachProcess()->getProcessName();
+    }
+    if (Battle* battle = Battle::getInstance()) {
+        stage += "+battle" + std::to_string(int(BattleFlow::getBattleState(battle)));
+    }
+    if (stage == _stage) {
+        return;
+    }
+    _stage = stage;
+    ORCHARD_LOGI(kTag, "stage %s", stage.c_str());
+    if (!_options.shotsFolder.empty()) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", ++_shots);
+        std::string path = _options.shotsFolder + "/" + number + "-" + stage + ".png";
+        // A moment later, once what the stage brings has come in.
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            [path](float) { engine::DesktopShell::requestScreenshot(path); }, this, kShotDelay,
+            "shot" + std::to_string(_shots));
+    }
+}
+
+void Autopilot::tap(const engine::Vec2& design) {
+    _steps.push_back({SDL_MOUSEBUTTONDOWN, design});
+    _steps.push_back({SDL_MOUSEBUTTONUP, design});
+}
+
+void Autopilot::drag(const engine::Vec2& from, const engine::Vec2& to) {
+    _steps.push_back({SDL_MOUSEBUTTONDOWN, from});
+    for (float t : {0.35f, 0.7f, 1.0f}) {
+        _steps.push_back({SDL_MOUSEMOTION, from + (to - from) * t});
+    }
+    _steps.push_back({SDL_MOUSEBUTTONUP, to});
+}
+
+void Autopilot::push(const MouseStep& step) {
+    engine::Vec2 at = toWindowPoints(step.design);
+    SDL_Event event{};
+    event.type = static_cast<Uint32>(step.type);
+    if (step.type == SDL_MOUSEMOTION) {
+        event.motion.x = int(at.x);
+        event.motion.y = int(at.y);
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = step.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = int(at.x);
+        event.button.y = int(at.y);
+    }
+    SDL_PushEvent(&event);
+}

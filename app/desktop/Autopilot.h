@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "game/core/EventObserver.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+// Plays the game through the window's mouse, as a player would: it taps what a lesson waits
+// for, taps through the cover and the story, swaps the fruits a lesson shows or the best move
+// a simple bot finds, and presses the buttons of the panels. Every touch is a mouse event put
+// on the window's event queue, so it takes the same road as a player's. With a folder it
+// writes a screenshot whenever the screen changes stage.
+class Autopilot : public Event_NS::EventObserver {
+public:
+    struct Options {
+        std::string shotsFolder; // Empty: no screenshots.
+        float thinkSeconds = 1.2f;
+        // The program ends on the map after this many won battles (-1: never; 0: on the
+        // first map).
+        int wins = -1;
+        // Game time runs this many times faster than the clock.
+        float speed = 1.0f;
+    };
+    explicit Autopilot(Options options);
+    ~Autopilot();
+
+    // Starts deciding on the engine's scheduler.
+    void start();
+
+    static constexpr const char* kTag = "autopilot";
+    static constexpr float kShotDelay = 0.8f;
+
+private:
+    struct MouseStep {
+        int type; // SDL event type.
+        engine::Vec2 design;
+    };
+
+    void tick(float delta);
+    void decide();
+    bool tapAwaitedWidget();
+    bool swapAwaitedCells();
+    bool playBattleMove();
+    bool tapStory();
+    bool pressPanelButton();
+    void noteStage();
+    void onMap();
+
+    void tap(const engine::Vec2& design);
+    void drag(const engine::Vec2& from, const engine::Vec2& to);
+    void push(const MouseStep& step);
+
+    Options _options;
+    std::deque<MouseStep> _steps;
+    float _sinceDecision = 0.0f;
+    std::string _stage;
+    int _shots = 0;
+    int _wins = 0;
+    bool _ending = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Widget.h"
+#include "game/core/EventObserver.h"
+#include "game/ui/BaseUI.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A panel whose buttons are bound by name and switched untouchable while it animates in or
+// out. It also observes events while it is open: close() of the observations happens when
+// the panel has left.
+class ButtonPanel : public BaseUI, public Event_NS::EventObserver {
+public:
+    void forbidden() override;
+    void unseal() override;
+
+    // True while the panel's tree exists (showing, shown or leaving).
+    bool isBuilt() const { return getWidget() != nullptr; }
+    // The bound button or child, null when the layout lacks it (with a log line).
+    engine::Widget* child(const std::string& pathOrName) const;
+
+protected:
+    using Handler = std::function<void()>;
+    // Starts a new binding (the previous tree's buttons are forgotten).
+    void beginBinding(engine::Widget* root);
+    engine::Widget* bindButton(const std::string& pathOrName, Handler handler);
+    engine::Widget* root() const { return getWidget(); }
+    // Removes every event observation of the panel.
+    void stopObserving();
+
+private:
+    std::vector<engine::RefPtr<engine::Widget>> _buttons;
+};

@@ -1,0 +1,103 @@
+#include "game/ui/Cover.h"
+
+#include "engine/base/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CheckBox.h"
+#include "game/battle/view/SoundAndMusicManager.h"
+#include "game/core/EventCenter.h"
+#include "game/flow/CoverAnimationDoneEvent.h"
+#include "game/flow/GoMainEvent.h"
+#include "game/flow/LoadDataStepOverEvent.h"
+#include "game/ui/PanelStage.h"
+#include "game/ui/StartBubble.h"
+
+engine::RefPtr<engine::Scene> Cover::createScene(const std::string& layoutFile) {
+    auto scene = engine::Scene::create();
+    remove();
+    _dataLoaded = false;
+    Event_NS::EventCenter::getInstance()->removeAllObserver(this);
+    Event_NS::EventCenter::getInstance()->addObserver<LoadDataStepOverEvent>(
+        this, [this](LoadDataStepOverEvent*) { onDataLoaded(); });
+    if (engine::Widget* root = getUI(layoutFile)) {
+        PanelStage::place(root, scene.get(), 0, PanelStage::kNoTag);
+    } else {
+        // Without its layout the cover has no opening to wait for; the launch goes on.
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            [](float) { CoverAnimationDoneEvent::create()->happen(); }, this, 0.0f, "coverDone");
+    }
+    addBubbles(scene.get());
+    return scene;
+}
+
+void Cover::getUIChildren(engine::Widget* root) {
+    beginBinding(root);
+    bindButton("soundbutton", [this] { switchSound(); });
+    bindButton("musicbutton", [this] { switchMusic(); });
+    showSwitches();
+    doInAction();
+}
+
+void Cover::windowInActionDoneExecute() {
+    playnormal();
+    CoverAnimationDoneEvent::create()->happen();
+}
+
+void Cover::addBubbles(engine::Node* parent) {
+    const engine::Size win = PanelStage::winSize();
+    for (int i = 0; i < kBubbles; ++i) {
+        auto bubble = Bubble::create();
+        bubble->setPosition(engine::Vec2(win.width * (0.15f + 0.23f * static_cast<float>(i)),
+                                         win.height * (0.42f + 0.06f * static_cast<float>(i % 2))));
+        parent->addChild(bubble.get(), 5);
+    }
+    // The layout draws the start bubble; the breakable one lies over it. Without it in the
+    // layout, the start bubble shows the bubble picture.
+    engine::Widget* drawn = root() ? PanelStage::find(root(), kStartBubbleChild) : nullptr;
+    _start = StartBubble::create(drawn == nullptr);
+    if (drawn) {
+        const engine::Size size = drawn->getContentSize();
+        _start->setContentSize(size);
+        _start->setPosition(
+            drawn->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    } else {
+        _start->setPosition(engine::Vec2(win.width / 2, win.height * 0.3f));
+    }
+    engine::RefPtr<engine::Widget> shown(drawn);
+    _start->setOnBroken([shown] {
+        if (shown) {
+            shown->setVisible(false);
+        }
+        GoMainEvent::create()->happen();
+    });
+    parent->addChild(_start.get(), 6);
+}
+
+void Cover::onDataLoaded() {
+    _dataLoaded = true;
+    if (_start) {
+        _start->setReady(true);
+    }
+}
+
+void Cover::switchSound() {
+    SoundAndMusicManager* sound = SoundAndMusicManager::getInstance();
+    sound->getIsSoundOpen() ? sound->closeSound() : sound->openSound();
+    showSwitches();
+}
+
+void Cover::switchMusic() {
+    SoundAndMusicManager* sound = SoundAndMusicManager::getInstance();
+    sound->getIsMusicOpen() ? sound->closeMusic() : sound->openMusic();
+    showSwitches();
+}
+
+// A selected switch is a switched-off sound or music.
+void Cover::showSwitches() {
+    SoundAndMusicManager* sound = SoundAndMusicManager::getInstance();
+    if (auto* box = dynamic_cast<engine::CheckBox*>(child("soundbutton"))) {
+        box->setSelected(!sound->getIsSoundOpen());
+    }
+    if (auto* box = dynamic_cast<engine::CheckBox*>(child("musicbutton"))) {
+        box->setSelected(!sound->getIsMusicOpen());
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+// The one place where the screens plug into the layers below them, and where the battle's
+// head-up display plugs into the panels that frame a battle.
+//
+// install() installs this layer's side of the interfaces below it: EconomyScreens (the
+// not-enough-gold and loading panels, the map's cloud), PanelHost (the panel sound through the
+// sound manager, whether the running level is time-limited) and FlowScreens (PanelScreens:
+// the cover, loading panel, map and results). The composition root calls it once at
+// start-up; uninstall() puts the headless defaults back.
+class ScreenHooks {
+public:
+    // What the result and second-chance panels ask of the battle's HUD and item bar. Empty
+    // until the battle screen fills them; an empty one does nothing.
+    struct BattleHud {
+        std::function<void()> showTools;
+        std::function<void()> hideTools;
+        std::function<void()> refreshMoves;
+        std::function<void()> removeHudFromTeach;
+        // The picture of a battle element (a fruit, a block, the bug) for target panels.
+        std::function<engine::RefPtr<engine::Node>(int elementId)> createRole;
+    };
+
+    static void install();
+    static void uninstall();
+    static bool isInstalled();
+
+    static BattleHud& battleHud();
+    static void showTools();
+    static void hideTools();
+    static void refreshMoves();
+    static void removeHudFromTeach();
+    static engine::RefPtr<engine::Node> createRole(int elementId);
+
+    // The limit type of the level being played (0 moves, 1 time, 2 clear-all), -1 without a
+    // battle.
+    static int runningLevelLimitType();
+    // The id of the level being played, 0 without a battle.
+    static int runningLevelId();
+};

@@ -1,0 +1,233 @@
+#include "ScreensFixture.h"
+
+#include "engine/anim/Armature.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextAtlas.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
+#include "game/core/ui/UtilScrollView.h"
+#include "game/economy/Buff.h"
+#include "game/economy/BuffReminderTimeChangeEvent.h"
+#include "game/economy/Drop.h"
+#include "game/economy/Player.h"
+#include "game/economy/PlayerBuffEffectEvent.h"
+#include "game/economy/PlayerEnergyTimerChangeEvent.h"
+#include "game/economy/PlayerLevelChangeEvent.h"
+#include "game/economy/PlayerLevelWinEvent.h"
+#include "game/ui/InputBlocker.h"
+#include "game/ui/LevelInfo.h"
+#include "game/ui/Main.h"
+#include "game/ui/PanelStage.h"
+#include "game/ui/SelectButton.h"
+#include "game/ui/SelectLevel.h"
+#include "game/ui/UnlockPanel.h"
+#include "game/ui/UnlockSucceed.h"
+
+#include <gtest/gtest.h>
+
+using namespace screens_test;
+
+namespace {
+
+class MapTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        mapScene = Main::getInstance()->createScene(Main::kLayout);
+        engine::SceneManager::getInstance()->replaceScene(mapScene);
+        frames(2);
+    }
+    Main& main() { return *Main::getInstance(); }
+    SelectLevel& map() { return *SelectLevel::getInstance(); }
+    std::string header(const std::string& path) {
+        auto* label = dynamic_cast<engine::LabelProtocol*>(main().headerChild(path));
+        return label ? label->getString() : "<none>";
+    }
+    bool shown(const std::string& path) {
+        engine::Widget* widget = main().headerChild(path);
+        return widget && widget->isVisible();
+    }
+    engine::Scene* mapScene = nullptr;
+};
+
+class SixLevelMap : public MapTest {
+protected:
+    SixLevelMap() { levelCount = 6; }
+};
+
+TEST_F(SixLevelMap, HasOneButtonBeyondTheLastLevelAndTheCloudAboveIt) {
+    ASSERT_EQ(map().getButtonCount(), 7);
+    SelectButton* extra = map().getButtonWithName("7");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->getLevel(), nullptr);
+    EXPECT_EQ(extra->getNumberLabel()->getString(), "7");
+    EXPECT_EQ(extra->getShownState(), -2);
+    EXPECT_EQ(extra->getImageButton()->getNormalFile(), "publish/ui/button_LevelPoint-2.png");
+    EXPECT_EQ(extra->getNumberLabel()->getCharMapFile(), "publish/ui/number_LevelPoint-2.png");
+    EXPECT_EQ(extra->getPosition(), engine::Vec2(100 + 1 * 200, 1400));
+    EXPECT_EQ(map().getCloud()->getPosition(), engine::Vec2(0, 1400 + 20));
+    EXPECT_EQ(main().getScrollView()->getScrollArea().height, 1400 + 450);
+}
+
+TEST_F(MapTest, EachButtonShowsItsLevelsState) {
+    struct Case {
+        int star;
+        const char* button;
+        const char* star_picture; // Null: no star.
+        const char* font;
+        bool ripple;
+    };
+    const Case cases[] = {
+        {-2, "publish/ui/button_LevelPoint-2.png", nullptr, "publish/ui/number_LevelPoint-2.png",
+         false},
+        {-1, "publish/ui/pic_LevelSelectLock.png", nullptr, "publish/ui/number_LevelPoint-2.png",
+         false},
+        {0, "publish/ui/button_LevelPoint0.png", nullptr, "publish/ui/number_LevelPoint0.png",
+         true},
+        {1, "publish/ui/button_LevelPoint1.png", "", "publish/ui/number_LevelPoint2.png", false},
+        {2, "publish/ui/button_LevelPoint2.png", "", "publish/ui/number_LevelPoint1.png", false},
+        {3, "publish/ui/button_LevelPoint3.png", "", "publish/ui/number_LevelPoint3.png", false},
+    };
+    for (const Case& c : cases) {
+        setStar(10005, c.star);
+        PlayerLevelChangeEvent::create(10005, c.star, 0)->happen();
+        SelectButton* button = map().getButtonOfLevel(10005);
+        EXPECT_EQ(button->getImageButton()->getNormalFile(), c.button) << c.star;
+        EXPECT_EQ(button->getStar()->isVisible(), c.star_picture != nullptr) << c.star;
+        EXPECT_EQ(button->getNumberLabel()->getCharMapFile(), c.font) << c.star;
+        EXPECT_EQ(button->hasEffect(), c.ripple) << c.star;
+        EXPECT_EQ(button->getNumberLabel()->getString(), "5");
+    }
+}
+
+TEST_F(MapTest, TheHeaderFollowsEnergyAndItsCountdown) {
+    setEnergy(10);
+    EXPECT_FALSE(shown("Image_19"));
+    EXPECT_FALSE(shown("healthbutton/addhealth"));
+    EXPECT_EQ(header("healthbutton/healthlabel"), "10");
+
+    setEnergy(9);
+    PlayerEnergyTimerChangeEvent::create(1199)->happen();
+    EXPECT_TRUE(shown("Image_19"));
+    EXPECT_TRUE(shown("Image_19/healthtimer"));
+    EXPECT_FALSE(shown("Image_19/healthtimer24hours"));
+    EXPECT_EQ(header("Image_19/healthtimer/min"), "19");
+    EXPECT_EQ(header("Image_19/healthtimer/second"), "59");
+    EXPECT_EQ(header("healthbutton/healthlabel"), "9");
+    EXPECT_FALSE(shown("healthbutton/addhealth"));
+
+    setEnergy(0);
+    PlayerEnergyTimerChangeEvent::create(65)->happen();
+    EXPECT_TRUE(shown("healthbutton/addhealth"));
+    EXPECT_EQ(header("Image_19/healthtimer/min"), "01");
+    EXPECT_EQ(header("Image_19/healthtimer/second"), "05");
+}
+
+TEST_F(MapTest, UnderTheUnlimitedEnergyBuffTheHeaderShowsTheSignAndHoursMinutesSeconds) {
+    for (int energy : {10, 3}) {
+        setEnergy(energy);
+        if (!Player::getInstance()->getBuff(1)) {
+            PlayerBuffEffectEvent::create(Buff::createBuff({1, 7200}).get())->happen();
+        }
+        BuffReminderTimeChangeEvent::create(3725.7f)->happen();
+        EXPECT_EQ(header("healthbutton/healthlabel"), ":;") << energy;
+        EXPECT_TRUE(shown("Image_19")) << energy;
+        EXPECT_TRUE(shown("Image_19/healthtimer24hours")) << energy;
+        EXPECT_FALSE(shown("Image_19/healthtimer")) << energy;
+        EXPECT_EQ(header("Image_19/healthtimer24hours/AtlasLabel_24"), "01");
+        EXPECT_EQ(header("Image_19/healthtimer24hours/AtlasLabel_24_0"), "02");
+        EXPECT_EQ(header("Image_19/healthtimer24hours/AtlasLabel_24_1"), "05");
+    }
+}
+
+TEST_F(MapTest, ALockedLevelOpensOnlyWithEnoughStars) {
+    // Level 10004 needs 4 stars.
+    setStar(10004, -1);
+    PlayerLevelChangeEvent::create(10004, -1, 0)->happen();
+    setStar(10001, 3);
+    tap(map().getButtonOfLevel(10004)->getImageButton());
+    wait(1.5f);
+    EXPECT_TRUE(UnlockPanel::getInstance()->isBuilt());
+    EXPECT_FALSE(UnlockSucceed::getInstance()->isBuilt());
+    EXPECT_EQ(UnlockPanel::getInstance()->getTargetPercent(), 75);
+    EXPECT_EQ(UnlockPanel::getInstance()->getShownPercent(), 75);
+    EXPECT_EQ(map().getButtonOfLevel(10004)->getShownState(), -1);
+    tap(UnlockPanel::getInstance()->child("node/close"));
+    settle();
+    EXPECT_FALSE(UnlockPanel::getInstance()->isBuilt());
+
+    setStar(10002, 1);
+    tap(map().getButtonOfLevel(10004)->getImageButton());
+    settle();
+    EXPECT_FALSE(UnlockPanel::getInstance()->isBuilt());
+    ASSERT_TRUE(UnlockSucceed::getInstance()->isBuilt());
+    tap(UnlockSucceed::getInstance()->child("node/continue"));
+    settle();
+    EXPECT_TRUE(played("103_level_unlock.mp3"));
+    EXPECT_EQ(LevelManager::getInstance()->getLevelByLevelId(10004)->getStar(), 0);
+    EXPECT_EQ(map().getButtonOfLevel(10004)->getShownState(), 0);
+}
+
+TEST_F(MapTest, ASecondWinFliesOneEnergyToTheHeader) {
+    setStar(10001, 2);
+    setEnergy(9);
+    PlayerLevelWinEvent::create(10001, 2500)->happen();
+    ASSERT_NE(main().getKeptWinEvent(), nullptr);
+    EXPECT_EQ(energy(), 10);
+    main().showGetHealthyAndGold();
+    EXPECT_TRUE(InputBlocker::isBlocked());
+    EXPECT_EQ(main().getKeptWinEvent(), nullptr);
+    ASSERT_NE(mapScene->getChildByTag(Main::kEnergyParticleTag), nullptr);
+    EXPECT_EQ(mapScene->getChildByTag(Main::kGoldParticleTag), nullptr);
+    EXPECT_EQ(header("healthbutton/healthlabel"), "9");
+    wait(0.9f);
+    EXPECT_EQ(header("healthbutton/healthlabel"), "9");
+    wait(0.2f);
+    EXPECT_EQ(header("healthbutton/healthlabel"), "10");
+    EXPECT_EQ(mapScene->getChildByTag(Main::kEnergyParticleTag), nullptr);
+    wait(2.5f);
+    EXPECT_FALSE(InputBlocker::isBlocked());
+}
+
+TEST_F(MapTest, AFirstWinFliesNothing) {
+    PlayerLevelWinEvent::create(10001, 2500)->happen();
+    main().showGetHealthyAndGold();
+    EXPECT_EQ(mapScene->getChildByTag(Main::kEnergyParticleTag), nullptr);
+}
+
+TEST_F(MapTest, TheScarecrowWalksToTheNextLevelWhichThenOpensWhenAsked) {
+    setStar(10001, 3);
+    setStar(10002, 3);
+    setStar(10003, 0);
+    PlayerLevelWinEvent::create(10003, 2500)->happen();
+    EXPECT_EQ(LevelManager::getInstance()->getFirstOpenAndUnlockedLevelId(), 10004);
+    main().setNextLevelId(10004);
+    main().setNextLevel(true);
+    main().showGetHealthyAndGold();
+    wait(1.1f);
+    EXPECT_FALSE(LevelInfo::getInstance()->isBuilt());
+    wait(2.1f);
+    if (engine::Armature* scarecrow = map().getScarecrow()) {
+        EXPECT_EQ(scarecrow->getPosition(), map().getScarecrowPlace());
+    }
+    EXPECT_TRUE(LevelInfo::getInstance()->isBuilt());
+    EXPECT_EQ(LevelInfo::getInstance()->getLevelId(), 10004);
+    EXPECT_FALSE(main().getIsNextLevel());
+    EXPECT_FALSE(InputBlocker::isBlocked());
+}
+
+TEST_F(MapTest, EnteringTheMapWithANextLevelScrollsBetweenItAndTheOneBefore) {
+    // Buttons 9 and 10 sit at y 1800 and 2000: the midpoint is 1900.
+    main().setNextLevelId(10010);
+    main().scrollToLevel();
+    const float low = 1280.0f * 4 / 7;
+    EXPECT_FLOAT_EQ(main().getScrollView()->getPosition().y, -(1900 + 60 - low));
+    main().setNextLevelId(10002);
+    main().scrollToLevel();
+    EXPECT_FLOAT_EQ(main().getScrollView()->getPosition().y, 0.0f);
+}
+
+} // namespace

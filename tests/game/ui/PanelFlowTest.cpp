@@ -1,0 +1,548 @@
+#include "ScreensFixture.h"
+
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/LabelProtocol.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/ImageView.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleHost.h"
+#include "game/battle/model/BattlePauseEvent.h"
+#include "game/battle/model/LevelLimitMovement.h"
+#include "game/economy/PaymentManager.h"
+#include "game/economy/PlayerLevelChangeEvent.h"
+#include "game/flow/CoverAnimationDoneEvent.h"
+#include "game/flow/EnterFightEvent.h"
+#include "game/flow/FightProcessOverEvent.h"
+#include "game/flow/GoMainEvent.h"
+#include "game/flow/GoMainEventAndNext.h"
+#include "game/flow/LoadDataStepOverEvent.h"
+#include "game/ui/BuyGold.h"
+#include "game/ui/BuyHealth.h"
+#include "game/ui/BuyItemShop.h"
+#include "game/ui/BuyMove.h"
+#include "game/ui/BuyScoop.h"
+#include "game/ui/BuyTime.h"
+#include "game/ui/Cover.h"
+#include "game/ui/Failed.h"
+#include "game/ui/GiftBox.h"
+#include "game/ui/GiftBoxFree.h"
+#include "game/ui/Help.h"
+#include "game/ui/InputBlocker.h"
+#include "game/ui/LevelInfo.h"
+#include "game/ui/Loading.h"
+#include "game/ui/Main.h"
+#include "game/ui/NoEnoughGold.h"
+#include "game/ui/Options.h"
+#include "game/ui/Pause.h"
+#include "game/ui/PauseEvent.h"
+#include "game/ui/ScreenHooks.h"
+#include "game/ui/Success.h"
+#include "game/ui/UnlockSucceed.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace screens_test;
+
+namespace {
+
+class PanelFlowTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        log.watch<EnterFightEvent>(
+            [](EnterFightEvent* e) { return "fight " + std::to_string(e->getLevelId()); });
+        log.watch<GoMainEvent>("main");
+        log.watch<GoMainEventAndNext>([](GoMainEventAndNext* e) {
+            return std::string("main next ") + (e->getIsNext() ? "1" : "0");
+        });
+        log.watch<FightProcessOverEvent>([](FightProcessOverEvent* e) {
+            return std::string("over ") + (e->getIsWin() ? "won" : "lost");
+        });
+        log.watch<PauseEvent>("countdown");
+        log.watch<BattlePauseEvent>(
+            [](BattlePauseEvent* e) { return std::string(e->getIsPause() ? "pause" : "resume"); });
+        log.watch<PlayerLevelChangeEvent>(
+            [](PlayerLevelChangeEvent* e) { return "level " + std::to_string(e->getLevelId()); });
+    }
+    static std::string text(engine::Widget* widget) {
+        auto* label = dynamic_cast<engine::LabelProtocol*>(widget);
+        return label ? label->getString() : "<none>";
+    }
+    static bool visible(engine::Widget* widget) { return widget && widget->isVisible(); }
+};
+
+TEST_F(PanelFlowTest, StartWithoutEnergyOpensTheEnergyShopAndNoBattle) {
+    setEnergy(0);
+    LevelInfo::show(10001);
+    settle();
+    tap(LevelInfo::getInstance()->child("positionpanel/start"));
+    settle();
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(BuyHealth::getInstance()->isBuilt());
+    EXPECT_FALSE(LevelInfo::getInstance()->isBuilt());
+
+    // Bought energy, start again.
+    setGold(100);
+    tap(BuyHealth::getInstance()->child("buy"));
+    settle();
+    EXPECT_EQ(energy(), 10);
+    EXPECT_FALSE(BuyHealth::getInstance()->isBuilt());
+    LevelInfo::show(10001);
+    settle();
+    tap(LevelInfo::getInstance()->child("positionpanel/start"));
+    settle();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"fight 10001"});
+}
+
+TEST_F(PanelFlowTest, LevelInformationShowsTheLevelAndOnlyItsKindsTargetPanel) {
+    setStar(10004, 2);
+    LevelManager::getInstance()->getLevelByLevelId(10004)->setMaxScore(2345);
+    LevelInfo::show(10004);
+    settle();
+    LevelInfo* info = LevelInfo::getInstance();
+    const std::string p = "positionpanel/";
+    EXPECT_EQ(text(info->child(p + "background/level")), "4");
+    EXPECT_EQ(text(info->child(p + "background/highestscore")), "2345");
+    EXPECT_TRUE(visible(info->child(p + "background/star1back/star1")));
+    EXPECT_TRUE(visible(info->child(p + "background/star2back/star2")));
+    EXPECT_FALSE(visible(info->child(p + "background/star3back/star3")));
+    EXPECT_TRUE(visible(info->child(p + "timescorepanel")));
+    EXPECT_EQ(text(info->child(p + "timescorepanel/score")), "2500");
+    for (const char* other :
+         {"getscorepanel", "cancelpanel", "killbugs", "collectpanel", "cancelallpanel"}) {
+        EXPECT_FALSE(visible(info->child(p + other))) << other;
+    }
+}
+
+TEST_F(PanelFlowTest, ClicksDuringTheInAndOutAnimationsDoNothing) {
+    LevelInfo::show(10001);
+    wait(0.15f); // In-animation running.
+    tap(LevelInfo::getInstance()->child("positionpanel/close"));
+    tap(LevelInfo::getInstance()->child("positionpanel/start"));
+    settle();
+    EXPECT_TRUE(LevelInfo::getInstance()->isBuilt());
+    tap(LevelInfo::getInstance()->child("positionpanel/close"));
+    tap(LevelInfo::getInstance()->child("positionpanel/start")); // Out-animation running.
+    settle();
+    EXPECT_FALSE(LevelInfo::getInstance()->isBuilt());
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(LevelInfo::getInstance()->getInfoType(), LevelInfo::kClosed);
+}
+
+// Every way out of a panel leads to exactly one continuation.
+TEST_F(PanelFlowTest, EachPanelButtonLeadsToOneContinuation) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<ButtonPanel*()> panel;
+        const char* button;
+        std::vector<std::string> events;
+    };
+    auto battleOn = [this](int levelId) { startBattle(levelId, 3); };
+    const Case cases[] = {
+        {"level info close",
+         [] { LevelInfo::show(10002); },
+         [] { return (ButtonPanel*)LevelInfo::getInstance(); },
+         "positionpanel/close",
+         {}},
+        {"level info start",
+         [] { LevelInfo::show(10002); },
+         [] { return (ButtonPanel*)LevelInfo::getInstance(); },
+         "positionpanel/start",
+         {"fight 10002"}},
+        {"free gifts close",
+         [] { GiftBoxFree::show(false, 10003); },
+         [] { return (ButtonPanel*)GiftBoxFree::getInstance(); },
+         "close",
+         {"main"}},
+        {"free gifts close after next",
+         [] { GiftBoxFree::show(true, 10003); },
+         [] { return (ButtonPanel*)GiftBoxFree::getInstance(); },
+         "close",
+         {"main next 1"}},
+        {"failed close",
+         [=] {
+             battleOn(10002);
+             Failed::show();
+         },
+         [] { return (ButtonPanel*)Failed::getInstance(); },
+         "node/close",
+         {"main"}},
+        {"failed again",
+         [=] {
+             battleOn(10002);
+             Failed::show();
+         },
+         [] { return (ButtonPanel*)Failed::getInstance(); },
+         "node/background/again",
+         {"fight 10002"}},
+        {"gift box again",
+         [] { GiftBox::show(2001, 10002, true, false); },
+         [] { return (ButtonPanel*)GiftBox::getInstance(); },
+         "close",
+         {"fight 10002"}},
+        {"gift box next",
+         [] { GiftBox::show(3012, 10007, false, true); },
+         [] { return (ButtonPanel*)GiftBox::getInstance(); },
+         "close",
+         {"main next 1"}},
+        {"gift box close",
+         [] { GiftBox::show(3012, 10007, false, false); },
+         [] { return (ButtonPanel*)GiftBox::getInstance(); },
+         "close",
+         {"main"}},
+        {"moves offer declined",
+         [=] {
+             battleOn(10001);
+             BuyMove::show();
+         },
+         [] { return (ButtonPanel*)BuyMove::getInstance(); },
+         "node/close",
+         {"over lost"}},
+        {"time offer declined",
+         [=] {
+             battleOn(10004);
+             BuyTime::show();
+         },
+         [] { return (ButtonPanel*)BuyTime::getInstance(); },
+         "node/close",
+         {"over lost"}},
+        {"pause continue in a timed battle",
+         [this] {
+             startBattle(10004);
+             Pause::show();
+         },
+         [] { return (ButtonPanel*)Pause::getInstance(); },
+         "continue",
+         {"countdown"}},
+        {"pause again",
+         [this] {
+             startBattle(10001);
+             Pause::show();
+         },
+         [] { return (ButtonPanel*)Pause::getInstance(); },
+         "again",
+         {"fight 10001"}},
+        {"pause exit",
+         [this] {
+             startBattle(10001);
+             Pause::show();
+         },
+         [] { return (ButtonPanel*)Pause::getInstance(); },
+         "exit",
+         {"main"}},
+        {"unlock close",
+         [] { UnlockSucceed::show(10004); },
+         [] { return (ButtonPanel*)UnlockSucceed::getInstance(); },
+         "close",
+         {"level 10004"}},
+        {"not enough gold close",
+         [] { NoEnoughGold::show(); },
+         [] { return (ButtonPanel*)NoEnoughGold::getInstance(); },
+         "close",
+         {}},
+        {"energy shop close",
+         [] { BuyHealth::show(10); },
+         [] { return (ButtonPanel*)BuyHealth::getInstance(); },
+         "close",
+         {}},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        settle();
+        log.lines.clear();
+        ButtonPanel* panel = c.panel();
+        ASSERT_TRUE(panel->isBuilt()) << c.name;
+        tap(panel->child(c.button));
+        settle();
+        EXPECT_FALSE(panel->isBuilt()) << c.name;
+        EXPECT_EQ(log.lines, c.events) << c.name;
+        // Whatever the continuation opened is put away before the next case.
+        for (ButtonPanel* leftover : std::initializer_list<ButtonPanel*>{
+                 GiftBox::getInstance(), GiftBoxFree::getInstance(), BuyHealth::getInstance()}) {
+            if (leftover->isBuilt()) {
+                leftover->windowOutAction();
+            }
+        }
+        settle();
+        Battle::destoryInstance();
+    }
+}
+
+TEST_F(PanelFlowTest, TheMovesOfferSoldForGoldResumesPlayOrOpensTheGoldPanel) {
+    startBattle(10001, 3);
+    Level* level = Battle::getInstance()->getLevel();
+    auto* limit = dynamic_cast<LevelLimitMovement*>(level->getLevelLimit());
+    ASSERT_NE(limit, nullptr);
+    const int movesBefore = limit->getReminderStep();
+
+    setGold(10);
+    BuyMove::show();
+    settle();
+    EXPECT_EQ(text(BuyMove::getInstance()->child("node/continue/AtlasLabel_9")), "40");
+    tap(BuyMove::getInstance()->child("node/continue"));
+    settle();
+    EXPECT_TRUE(NoEnoughGold::getInstance()->isBuilt());
+    EXPECT_TRUE(BuyMove::getInstance()->isBuilt());
+    EXPECT_EQ(gold(), 10);
+    EXPECT_TRUE(log.lines.empty());
+    tap(NoEnoughGold::getInstance()->child("close"));
+    settle();
+
+    setGold(100);
+    tap(BuyMove::getInstance()->child("node/continue"));
+    settle();
+    EXPECT_FALSE(BuyMove::getInstance()->isBuilt());
+    EXPECT_EQ(gold(), 60);
+    EXPECT_GT(limit->getReminderStep(), movesBefore);
+    EXPECT_EQ(Battle::getInstance()->getHost().getBattleState(), Battle::kPlaying);
+    EXPECT_TRUE(log.lines.empty()); // No end of the battle.
+}
+
+TEST_F(PanelFlowTest, AnOfferSoldForMoneyWaitsForThePaymentAndHidesTheGoldPrice) {
+    RecordingPlatform& platform = sellForMoney();
+    startBattle(10001, 3);
+    BuyMove::show();
+    settle();
+    EXPECT_EQ(text(BuyMove::getInstance()->child("node/continue/AtlasLabel_9")), " ");
+    tap(BuyMove::getInstance()->child("node/continue"));
+    settle();
+    EXPECT_EQ(platform.paid, std::vector<std::string>{"O1"});
+    EXPECT_TRUE(Loading::getInstance()->isBuilt());
+    EXPECT_TRUE(BuyMove::getInstance()->isBuilt());
+    // A failed payment leaves the offer open.
+    PaymentManager::getInstance()->onPaymentFinishCallBack(false, "O1", "");
+    settle();
+    EXPECT_FALSE(Loading::getInstance()->isBuilt());
+    EXPECT_TRUE(BuyMove::getInstance()->isBuilt());
+}
+
+class PaidWithMoney : public PanelFlowTest {
+protected:
+    PaidWithMoney() { goldToRmb = "1,3,4,5,6"; }
+};
+
+TEST_F(PaidWithMoney, TheEnergyShopGrantsTheRefillWhenThePaymentSucceeds) {
+    RecordingPlatform& platform = sellForMoney();
+    setEnergy(2);
+    const int goldBefore = gold();
+    BuyHealth::show(10);
+    settle();
+    tap(BuyHealth::getInstance()->child("buy"));
+    settle();
+    EXPECT_EQ(platform.paid, std::vector<std::string>{"O3"});
+    EXPECT_EQ(energy(), 2);
+    PaymentManager::getInstance()->onPaymentFinishCallBack(true, "O3", "");
+    settle();
+    EXPECT_EQ(energy(), 12);
+    EXPECT_EQ(gold(), goldBefore);
+    EXPECT_FALSE(BuyHealth::getInstance()->isBuilt());
+    EXPECT_FALSE(Loading::getInstance()->isBuilt());
+}
+
+TEST_F(PanelFlowTest, TheBottomPictureShowsOnlyOnARepeatedWin) {
+    for (int before : {0, 2}) {
+        setStar(10001, before);
+        startBattle(10001);
+        Success::show();
+        settle();
+        EXPECT_EQ(visible(Success::getInstance()->child("node/bottom")), before >= 1) << before;
+        Success::getInstance()->windowOutAction();
+        settle();
+        GiftBoxFree::getInstance()->windowOutAction();
+        settle();
+        Battle::destoryInstance();
+    }
+}
+
+TEST_F(PanelFlowTest, NextAfterAWinOn10003ReturnsToTheMapForLevel10004) {
+    startBattle(10003);
+    Success::show();
+    settle();
+    EXPECT_EQ(text(Success::getInstance()->child("node/title/titlelevel")), "3");
+    tap(Success::getInstance()->child("node/background/next"));
+    settle();
+    ASSERT_TRUE(GiftBoxFree::getInstance()->isBuilt());
+    EXPECT_TRUE(log.lines.empty());
+    tap(GiftBoxFree::getInstance()->child("close"));
+    settle();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"main next 1"});
+    EXPECT_EQ(Main::getInstance()->getNextLevelId(), 10004);
+}
+
+TEST_F(PanelFlowTest, LosingLevel10008OffersTheOneTimePackUntilItIsBought) {
+    for (bool bought : {false, true}) {
+        engine::SettingsStore::getInstance()->setBoolForKey("3012", bought);
+        startBattle(10008, 3);
+        Failed::show();
+        settle();
+        tap(Failed::getInstance()->child("node/close"));
+        settle();
+        EXPECT_EQ(GiftBox::getInstance()->isBuilt(), !bought) << bought;
+        if (!bought) {
+            EXPECT_EQ(GiftBox::getInstance()->getCommodityKey(), 3012);
+            EXPECT_TRUE(log.lines.empty());
+            GiftBox::getInstance()->windowOutAction();
+            settle();
+        }
+        EXPECT_EQ(log.lines, std::vector<std::string>{"main"}) << bought;
+        log.lines.clear();
+        Battle::destoryInstance();
+    }
+}
+
+TEST_F(PanelFlowTest, ATimeBattleStandsStillWhileAnItemShopIsOpen) {
+    struct Case {
+        int levelId;
+        std::vector<std::string> events;
+    };
+    for (const Case& c : {Case{10004, {"pause", "resume"}}, Case{10001, {}}}) {
+        startBattle(c.levelId);
+        log.lines.clear();
+        BuyItemShop::showForItem(10002);
+        settle();
+        ASSERT_TRUE(BuyScoop::getInstance()->isBuilt());
+        tap(BuyScoop::getInstance()->child("close"));
+        settle();
+        EXPECT_EQ(log.lines, c.events) << c.levelId;
+        Battle::destoryInstance();
+    }
+}
+
+TEST_F(PanelFlowTest, TheFreeGiftsDrawThreeTimesThenOnlyClose) {
+    setGold(100);
+    GiftBoxFree::show(false, 10002);
+    settle();
+    GiftBoxFree* gifts = GiftBoxFree::getInstance();
+    for (int i = 0; i < 4; ++i) {
+        tap(gifts->child("GetGift"));
+        settle();
+    }
+    EXPECT_EQ(gifts->getDrawCount(), 3);
+    EXPECT_EQ(gold(), 100 - 3 * 20 + 3 * 20);
+    for (int k = 1; k <= 3; ++k) {
+        engine::Widget* slot = gifts->child("Gift" + std::to_string(k));
+        ASSERT_FALSE(slot->getChildren().empty()) << k;
+        auto* prize = dynamic_cast<engine::ImageView*>(slot->getChildren().back().get());
+        ASSERT_NE(prize, nullptr);
+        EXPECT_EQ(prize->getTextureFile(), "publish/ui/images/prize_gold.png");
+        EXPECT_FLOAT_EQ(slot->getScale(), 1.0f);
+    }
+    EXPECT_FALSE(visible(gifts->child("Tip")));
+    EXPECT_TRUE(visible(gifts->child("close2")));
+}
+
+TEST_F(PanelFlowTest, ClosingTheGoldShopWithoutBuyingHoldsInputBrieflyAndBuyingPays) {
+    RecordingPlatform& platform = sellForMoney();
+    BuyGold::show();
+    settle();
+    tap(BuyGold::getInstance()->child("close"));
+    wait(0.25f);
+    EXPECT_FALSE(BuyGold::getInstance()->isBuilt());
+    EXPECT_TRUE(InputBlocker::isBlocked());
+    wait(0.25f);
+    EXPECT_FALSE(InputBlocker::isBlocked());
+    BuyGold::show();
+    settle();
+    tap(BuyGold::getInstance()->child("buy30"));
+    settle();
+    EXPECT_EQ(platform.paid, std::vector<std::string>{"G30"});
+    EXPECT_FALSE(BuyGold::getInstance()->isBuilt());
+}
+
+TEST_F(PanelFlowTest, AThreeStarWinShowsItsStarsWithTheirSoundAndRollsTheScore) {
+    startBattle(10001, 4);
+    Battle::getInstance()->setScore(3500);
+    Success::show();
+    wait(0.15f); // In-animation running: the stars are hidden, the win sound has played.
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FALSE(
+            visible(Success::getInstance()->child("node/background/star" + std::to_string(k))));
+    }
+    EXPECT_TRUE(played("105_win.mp3"));
+    wait(2.0f);
+    EXPECT_EQ(Success::getInstance()->getStarCount(), 3);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_TRUE(
+            visible(Success::getInstance()->child("node/background/star" + std::to_string(k))));
+    }
+    const auto effects = audio->namesOf("effect");
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "soundAndMusic/101_win_a_star.mp3"), 3);
+    EXPECT_EQ(text(Success::getInstance()->child("node/background/nowscore")), "3500");
+}
+
+TEST_F(PanelFlowTest, HelpTurnsItsThreePagesAndClosesOnTheLast) {
+    Help::show();
+    settle();
+    Help* help = Help::getInstance();
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_EQ(help->getPage(), page);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(visible(help->child("help" + std::to_string(k))), k == page) << page;
+        }
+        tap(help->child("continue"));
+        settle();
+    }
+    EXPECT_FALSE(help->isBuilt());
+}
+
+TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
+    log.watch<CoverAnimationDoneEvent>("cover shown");
+    engine::RefPtr<engine::Scene> cover = Cover::getInstance()->createScene(Cover::kLayout);
+    engine::SceneManager::getInstance()->replaceScene(cover.get());
+    settle();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"cover shown"});
+    StartBubble* start = Cover::getInstance()->getStartBubble();
+    ASSERT_NE(start, nullptr);
+    auto tapBubble = [&] {
+        const engine::Vec2 at = start->getParent()->convertToWorldSpace(start->getPosition());
+        auto* input = engine::EventDispatcher::getInstance();
+        input->dispatchTouch(engine::TouchPhase::Began, 0, at);
+        input->dispatchTouch(engine::TouchPhase::Ended, 0, at);
+        frames(1);
+    };
+    engine::RefPtr<StartBubble> keep(start);
+    tapBubble();
+    EXPECT_FALSE(start->isBroken());
+    LoadDataStepOverEvent::create()->happen();
+    tapBubble();
+    EXPECT_TRUE(start->isBroken());
+    EXPECT_TRUE(played("718_bubble.mp3"));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"cover shown", "main"}));
+    Cover::deleteInstance();
+}
+
+TEST_F(PanelFlowTest, TheOptionBarOffersExitOnlyInABattleWhereItMovesTheItemBar) {
+    std::vector<std::string> tools;
+    ScreenHooks::battleHud().hideTools = [&] { tools.push_back("hide"); };
+    ScreenHooks::battleHud().showTools = [&] { tools.push_back("show"); };
+    for (bool inBattle : {false, true}) {
+        Options::open(scene.get(), inBattle, 20, 20001);
+        settle();
+        Options* bar = Options::getInstance();
+        EXPECT_EQ(visible(bar->child(Options::kExit)), inBattle) << inBattle;
+        tap(bar->child(Options::kToggle));
+        EXPECT_TRUE(bar->getIsExpanded());
+        if (inBattle) {
+            startBattle(10001);
+            tap(bar->child(Options::kExit));
+            settle();
+            EXPECT_TRUE(Pause::getInstance()->isBuilt());
+            EXPECT_FALSE(bar->getIsExpanded());
+        } else {
+            tap(bar->child(Options::kToggle));
+        }
+        scene->removeChildByTag(20001);
+        bar->remove();
+    }
+    EXPECT_EQ(tools, (std::vector<std::string>{"hide", "show"}));
+}
+
+} // namespace

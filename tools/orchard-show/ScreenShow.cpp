@@ -1,0 +1,169 @@
+#include "ScreenShow.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/SceneManager.h"
+#include "game/battle/flow/BattleFlow.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/core/AppDelegate.h"
+#include "game/core/ui/UtilScrollView.h"
+#include "game/data/PrototypeDataManager.h"
+#include "game/data/SaveDocumentManager.h"
+#include "game/data/SaveManager.h"
+#include "game/economy/Player.h"
+#include "game/economy/PlayerEnergyChangeEvent.h"
+#include "game/flow/GameStartup.h"
+#include "game/ui/BuyGold.h"
+#include "game/ui/BuyHealth.h"
+#include "game/ui/BuyItemShop.h"
+#include "game/ui/BuyMove.h"
+#include "game/ui/BuyTime.h"
+#include "game/ui/Failed.h"
+#include "game/ui/GiftBoxFree.h"
+#include "game/ui/Help.h"
+#include "game/ui/LevelInfo.h"
+#include "game/ui/Loading.h"
+#include "game/ui/Main.h"
+#include "game/ui/NoEnoughGold.h"
+#include "game/ui/Pause.h"
+#include "game/ui/ScreenHooks.h"
+#include "game/ui/SelectButton.h"
+#include "game/ui/SelectLevel.h"
+#include "game/ui/Success.h"
+#include "game/ui/UnlockPanel.h"
+#include "game/ui/UnlockSucceed.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr const char* TAG = "show";
+
+struct PanelEntry {
+    const char* name;
+    std::function<void(const ScreenShow::Request&)> open;
+};
+
+void inBattle(int levelId, int score, int state) {
+    if (Battle* battle = BattleFlow::createInstance(levelId)) {
+        battle->setScore(score);
+        BattleStateChangeEvent::create(static_cast<Battle::BattleState>(state))->happen();
+    }
+}
+
+const std::vector<PanelEntry>& panels() {
+    static const std::vector<PanelEntry> entries = {
+        {"LevelInfo", [](const ScreenShow::Request& r) { LevelInfo::show(r.level); }},
+        {"Success",
+         [](const ScreenShow::Request& r) {
+             Level* level = LevelManager::getInstance()->getLevelByLevelId(r.level);
+             inBattle(r.level, level ? level->getStarScore(3) : 0, 4);
+             Success::show();
+         }},
+        {"Failed", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 3), Failed::show(); }},
+        {"BuyMove", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 3), BuyMove::show(); }},
+        {"BuyTime", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 3), BuyTime::show(); }},
+        {"GiftBoxFree", [](const ScreenShow::Request& r) { GiftBoxFree::show(false, r.level); }},
+        {"BuyHealth", [](const ScreenShow::Request&) { BuyHealth::show(10); }},
+        {"BuyGold", [](const ScreenShow::Request&) { BuyGold::show(); }},
+        {"BuyHand", [](const ScreenShow::Request&) { BuyItemShop::showForItem(10003); }},
+        {"BuyScoop", [](const ScreenShow::Request&) { BuyItemShop::showForItem(10002); }},
+        {"BuyPineapple", [](const ScreenShow::Request&) { BuyItemShop::showForItem(10001); }},
+        {"NoEnoughGold", [](const ScreenShow::Request&) { NoEnoughGold::show(); }},
+        {"Loading", [](const ScreenShow::Request&) { Loading::show(); }},
+        {"Pause", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 1), Pause::show(); }},
+        {"Help", [](const ScreenShow::Request&) { Help::show(); }},
+        {"Unlock", [](const ScreenShow::Request&) { UnlockPanel::show(3, 4); }},
+        {"UnlockSucceed", [](const ScreenShow::Request& r) { UnlockSucceed::show(r.level); }},
+    };
+    return entries;
+}
+
+} // namespace
+
+ScreenShow::ScreenShow(Request request)
+    : _request(std::move(request)), _delegate(AppDelegate::createApplication()) {
+    AppDelegate::StartupParts parts;
+    parts.ensureView = [](const std::string&) {};
+    _delegate->setStartupParts(std::move(parts));
+}
+
+ScreenShow::~ScreenShow() {
+    if (!_scratch.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_scratch, ignored);
+    }
+}
+
+const char* ScreenShow::panelNames() {
+    return "LevelInfo Success Failed BuyMove BuyTime GiftBoxFree BuyHealth BuyGold BuyHand "
+           "BuyScoop BuyPineapple NoEnoughGold Loading Pause Help Unlock UnlockSucceed";
+}
+
+bool ScreenShow::isKnownScreen(const std::string& screen) {
+    if (screen == "map") {
+        return true;
+    }
+    for (const PanelEntry& entry : panels()) {
+        if (screen == entry.name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScreenShow::applicationDidFinishLaunching() {
+    _delegate->applicationDidFinishLaunching();
+    loadGame();
+    prepareProgress();
+    engine::Scene* map = Main::getInstance()->createScene(Main::kLayout);
+    engine::SceneManager::getInstance()->runWithScene(map);
+    Main::getInstance()->setNextLevelId(_request.level);
+    if (_request.screen != "map") {
+        showPanel();
+    }
+    return true;
+}
+
+void ScreenShow::loadGame() {
+    char folder[] = "/tmp/orchard-show-XXXXXX";
+    if (mkdtemp(folder)) {
+        _scratch = folder;
+        engine::FileUtils::getInstance()->setWritablePath(_scratch + "/");
+    }
+    GameStartup::installSubsystems();
+    PrototypeDataManager::getInstance()->initDataMap("data/Prototype.data");
+    SaveDocumentManager::getInstance();
+    SaveManager::getInstance()->loadSaveData();
+    SaveDocumentManager::initSaveDocument();
+    ScreenHooks::install();
+}
+
+// Every level before the chosen one won, the chosen one open.
+void ScreenShow::prepareProgress() {
+    std::vector<int> ids;
+    LevelManager::getInstance()->getSortedLevelIds(ids);
+    for (int id : ids) {
+        Level* level = LevelManager::getInstance()->getLevelByLevelId(id);
+        level->setStar(id < _request.level ? _request.stars : id == _request.level ? 0 : -2);
+    }
+    Player* player = Player::getInstance();
+    PlayerEnergyChangeEvent::create(_request.energy - player->getEnergy(), false)->happen();
+}
+
+void ScreenShow::showPanel() {
+    for (const PanelEntry& entry : panels()) {
+        if (_request.screen == entry.name) {
+            entry.open(_request);
+            return;
+        }
+    }
+    ORCHARD_LOGW(TAG, "no screen '%s'", _request.screen.c_str());
+}
