@@ -18,6 +18,7 @@ constexpr const char* kUsage = "orchard: the game.\n"
                                "  --replay FILE  play a recorded battle back on screen\n"
                                "  --speed X      run the game's clock X times as fast\n"
                                "  --levels DIR   levels from DIR/levels.json and DIR/map/\n"
+                               "  --lessons      keep the level's lesson (--level)\n"
                                "  --help         this text\n";
 
 } // namespace
