@@ -9,12 +9,15 @@
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/view/BattleScene.h"
 #include "game/battle/view/EffectManager.h"
 #include "game/core/EventCenter.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/economy/Player.h"
 #include "game/flow/FightProcessOverEvent.h"
+#include "game/tutorial/TeachManager.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +69,8 @@ BattleEntryOptions BattleEntryOptions::take(int& argc, char** argv) {
             options.levelId = static_cast<int>(number);
         } else if (arg == "--replay" && value) {
             options.replayFile = argv[++i];
+        } else if (arg == "--lessons") {
+            options.lessons = true;
         } else if (arg == "--levels" && value) {
             options.levelsFolder = argv[++i];
         } else if (arg == "--speed" && value) {
@@ -85,7 +90,7 @@ BattleEntryOptions BattleEntryOptions::take(int& argc, char** argv) {
 }
 
 const char* BattleEntryOptions::usage() {
-    return "battle options: --level ID  --replay FILE  --speed X  --levels DIR  --help";
+    return "battle options: --level ID  --replay FILE  --speed X  --levels DIR  --lessons  --help";
 }
 
 bool BattleEntry::start(const BattleEntryOptions& options) {
@@ -111,6 +116,9 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
     }
     engine::Director::getInstance()->getScheduler()->setTimeScale(options.speed);
     Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onOver);
+    _lessons = options.lessons;
+    Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onStateChange);
+    Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onWait);
     engine::SceneManager::getInstance()->runWithScene(BattleScene::createScene().get());
     ORCHARD_LOGI(TAG, "level %d%s", levelId, options.replayFile.empty() ? "" : " (play-back)");
     return true;
@@ -123,4 +131,21 @@ void BattleEntry::onOver(FightProcessOverEvent* event) {
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->scheduleOnce([director](float) { director->end(); }, this, kEndDelay,
                                            "battleEnd");
+}
+
+void BattleEntry::onWait(BattleWaitMoveEvent*) {
+    skipLesson();
+}
+
+void BattleEntry::onStateChange(BattleStateChangeEvent*) {
+    skipLesson();
+}
+
+void BattleEntry::skipLesson() {
+    // The lesson of a fresh player's first battle on the level starts with play; a level
+    // opened directly is played freely unless the lessons were asked for.
+    if (!_lessons && TeachManager::isLessonRunning()) {
+        ORCHARD_LOGI(TAG, "the level's lesson is skipped (--lessons keeps it)");
+        TeachManager::getInstance()->endTeachProcess();
+    }
 }

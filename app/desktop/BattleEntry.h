@@ -9,7 +9,10 @@
 // `--level ID` plays that level at once (no launch flow, a fresh player), `--replay FILE`
 // plays a recorded battle back on screen, `--speed X` runs the game's clock X times as fast,
 // `--levels DIR` reads the levels from a folder holding "levels.json" and "map/" (the test
-// fixtures, say) instead of the shipped data.
+// fixtures, say) instead of the shipped data, `--lessons` keeps the level's lesson (without it
+// the level is played freely).
+class BattleStateChangeEvent;
+class BattleWaitMoveEvent;
 class FightProcessOverEvent;
 
 struct BattleEntryOptions {
@@ -17,6 +20,8 @@ struct BattleEntryOptions {
     std::string replayFile;
     std::string levelsFolder;
     float speed = 1.0f;
+    // Whether the level's lesson runs (off: the level is played freely).
+    bool lessons = false;
     bool help = false;
     std::vector<std::string> errors;
 
@@ -35,4 +40,9 @@ public:
 
 private:
     void onOver(FightProcessOverEvent* event);
+    void onStateChange(BattleStateChangeEvent* event);
+    void onWait(BattleWaitMoveEvent* event);
+    void skipLesson();
+
+    bool _lessons = false;
 };

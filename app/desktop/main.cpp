@@ -22,6 +22,7 @@ constexpr const char* kUsage =
     "  --replay FILE  play a recorded battle back on screen\n"
     "  --speed X      run the game's clock X times as fast\n"
     "  --levels DIR   levels from DIR/levels.json and DIR/map/\n"
+    "  --lessons      keep the level's lesson (--level)\n"
     "  --autoplay     a bot plays the game through the mouse\n"
     "  --shots DIR    with --autoplay: a screenshot of every stage\n"
     "  --help         this text\n";
