@@ -219,21 +219,22 @@ SYSTEMS = {
 }
 
 # Systems made ahead of play, and how many of each: enough for the busiest moment of a
-# battle (a big cascade clears some twenty fruits at once; a level has at most a few portals).
+# battle, measured by replaying a hundred bot battles over very large pools (a cascade's score
+# stars and juice bursts peak near a hundred and eighty), with a little room on top.
 # Vines and the map's and panels' systems are made from their files when needed.
 POOL = {
-    "juice.plist": 24,
-    "star.plist": 8,
-    "convert.plist": 6,
+    "juice.plist": 84,
+    "star.plist": 110,
+    "convert.plist": 10,
     "pineapple1.plist": 2,
     "pineapple2.plist": 2,
     "gateway.plist": 8,
-    "plusTime1.plist": 4,
-    "plusTime2.plist": 4,
+    "plusTime1.plist": 20,
+    "plusTime2.plist": 20,
     "ice.plist": 10,
     "snow.plist": 10,
     "roachRemove.plist": 4,
-    "specialFruitArea.plist": 6,
+    "specialFruitArea.plist": 26,
     "specialFruitMultiColor1.plist": 3,
     "specialFruitMultiColor2.plist": 3,
 }
