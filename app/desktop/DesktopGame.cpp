@@ -1,12 +1,12 @@
 #include "app/desktop/DesktopGame.h"
 
+#include "app/composition/CompositionRoot.h"
 #include "app/desktop/Showcase.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
-#include "game/flow/GameStartup.h"
 
 namespace {
 // The desktop shell makes the window before start-up; this only checks that it is there.
@@ -18,7 +18,7 @@ void ensureView(const std::string& title) {
 } // namespace
 
 DesktopGame::DesktopGame(Mode mode) : _mode(mode), _delegate(AppDelegate::createApplication()) {
-    AppDelegate::StartupParts parts = GameStartup::startupParts();
+    AppDelegate::StartupParts parts = CompositionRoot::startupParts();
     parts.ensureView = &ensureView;
     if (mode == Mode::Showcase) {
         parts.createLaunchProcess = nullptr;

@@ -4,6 +4,7 @@ pictures of detonation kinds, and the battle's backdrop.
 """
 
 import math
+import random
 
 import fruits
 from art.svg import (Doc, circle, dark, ellipse, glow, group, leaf, light, mix, path, polygon,
@@ -202,11 +203,36 @@ def backdrop_svg():
                            circle(12, -8, 6, fill="#ffb13b", fill_opacity=0.9),
                            circle(4, -32, 5, fill="#ff6b5a", fill_opacity=0.9)],
                           transform="translate(%g %g) scale(%g)" % (x, y - 40 * s, s)))
-    doc.add(rect(0, 600, 720, 680, fill=doc.linear([(0, "#7dbb55"), (1, "#5e9c3e")])))
-    for i in range(40):
-        x, y = (i * 97) % 720, 640 + (i * 53) % 620
-        doc.add(path("M%d,%d q3,-10 6,0 M%d,%d q-2,-8 -5,-2" % (x, y, x + 3, y),
+    doc.add(path("M0,610 Q360,580 720,610 L720,1280 L0,1280 Z",
+                 fill=doc.linear([(0, "#86c25c"), (0.5, "#74b24c"), (1, "#5e9c3e")])))
+    # A sandy path winding from the fence up into the orchard.
+    doc.add(path("M250,1280 C300,1100 460,1000 400,860 C360,760 390,680 372,612 "
+                 "L388,612 C420,690 400,770 450,860 C520,1000 420,1120 470,1280 Z",
+                 fill="#e8cf98", fill_opacity=0.8))
+    rng = random.Random(11)  # Fixed, so the picture is the same at every build.
+    for i in range(60):
+        x, y = rng.uniform(0, 720), rng.uniform(640, 1160)
+        doc.add(path("M%.1f,%.1f q3,-10 6,0 M%.1f,%.1f q-2,-8 -5,-2" % (x, y, x + 3, y),
                      fill="none", stroke="#4e8a33", stroke_width=2, stroke_opacity=0.5))
+    flowers = ["#ffffff", "#ffd6e8", "#fff3a0"]
+    for i in range(26):
+        x, y = rng.uniform(16, 704), rng.uniform(680, 1150)
+        if 300 < x < 470 and y > 800:
+            x += 180 if x > 385 else -180  # Not on the path.
+        c = flowers[i % 3]
+        for k in range(5):
+            a = math.radians(k * 72 + i * 11)
+            doc.add(circle(round(x + 5 * math.cos(a), 2), round(y + 5 * math.sin(a), 2), 4,
+                           fill=c))
+        doc.add(circle(x, y, 3.2, fill="#ffb52e"))
+    for x, y, s in [(40, 640, 1.0), (690, 660, 1.2), (60, 1120, 1.3), (660, 1110, 1.1)]:
+        doc.add(group([circle(-20, 0, 22, fill="#4f9a3a"), circle(6, -10, 26, fill="#5aa83c"),
+                       circle(30, 2, 20, fill="#4f9a3a"),
+                       circle(0, -18, 5, fill="#ff6b5a"), circle(22, -6, 5, fill="#ff6b5a")],
+                      transform="translate(%g %g) scale(%g)" % (x, y, s)))
+    for x, y in [(520, 210), (548, 226), (300, 180)]:
+        doc.add(path("M%d,%d q7,-7 14,0 q7,-7 14,0" % (x, y), fill="none", stroke="#5a6a7a",
+                     stroke_width=2.2, stroke_linecap="round"))
     # A wooden fence along the bottom edge.
     doc.add(rect(0, 1180, 720, 14, fill="#b98552", stroke="#7a5230", stroke_width=2))
     doc.add(rect(0, 1222, 720, 14, fill="#b98552", stroke="#7a5230", stroke_width=2))
@@ -216,6 +242,9 @@ def backdrop_svg():
                                                                          x + 22),
                      fill="#cf9a62", stroke="#7a5230", stroke_width=2.4))
     doc.add(rect(0, 0, 720, 1280, fill="#fff8e8", fill_opacity=0.12))
+    doc.add(rect(0, 0, 720, 1280, fill=doc.radial([(0, "#000000", 0), (0.7, "#000000", 0),
+                                                     (1, "#3a2414", 0.28)], cx=0.5, cy=0.5,
+                                                    r=0.75)))
     return doc.svg()
 
 

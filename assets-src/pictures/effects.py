@@ -81,11 +81,14 @@ def daoguang():
 
 # Hits: the beam of a row detonation and the burst of an area detonation.
 def beam_svg():
-    doc = Doc(800, 80)
-    doc.add(rect(0, 14, 800, 52, 26, fill="#fff1a8", fill_opacity=0.55, filter=doc.blur(6)))
-    doc.add(rect(0, 28, 800, 24, 12, fill=doc.linear([(0, "#ffd64a", 0.9), (0.5, "#ffffff"),
-                                                        (1, "#ffd64a", 0.9)], 0, 0, 0, 1)))
-    doc.add(rect(0, 36, 800, 8, 4, fill="#ffffff"))
+    doc = Doc(800, 100)
+    doc.add(rect(0, 12, 800, 76, 38, fill="#fff1a8", fill_opacity=0.6, filter=doc.blur(7)))
+    doc.add(rect(0, 30, 800, 40, 20, fill=doc.linear([(0, "#ffb030", 0.9), (0.5, "#ffffff"),
+                                                        (1, "#ffb030", 0.9)], 0, 0, 0, 1)))
+    doc.add(rect(0, 44, 800, 12, 6, fill="#ffffff"))
+    for i in range(14):
+        x = 20 + i * 57
+        doc.add(polygon(star_points(x, 50 + (12 if i % 2 else -12), 7, 1.6, 4), fill="#ffffff"))
     return doc.svg()
 
 

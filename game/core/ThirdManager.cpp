@@ -30,7 +30,7 @@ void ThirdManager::destroyInstance() {
 }
 
 ThirdManager::ThirdManager() {
-    ORCHARD_LOGD(TAG, "analytics and sharing services not connected: records are only logged");
+    ORCHARD_LOGD(TAG, "no analytics or sharing service here: records are only logged");
 }
 
 void ThirdManager::sendEvent(const std::string& eventId, const Attributes& attributes) {

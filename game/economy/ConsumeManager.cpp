@@ -8,7 +8,7 @@
 #include "game/data/PlatformData.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/economy/Drop.h"
-#include "game/economy/EconomySeams.h"
+#include "game/economy/EconomyScreens.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerMoneyChangeEvent.h"
 
@@ -68,7 +68,7 @@ bool ConsumeManager::isMoneyEnongh(const Money& money) const {
 
 bool ConsumeManager::consume(const Money& money) {
     if (!isMoneyEnongh(money)) {
-        EconomySeams::showNoEnoughGold();
+        EconomyScreens::get().showNoEnoughGold();
         return false;
     }
     PlayerMoneyChangeEvent::create(-money)->happen();

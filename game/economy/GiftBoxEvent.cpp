@@ -7,7 +7,7 @@
 #include "game/economy/ConsumeManager.h"
 #include "game/economy/Drop.h"
 #include "game/economy/DropItem.h"
-#include "game/economy/EconomySeams.h"
+#include "game/economy/PlayerLevelDataSource.h"
 #include "game/economy/PrototypeRows.h"
 #include "game/economy/RateDraw.h"
 
@@ -22,7 +22,9 @@ bool isLockedItem(const Drop& drop) {
     }
     auto* record = dynamic_cast<ItemData*>(
         PrototypeDataManager::getInstance()->getDataEntity("Item", item->getItemType()));
-    return record && record->getUnlockLevelId() > EconomySeams::currentLevelId();
+    // Without levels every item counts as unlocked.
+    PlayerLevelDataSource* levels = PlayerLevelDataSource::getInstalled();
+    return record && levels && record->getUnlockLevelId() > levels->getCurrentLevelId();
 }
 
 } // namespace

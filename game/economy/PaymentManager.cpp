@@ -7,7 +7,7 @@
 #include "game/core/NativeBridge.h"
 #include "game/data/BuyDisposableEvent.h"
 #include "game/data/DisposablePaymentCommodity.h"
-#include "game/economy/EconomySeams.h"
+#include "game/economy/EconomyScreens.h"
 #include "game/economy/PaymentDataSource.h"
 #include "game/economy/PaymentPlaformMM.h"
 
@@ -56,7 +56,7 @@ bool PaymentManager::pay(int key) {
     if (!commodity) {
         return false;
     }
-    EconomySeams::showLoading();
+    EconomyScreens::get().showLoading();
     _platform->pay(commodity->getCommodityCode());
     return true;
 }
@@ -86,7 +86,7 @@ void PaymentManager::onPaymentFinishCallBack(bool success, const std::string& co
             ORCHARD_LOGW(TAG, "payment for unknown code \"%s\": nothing granted", code.c_str());
         }
     }
-    EconomySeams::exitLoading();
+    EconomyScreens::get().exitLoading();
 }
 
 void PaymentManager::onBoughtResultCallBack(bool bought, const std::string& code) {

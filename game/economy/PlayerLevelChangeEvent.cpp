@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/core/ThirdManager.h"
-#include "game/economy/EconomySeams.h"
+#include "game/economy/EconomyScreens.h"
 #include "game/economy/PlayerLevelDataSource.h"
 
 #include <string>
@@ -18,7 +18,7 @@ engine::RefPtr<PlayerLevelChangeEvent> PlayerLevelChangeEvent::create(int levelI
 }
 
 void PlayerLevelChangeEvent::handle() {
-    PlayerLevelDataSource* levels = EconomySeams::getLevelDataSource();
+    PlayerLevelDataSource* levels = PlayerLevelDataSource::getInstalled();
     if (!levels || !levels->hasLevel(_levelId)) {
         ORCHARD_LOGW("economy", "no level record %d to change", _levelId);
         return;
@@ -29,7 +29,7 @@ void PlayerLevelChangeEvent::handle() {
     if (_score > levels->getLevelMaxScore(_levelId)) {
         levels->setLevelMaxScore(_levelId, _score);
     }
-    EconomySeams::updateCloud();
+    EconomyScreens::get().updateCloud();
     int previous = levels->getPrevioursStar(_levelId);
     if (_star == 0 && (previous == -1 || previous == -2)) {
         reportUnlock();

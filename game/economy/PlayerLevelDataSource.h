@@ -1,8 +1,9 @@
 #pragma once
 
-// The levels' side of the player's level events: the saved stars and best scores live in the
-// level objects, which the levels subsystem builds on top of this one. LevelManager implements
-// this and hands itself to EconomySeams::setLevelDataSource.
+// The levels' side of the economy: the saved stars and best scores behind the player's level
+// events, the level being played and its second chance. They live in the level objects, which
+// the levels subsystem builds on top of this one; LevelManager implements this and installs
+// itself while it exists.
 class PlayerLevelDataSource {
 public:
     virtual ~PlayerLevelDataSource() = default;
@@ -19,4 +20,12 @@ public:
     virtual int getPrevioursStar(int levelId) = 0;
     // The stars of every won level.
     virtual int getTotalStar() = 0;
+    // The level being played; outside a battle, the level the player has reached.
+    virtual int getCurrentLevelId() = 0;
+    // A bought second chance: the running level's limit (of that type) gets more moves or time.
+    virtual void reliveLevelLimit(int limitType) = 0;
+
+    // The installed source (not owned), or null before the levels subsystem installs one.
+    static PlayerLevelDataSource* getInstalled();
+    static void install(PlayerLevelDataSource* source);
 };

@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "game/core/Constant.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/PlayerLevelChangeEvent.h"
 #include "game/economy/PlayerLevelDataSource.h"
 
@@ -11,7 +10,7 @@ engine::RefPtr<PlayerLevelWinEvent> PlayerLevelWinEvent::create(int levelId, int
 }
 
 void PlayerLevelWinEvent::handle() {
-    PlayerLevelDataSource* levels = EconomySeams::getLevelDataSource();
+    PlayerLevelDataSource* levels = PlayerLevelDataSource::getInstalled();
     if (!levels || !levels->hasLevel(_levelId)) {
         ORCHARD_LOGW("economy", "win of level %d with no level record: nothing recorded", _levelId);
         return;

@@ -8,6 +8,8 @@
 #include "game/economy/EconomyRegistration.h"
 #include "game/flow/GameFlowSteps.h"
 #include "game/flow/LaunchGameProcess.h"
+#include "game/tutorial/TeachManager.h"
+#include "game/ui/Tutorial.h"
 
 AppDelegate::StartupParts GameStartup::startupParts() {
     AppDelegate::StartupParts parts;
@@ -27,4 +29,8 @@ void GameStartup::installSubsystems() {
                                      [] { SoundAndMusicManager::getInstance(); });
     BattleFlowSteps::registerSteps();
     GameFlowSteps::registerSteps();
+}
+
+void GameStartup::installTutorial() {
+    TeachManager::getInstance()->setTextBoard(Tutorial::getInstance());
 }

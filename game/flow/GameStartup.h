@@ -11,4 +11,6 @@ public:
     // The save kinds, launch steps and save events of the economy, the levels and the sound
     // manager, and the named steps of the game and battle flows. Safe to call more than once.
     static void installSubsystems();
+    // The lessons' text board, once the tutorial manager exists (end of loading).
+    static void installTutorial();
 };

@@ -13,6 +13,7 @@
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/PaymentManager.h"
 #include "game/flow/FlowScreens.h"
+#include "game/flow/GameStartup.h"
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/flow/ProcessStepCheckIsNewPlayer.h"
 #include "game/tutorial/TeachManager.h"
@@ -164,6 +165,7 @@ void ProcessStepLoadData::onInitFinish() {
 
 void ProcessStepLoadData::onAllDataLoadFinish() {
     TeachManager::getInstance();
+    GameStartup::installTutorial();
     FlowScreens::get().createMainScene();
     LoadDataStepOverEvent::create()->happen();
     FlowScreens::get().exitLoading();

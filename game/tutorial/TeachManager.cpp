@@ -5,7 +5,24 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/TeachWidget.h"
+#include "game/battle/flow/BattleFlow.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/core/EventCenter.h"
+#include "game/data/ItemData.h"
+#include "game/data/PrototypeDataManager.h"
+#include "game/economy/Item.h"
+#include "game/economy/Player.h"
+#include "game/economy/PlayerItemCountChangeEvent.h"
+#include "game/flow/EnterMainSceneEvent.h"
+#include "game/tutorial/TeachProcess.h"
+#include "game/tutorial/TeachSteps.h"
+#include "game/tutorial/TeachTextBoard.h"
 
 #include <utility>
 
@@ -21,15 +38,26 @@ void TeachManager::destoryInstance() {
     instance.reset();
 }
 
+TeachManager* TeachManager::getExistingInstance() {
+    return instance.get();
+}
+
 bool TeachManager::isLessonRunning() {
     return instance.get() && instance.get()->getIsTeachProcessRunning();
 }
 
 TeachManager::TeachManager() {
     engine::TeachGate::install(this);
+    auto* events = Event_NS::EventCenter::getInstance();
+    events->addObserver(this, &TeachManager::onEnterMainScene);
+    events->addObserver(this, &TeachManager::onBattleStateChange);
 }
 
 TeachManager::~TeachManager() {
+    if (_current) {
+        _current->setDelegate(nullptr);
+        _current = nullptr;
+    }
     removeWidgetArrow();
     if (engine::TeachGate::getInstalled() == this) {
         engine::TeachGate::install(nullptr);
@@ -50,7 +78,7 @@ bool TeachManager::checkControl(const TeachControl& control) {
 }
 
 bool TeachManager::checkWaitingControlContainsPoint(const engine::Vec2& position) const {
-    if (!_isTeachProcessRunning) {
+    if (!getIsTeachProcessRunning()) {
         return true;
     }
     return _waitingControl && _waitingControl->containsPoint(position);
@@ -130,4 +158,101 @@ bool TeachManager::getTeachEnable(engine::TeachWidget& widget) {
         return true;
     }
     return !widget.getKey().empty() && checkWidget(&widget);
+}
+
+bool TeachManager::runTeachProcess(int key) {
+    return runTeachProcess(TeachProcess::create(key));
+}
+
+bool TeachManager::runTeachProcess(engine::RefPtr<TeachProcess> lesson) {
+    if (!lesson) {
+        return false;
+    }
+    if (_current) {
+        _current->setDelegate(nullptr);
+    }
+    clearWaits();
+    lesson->setDelegate(this);
+    _current = lesson;
+    lesson->run();
+    onProcessRun(lesson.get());
+    return true;
+}
+
+void TeachManager::onEnterMainScene(EnterMainSceneEvent*) {
+    // A battle lesson left unfinished goes with its battle.
+    if (_current && _current->getKey() % 10 == kBattleLesson) {
+        endTeachProcess();
+    }
+    LevelManager* levels = LevelManager::getInstance();
+    int levelId = levels->getFirstOpenAndUnlockedLevelId();
+    if (levels->getLevelByLevelId(levelId)) {
+        runTeachProcess(levelId * 10 + kMapLesson);
+    }
+}
+
+void TeachManager::onBattleStateChange(BattleStateChangeEvent* event) {
+    Battle* battle = Battle::getInstance();
+    if (!battle || !battle->getLevel()) {
+        return;
+    }
+    int state = battle->getProcess() ? BattleFlow::getBattleState(battle) : event->getState();
+    if (state != Battle::kPlaying || battle->getMovesUsed() != 0 ||
+        battle->getLevel()->getStar() != 0) {
+        return;
+    }
+    if (_current && _current->getKey() % 10 == kBattleLesson) {
+        endTeachProcess();
+    }
+    runTeachProcess(battle->getLevel()->getLevelId() * 10 + kBattleLesson);
+}
+
+void TeachManager::endTeachProcess() {
+    if (!_current) {
+        return;
+    }
+    engine::RefPtr<TeachProcess> ended = std::move(_current);
+    ended->setDelegate(nullptr);
+    ended->clean();
+    clearWaits();
+    removeWidgetArrow();
+    if (engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene()) {
+        scene->removeChildByTag(TeachSteps::kShadeTag);
+    }
+    if (_textBoard) {
+        _textBoard->closeTextBoard();
+    }
+}
+
+void TeachManager::onProcessRun(Process_NS::Process* process) {
+    int levelId = std::atoi(process->getProcessName().c_str()) / 10;
+    PrototypeDataManager* data = PrototypeDataManager::getInstance();
+    for (Item::ItemType type : {Item::kPineapple, Item::kScoop, Item::kFreeHand}) {
+        auto* row = dynamic_cast<ItemData*>(data->getDataEntity("Item", type));
+        if (!row || row->getUnlockLevelId() != levelId) {
+            continue;
+        }
+        Item* held = Player::getInstance()->getItemByItemType(type);
+        if (!held || held->getCount() == 0) {
+            PlayerItemCountChangeEvent::create(type, 1)->happen();
+        }
+        return;
+    }
+}
+
+void TeachManager::onProcessFinished(Process_NS::Process* process) {
+    // The process keeps itself alive to the end of the tick that reports this.
+    if (process == _current.get()) {
+        _current->setDelegate(nullptr);
+        _current = nullptr;
+        clearWaits();
+    }
+}
+
+void TeachManager::onProcessStoped(Process_NS::Process*) {}
+
+void TeachManager::clearWaits() {
+    _waitingControl.reset();
+    _waitingWidget = nullptr;
+    _waitingCallback = nullptr;
 }

@@ -3,6 +3,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/TeachGate.h"
+#include "game/core/EventObserver.h"
+#include "game/core/ProcessDelegate.h"
 #include "game/tutorial/TeachControl.h"
 
 #include <functional>
@@ -16,24 +18,41 @@ class Node;
 class TeachWidget;
 } // namespace engine
 
-// PLACEHOLDER until the tutorial's own issue lands: only the two gates are here, the one the
+class BattleStateChangeEvent;
+class EnterMainSceneEvent;
+class TeachProcess;
+class TeachTextBoard;
+
+// The tutorial: starts the lessons of the level map and of a level's battle when their rows
+// exist and the level is not won, gives the lesson's item, and holds the two gates, the one the
 // battle controls ask and the one every widget asks, with the register of named widgets and
-// the finger. No lesson ever runs on its own, so every touch, action and click is allowed; the
-// lesson flag can be set by hand (tests) in place of the running lesson process.
-// The header names the widget types only by declaration, so the headless battle that asks the
-// control gate never sees the screen side.
-class TeachManager : public engine::Ref, public engine::TeachGate {
+// the fingers. While no lesson runs every touch, action and click is allowed.
+class TeachManager : public engine::Ref,
+                     public engine::TeachGate,
+                     public Event_NS::EventObserver,
+                     public Process_NS::ProcessDelegate {
 public:
     using WaitingCallback = std::function<void(const std::string& name)>;
 
+    static constexpr int kMapLesson = 1;
+    static constexpr int kBattleLesson = 2;
+
     static TeachManager* getInstance();
     static void destoryInstance();
+    // Null when the manager has not been made.
+    static TeachManager* getExistingInstance();
     // Whether a lesson runs, without making the manager.
     static bool isLessonRunning();
 
-    bool getIsTeachProcessRunning() const { return _isTeachProcessRunning; }
-    // Placeholder for starting and ending a lesson.
-    void setIsTeachProcessRunning(bool running) { _isTeachProcessRunning = running; }
+    bool getIsTeachProcessRunning() const { return _current != nullptr; }
+    TeachProcess* getCurrentTeachProcess() const { return _current.get(); }
+    // Makes the lesson of this "TutorialList" key current and runs it; false (and nothing
+    // changes) when there is no such row.
+    bool runTeachProcess(int key);
+    // Makes this lesson current and runs it (null changes nothing).
+    bool runTeachProcess(engine::RefPtr<TeachProcess> lesson);
+    // Ends the current lesson where it stands: its waits, fingers, shade and text go with it.
+    void endTeachProcess();
 
     // The battle's gate. The action the current lesson step waits for (replaces any earlier).
     void setWaitingControl(const engine::Vec2& position1, const engine::Vec2& position2,
@@ -60,8 +79,20 @@ public:
                          bool flip);
     size_t getArrowCount() const { return _arrows.size(); }
 
+    // The text board (not owned; null removes it). The installer keeps it alive.
+    void setTextBoard(TeachTextBoard* board) { _textBoard = board; }
+    TeachTextBoard* getTextBoard() const { return _textBoard; }
+
     // TeachGate: true when no lesson runs; while one runs only the awaited widget, once.
     bool getTeachEnable(engine::TeachWidget& widget) override;
+
+    // A lesson starts: the item that unlocks on its level is given when the player has none.
+    void onProcessRun(Process_NS::Process* process) override;
+    void onProcessFinished(Process_NS::Process* process) override;
+    void onProcessStoped(Process_NS::Process* process) override;
+
+    void onEnterMainScene(EnterMainSceneEvent* event);
+    void onBattleStateChange(BattleStateChangeEvent* event);
 
     static constexpr const char* kFingerFile = "animation/finger.ExportJson";
     static constexpr const char* kFingerArmature = "finger";
@@ -71,10 +102,13 @@ protected:
     ~TeachManager() override;
 
 private:
-    bool _isTeachProcessRunning = false;
+    void clearWaits();
+
+    engine::RefPtr<TeachProcess> _current;
     std::optional<TeachControl> _waitingControl;
     std::map<std::string, engine::TeachWidget*> _widgets; // Not owned.
     std::vector<engine::RefPtr<engine::Node>> _arrows;
     engine::TeachWidget* _waitingWidget = nullptr;
     WaitingCallback _waitingCallback;
+    TeachTextBoard* _textBoard = nullptr;
 };

@@ -1,11 +1,11 @@
 #include "game/ui/BaseUI.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutAnimationSet.h"
 #include "game/battle/model/BattlePauseEvent.h"
 #include "game/core/ui/LayoutUtil.h"
+#include "game/ui/PanelHost.h"
 #include "game/ui/PauseEvent.h"
 
 namespace {
@@ -14,26 +14,7 @@ engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
 }
 
-BaseUI::Hooks defaultHooks() {
-    BaseUI::Hooks hooks;
-    hooks.playEffect = [](const std::string& effect) {
-        engine::AudioEngine::getInstance()->playEffect("soundAndMusic/" + effect, false, 1.0f, 0.0f,
-                                                       1.0f);
-    };
-    hooks.levelLimitType = [] { return -1; };
-    return hooks;
-}
-
 } // namespace
-
-BaseUI::Hooks& BaseUI::hooks() {
-    static Hooks hooks = defaultHooks();
-    return hooks;
-}
-
-void BaseUI::resetHooks() {
-    hooks() = defaultHooks();
-}
 
 BaseUI::~BaseUI() {
     if (engine::Director* director = engine::Director::getInstance()) {
@@ -46,9 +27,7 @@ engine::LayoutAnimationSet* BaseUI::animations() const {
 }
 
 void BaseUI::playSound() const {
-    if (hooks().playEffect) {
-        hooks().playEffect(kWindowSound);
-    }
+    PanelHost::get().playEffect(kWindowSound);
 }
 
 void BaseUI::getUIChildren(engine::Widget*) {}
@@ -155,7 +134,7 @@ void BaseUI::playnormal() {
 }
 
 bool BaseUI::isTimeLimited() const {
-    return hooks().levelLimitType && hooks().levelLimitType() == kTimeLimit;
+    return PanelHost::get().isRunningLevelTimeLimited();
 }
 
 void BaseUI::pauseEvent(bool flag) {

@@ -4,7 +4,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Widget.h"
 
-#include <functional>
 #include <string>
 
 // The base of every panel: builds its widget tree from a layout file, runs the common show
@@ -17,17 +16,6 @@
 // (0.1 s) remove. Timed steps run on the engine's scheduler with the panel as target.
 class BaseUI : public engine::Ref {
 public:
-    // Where panels reach Parts built on top of them: the sound manager and the running level's
-    // limit. Until those are installed the sound goes straight to the audio engine from
-    // "soundAndMusic/" and no level counts as time-limited.
-    struct Hooks {
-        std::function<void(const std::string& effect)> playEffect;
-        // The limit type of the running level (1: time), or -1 when no level runs.
-        std::function<int()> levelLimitType;
-    };
-    static Hooks& hooks();
-    static void resetHooks();
-
     static constexpr const char* kWindowIn = "window_in";
     static constexpr const char* kWindowOut = "window_out";
     static constexpr const char* kNormal = "normal";
@@ -35,7 +23,6 @@ public:
     static constexpr float kInDelay = 0.1f;
     static constexpr float kShowDelay = 0.01f;
     static constexpr float kRemoveDelay = 0.1f;
-    static constexpr int kTimeLimit = 1;
 
     virtual engine::Widget* getWidget() const { return _widget.get(); }
     virtual void setWidget(engine::Widget* widget) { _widget = widget; }

@@ -1,6 +1,7 @@
 #include "SimBattle.h"
 
 #include "GeneratedLevelRules.h"
+#include "StrongBot.h"
 #include "engine/base/Director.h"
 #include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleMoveSearch.h"
@@ -32,6 +33,28 @@ std::string SimBattle::Result::toJson() const {
         << ",\"waves\":" << waves << ",\"shuffles\":" << shuffles << ",\"frames\":" << frames
         << "}";
     return out.str();
+}
+
+bool SimBattle::botByName(const std::string& name, Bot& bot) {
+    for (Bot candidate : {Bot::kRandom, Bot::kGreedy, Bot::kStrong}) {
+        if (name == botName(candidate)) {
+            bot = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* SimBattle::botName(Bot bot) {
+    switch (bot) {
+    case Bot::kRandom:
+        return "random";
+    case Bot::kGreedy:
+        return "greedy";
+    case Bot::kStrong:
+        return "strong";
+    }
+    return "";
 }
 
 SimBattle::SimBattle(Options options)
@@ -163,7 +186,9 @@ void SimBattle::playBotMove() {
         return;
     }
     size_t chosen = 0;
-    if (_options.bot == Bot::kRandom) {
+    if (_options.bot == Bot::kStrong) {
+        chosen = StrongBot(*Battle::getInstance()).choose(moves);
+    } else if (_options.bot == Bot::kRandom) {
         chosen = std::uniform_int_distribution<size_t>(0, moves.size() - 1)(_botRandom);
     } else {
         auto best = std::max_element(moves.begin(), moves.end(), [](const auto& a, const auto& b) {

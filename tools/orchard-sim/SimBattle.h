@@ -11,7 +11,10 @@
 // replay control; the bot takes over if the recording runs out or does not fit.
 class SimBattle {
 public:
-    enum class Bot { kRandom, kGreedy };
+    enum class Bot { kRandom, kGreedy, kStrong };
+    // "random", "greedy" or "strong"; false for any other name.
+    static bool botByName(const std::string& name, Bot& bot);
+    static const char* botName(Bot bot);
     struct Options {
         int levelId = 10001;
         // The level of the data store (BattleFlow::createInstance), or the level made in code

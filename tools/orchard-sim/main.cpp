@@ -1,14 +1,16 @@
 // orchard-sim: plays battles headless with a bot, or plays a recording back, and prints one
 // JSON line of results.
 //
-//   orchard-sim play LEVEL [--seed S] [--bot random|greedy] [--record FILE] [--runs N]
+//   orchard-sim play LEVEL [--seed S] [--bot random|greedy|strong] [--record FILE] [--runs N]
 //   orchard-sim replay FILE [--seed S]
+//   orchard-sim report [--plays N] [--bot B] [--levels LIST] ... (see orchard-sim report --help)
 //
 // Battles are played on the level of that id from "data/Prototype.data" and "map/<id>.tmx"
 // in the resource folder (--publish DIR, default "publish"). --levels DIR plays the levels of
 // a folder holding "levels.json" (the data tables as JSON) and "map/" instead, such as the
 // test fixture levels; --generated plays the level made in code (GeneratedLevelRules: a full
 // 9 x 9 board, 25 moves). --think SECONDS is the bot's frame time before each move (2).
+#include "ReportCommand.h"
 #include "SimBattle.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -26,11 +28,12 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: orchard-sim play LEVEL [--seed S] [--bot random|greedy] "
+    std::fprintf(stderr, "usage: orchard-sim play LEVEL [--seed S] [--bot random|greedy|strong] "
                          "[--record FILE] [--runs N] [--think SECONDS] [--publish DIR] "
                          "[--levels DIR] [--generated]\n"
                          "       orchard-sim replay FILE [--seed S] [--publish DIR] [--levels DIR] "
-                         "[--generated]\n");
+                         "[--generated]\n"
+                         "       orchard-sim report --help\n");
     return 2;
 }
 
@@ -76,10 +79,24 @@ struct Summary {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "--help" || command == "-h") {
+        usage();
+        return 0;
+    }
+    if (command == "report") {
+        engine::PoolScope pool;
+        return runReportCommand(argc, argv, [](const std::string& publish) {
+            if (!loadLevels(publish, "")) {
+                return false;
+            }
+            BattleFlowSteps::registerSteps();
+            return true;
+        });
+    }
     if (argc < 3) {
         return usage();
     }
-    const std::string command = argv[1];
     SimBattle::Options options;
     int runs = 0;
     std::string publish = "publish";
@@ -105,8 +122,11 @@ int main(int argc, char** argv) {
         if (flag == "--seed") {
             options.seed = std::atol(value);
         } else if (flag == "--bot") {
-            options.bot = std::strcmp(value, "random") == 0 ? SimBattle::Bot::kRandom
-                                                            : SimBattle::Bot::kGreedy;
+            if (!SimBattle::botByName(value, options.bot)) {
+                std::fprintf(stderr, "orchard-sim: unknown bot %s (random, greedy, strong)\n",
+                             value);
+                return 2;
+            }
         } else if (flag == "--record") {
             options.recordFile = value;
         } else if (flag == "--runs") {

@@ -30,7 +30,20 @@ def key(frame, offset=None, scale=None, rotation=None, opacity=None, picture=Non
     return k
 
 
+def carry_pictures(keys):
+    """Every key names the picture it shows. The engine switches pictures at keys, so a
+    figure that starts late in a movement (a long first frame, a sheet showing one frame)
+    still shows the right one."""
+    current = None
+    for k in keys:
+        current = k.get("picture") or current
+        if current:
+            k["picture"] = current
+    return keys
+
+
 def movement(name, frames, tracks, loop=False):
+    tracks = {part: carry_pictures(keys) for part, keys in tracks.items()}
     m = {"name": name, "frames": int(frames)}
     if loop:
         m["loop"] = True

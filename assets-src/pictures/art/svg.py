@@ -208,3 +208,16 @@ def glow(doc, cx, cy, r, colour="#fff6c8", opacity=0.9):
     fill = doc.radial([(0, colour, opacity), (0.55, colour, opacity * 0.45), (1, colour, 0)],
                       cx=0.5, cy=0.5, r=0.5)
     return circle(cx, cy, r, fill=fill)
+
+
+def embed(svg_text, x, y, w, h, prefix, extra=""):
+    """Another picture of ours placed inside this one, its ids renamed so they cannot clash
+    with the ids of the host document."""
+    inner = svg_text.strip()
+    inner = inner.replace('id="', 'id="%s' % prefix).replace("url(#", "url(#%s" % prefix)
+    head_end = inner.index(">")
+    body = inner[head_end + 1:inner.rindex("</svg>")]
+    vb = inner[inner.index('viewBox="') + 9:]
+    vb = vb[:vb.index('"')]
+    return '<svg x="%s" y="%s" width="%s" height="%s" viewBox="%s" %s>%s</svg>' % (
+        fmt(x), fmt(y), fmt(w), fmt(h), vb, extra, body)

@@ -10,45 +10,12 @@
 #include "game/data/SaveDataTargetRef.h"
 #include "game/data/SaveDocumentManager.h"
 #include "game/data/SaveManager.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/PlayerLevelChangeEvent.h"
 
 #include <algorithm>
 
 namespace {
-
 engine::SingletonRef<LevelManager> s_instance;
-
-// The level being played; outside a battle, the level the player has reached.
-int currentLevelId() {
-    Battle* battle = Battle::getInstance();
-    if (Level* level = battle ? battle->getLevel() : nullptr) {
-        return level->getLevelId();
-    }
-    return LevelManager::getInstance()->getFirstOpenAndUnlockedLevelId();
-}
-
-void reliveLevelLimit(int limitType) {
-    Battle* battle = Battle::getInstance();
-    Level* level = battle ? battle->getLevel() : nullptr;
-    if (!level) {
-        ORCHARD_LOGE("Level", "reliveLevelLimit: no battle with a level");
-        return;
-    }
-    LevelLimit* limit = level->getLevelLimit();
-    if (limit->getType() != limitType) {
-        ORCHARD_LOGW("Level", "reliveLevelLimit: a second chance of type %d for a limit of type %d",
-                     limitType, limit->getType());
-    }
-    limit->relive();
-}
-
-void installEconomyHooks() {
-    EconomySeams::Hooks& economy = EconomySeams::hooks();
-    economy.currentLevelId = currentLevelId;
-    economy.reliveLevelLimit = reliveLevelLimit;
-}
-
 } // namespace
 
 LevelManager* LevelManager::getInstance() {
@@ -75,13 +42,12 @@ LevelManager::LevelManager() {
     for (int levelId : _sortedIds) {
         addLevel(levelId);
     }
-    EconomySeams::setLevelDataSource(this);
-    installEconomyHooks();
+    PlayerLevelDataSource::install(this);
 }
 
 LevelManager::~LevelManager() {
-    if (EconomySeams::getLevelDataSource() == this) {
-        EconomySeams::setLevelDataSource(nullptr);
+    if (PlayerLevelDataSource::getInstalled() == this) {
+        PlayerLevelDataSource::install(nullptr);
     }
 }
 
@@ -169,4 +135,27 @@ int LevelManager::getTotalStar() {
         total += std::max(level->getStar(), 0);
     }
     return total;
+}
+
+int LevelManager::getCurrentLevelId() {
+    Battle* battle = Battle::getInstance();
+    if (Level* level = battle ? battle->getLevel() : nullptr) {
+        return level->getLevelId();
+    }
+    return getFirstOpenAndUnlockedLevelId();
+}
+
+void LevelManager::reliveLevelLimit(int limitType) {
+    Battle* battle = Battle::getInstance();
+    Level* level = battle ? battle->getLevel() : nullptr;
+    if (!level) {
+        ORCHARD_LOGE("Level", "a second chance with no battle of a level");
+        return;
+    }
+    LevelLimit* limit = level->getLevelLimit();
+    if (limit->getType() != limitType) {
+        ORCHARD_LOGW("Level", "a second chance of type %d for a limit of type %d", limitType,
+                     limit->getType());
+    }
+    limit->relive();
 }

@@ -38,6 +38,8 @@ public:
     int getLevelMaxScore(int levelId) override;
     void setLevelMaxScore(int levelId, int score) override;
     int getPrevioursStar(int levelId) override;
+    int getCurrentLevelId() override;
+    void reliveLevelLimit(int limitType) override;
     // The sum of the star values of 0 and above.
     int getTotalStar() override;
 

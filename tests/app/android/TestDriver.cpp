@@ -18,7 +18,7 @@
 #include "game/data/SaveDocumentManager.h"
 #include "game/data/SaveManager.h"
 #include "game/economy/EconomyRegistration.h"
-#include "game/economy/EconomySeams.h"
+#include "game/economy/EconomyScreens.h"
 #include "game/economy/PaymentDataSource.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/PaymentPlaformMM.h"
@@ -107,10 +107,18 @@ private:
 };
 CallRecorder* s_recorder = nullptr;
 
+// Counts the loading panel's showing and ending; the other screens show nothing.
+class CountingScreens : public EconomyScreens {
+public:
+    void showNoEnoughGold() override {}
+    void showLoading() override { ++s_state->loadingShown; }
+    void exitLoading() override { ++s_state->loadingExited; }
+    void updateCloud() override {}
+};
+CountingScreens s_screens;
+
 void installSeams() {
-    auto& hooks = EconomySeams::hooks();
-    hooks.showLoading = [] { ++s_state->loadingShown; };
-    hooks.exitLoading = [] { ++s_state->loadingExited; };
+    EconomyScreens::install(&s_screens);
     auto* director = engine::Director::getInstance();
     director->setInputHook([] { s_state->phase = Phase::InFrame; });
     director->setEndOfFrameHook([] { s_state->phase = Phase::BetweenFrames; });
@@ -156,7 +164,7 @@ JNIEXPORT void JNICALL Java_org_orchard_test_TestDriver_tearDown(JNIEnv*, jclass
     SaveManager::destroyInstance();
     Timer_NS::TimerManager::destoryInstance();
     EconomyRegistration::uninstall();
-    EconomySeams::resetHooks();
+    EconomyScreens::install(nullptr);
     PrototypeDataManager::destoryInstance();
     Event_NS::EventCenter::destoryInstance();
     engine::SettingsStore::destroyInstance();

@@ -45,6 +45,10 @@ const std::vector<ArmatureExpectation> kExpected = {
     {"animation/scoop.ExportJson", "scoop", {"scoop"}},
     {"animation/pineapple.ExportJson", "pineapple", {"pineapple"}},
     {"animation/hand.ExportJson", "hand", {"hand"}},
+    {"animation/role.ExportJson", "role", {"normal", "jump"}},
+    {"animation/story.ExportJson",
+     "story",
+     {"act1", "act2", "act3", "act4", "act5", "wait1", "wait2", "wait3", "wait4"}},
 };
 
 std::vector<std::string> filesIn(const std::string& folder, const std::string& extension) {

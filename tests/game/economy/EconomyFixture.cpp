@@ -14,7 +14,6 @@
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/ConsumeManager.h"
 #include "game/economy/EconomyRegistration.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
 
@@ -61,14 +60,9 @@ void EconomyFixture::SetUp() {
     Timer_NS::Timer::setNowSecoundFunction([this] { return now; });
     loadData(prototypeJson());
     EconomyRegistration::install();
-    auto& hooks = EconomySeams::hooks();
-    hooks.showNoEnoughGold = [this] { seamCalls.push_back("noEnoughGold"); };
-    hooks.showLoading = [this] { seamCalls.push_back("showLoading"); };
-    hooks.exitLoading = [this] { seamCalls.push_back("exitLoading"); };
-    hooks.updateCloud = [this] { seamCalls.push_back("updateCloud"); };
-    hooks.reliveLevelLimit = [this](int type) {
-        seamCalls.push_back("relive " + std::to_string(type));
-    };
+    EconomyScreens::install(&screens);
+    noLevels.calls = &seamCalls;
+    PlayerLevelDataSource::install(&noLevels);
     ThirdManager::getInstance()->setListener([this](const ThirdManager::Record& record) {
         std::string text = record.name;
         for (const auto& [key, value] : record.attributes) {
@@ -86,7 +80,8 @@ void EconomyFixture::TearDown() {
     EconomyRegistration::uninstall();
     SaveDocumentManager::clearSaveEventClasses();
     SaveDocumentManager::clearInitSteps();
-    EconomySeams::resetHooks();
+    EconomyScreens::install(nullptr);
+    PlayerLevelDataSource::install(nullptr);
     PrototypeDataManager::destoryInstance();
     ThirdManager::destroyInstance();
     Constant::destroyInstance();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "FakeLevels.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "game/core/Event.h"
 #include "game/core/EventCenter.h"
 #include "game/core/EventObserver.h"
 #include "game/core/ThirdManager.h"
+#include "game/economy/EconomyScreens.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +40,22 @@ public:
     std::vector<std::string> lines;
 };
 
+// The screens as the economy sees them, each call written into `calls`.
+class RecordingScreens : public EconomyScreens {
+public:
+    explicit RecordingScreens(std::vector<std::string>& calls) : _calls(calls) {}
+    void showNoEnoughGold() override { _calls.push_back("noEnoughGold"); }
+    void showLoading() override { _calls.push_back("showLoading"); }
+    void exitLoading() override { _calls.push_back("exitLoading"); }
+    void updateCloud() override { _calls.push_back("updateCloud"); }
+
+private:
+    std::vector<std::string>& _calls;
+};
+
 // A fresh economy on every test: its own writable folder, a wall clock the test moves, the
-// static tables above, the economy registered with the save system and the seams recording
-// what they were asked. TearDown destroys every singleton the economy touches.
+// static tables above, the economy registered with the save system, and screens and levels
+// recording what they were asked. TearDown destroys every singleton the economy touches.
 class EconomyFixture : public ::testing::Test {
 protected:
     static constexpr double kStartOfTest = 1'700'000'000.0;
@@ -63,6 +78,9 @@ protected:
 
     std::vector<std::string> analytics;
     std::vector<std::string> seamCalls;
+    RecordingScreens screens{seamCalls};
+    // The levels without records; tests install their own with records.
+    FakeLevels noLevels;
     double now = kStartOfTest;
     testing_support::TempDir dir;
 };

@@ -12,13 +12,13 @@
 #include "game/economy/ConditionalBuyCommodity.h"
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/Drop.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerBuffEffectEvent.h"
 #include "game/economy/PlayerEnergyChangeEvent.h"
 #include "game/economy/PlayerEnergyTimerChangeEvent.h"
 #include "game/economy/PlayerItemCountChangeEvent.h"
 #include "game/economy/PlayerLevelChangeEvent.h"
+#include "game/economy/PlayerLevelDataSource.h"
 #include "game/economy/PlayerLevelWinEvent.h"
 #include "game/economy/PlayerMoneyChangeEvent.h"
 
@@ -214,7 +214,7 @@ protected:
         PlayerTest::SetUp();
         levels.levels[10002] = {0, 0, -2};
         levels.levels[10003] = {2, 2500, 2};
-        EconomySeams::setLevelDataSource(&levels);
+        PlayerLevelDataSource::install(&levels);
     }
     FakeLevels levels;
 };
@@ -256,7 +256,7 @@ TEST_F(LevelWinTest, UnlockingALockedLevelIsReportedWithItsNumber) {
 
 TEST_F(LevelWinTest, AWinOfAnUnknownLevelChangesNothing) {
     PlayerLevelWinEvent::create(20000, 5000)->happen();
-    EconomySeams::setLevelDataSource(nullptr);
+    PlayerLevelDataSource::install(nullptr);
     PlayerLevelWinEvent::create(10003, 5000)->happen();
     EXPECT_EQ(player()->getEnergy(), 10);
     EXPECT_EQ(levels.levels[10003].star, 2);

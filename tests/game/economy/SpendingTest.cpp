@@ -7,7 +7,6 @@
 #include "game/economy/BuyEnergyEvent.h"
 #include "game/economy/BuyItemEvent.h"
 #include "game/economy/ConsumeManager.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/GiftBoxEvent.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerEnergyChangeEvent.h"
@@ -150,7 +149,7 @@ TEST_F(SpendingTest, ASecondChanceExtendsTheLimitOnlyWhenPaid) {
 TEST_F(SpendingTest, TheGiftBoxDrawsByRateAndRedrawsItemsTheLevelDoesNotOfferYet) {
     // Rates 40, 15, 20, 15: rolls 0-39 gold, 40-54 pineapple (from level 10003), 55-74 scoop,
     // 75-89 energy, 90-99 nothing.
-    EconomySeams::hooks().currentLevelId = [] { return 10002; };
+    noLevels.currentLevelId = 10002;
     // Changes of gold (the box costs 20), pineapples, scoops and energy.
     const struct {
         std::deque<int> rolls;
@@ -181,7 +180,7 @@ TEST_F(SpendingTest, TheGiftBoxDrawsByRateAndRedrawsItemsTheLevelDoesNotOfferYet
 }
 
 TEST_F(SpendingTest, AGiftBoxOfOnlyLockedPrizesGivesNothingInsteadOfDrawingForever) {
-    EconomySeams::hooks().currentLevelId = [] { return 10001; };
+    noLevels.currentLevelId = 10001;
     ScriptedRolls rolls(std::deque<int>(GiftBoxEvent::kMaxDraws + 5, 45));
     setRandomSource(&rolls);
     auto box = GiftBoxEvent::create();

@@ -8,9 +8,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/flow/LevelManager.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/Constant.h"
 #include "game/core/EventCenter.h"
@@ -25,7 +25,6 @@
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/ConsumeManager.h"
 #include "game/economy/EconomyRegistration.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
 #include "game/flow/CoverAnimationDoneEvent.h"
@@ -33,6 +32,7 @@
 #include "game/flow/LaunchGameProcess.h"
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/ui/Tutorial.h"
 
 #include <chrono>
 #include <thread>
@@ -84,6 +84,7 @@ void FlowFixture::tearDownSession() {
     engine::PoolManager::getInstance().getCurrentPool().clear();
     Battle::destoryInstance();
     ReplayManager::destroyInstance();
+    Tutorial::deleteInstance();
     TeachManager::destoryInstance();
     PaymentManager::destroyInstance();
     ActivityManager::destroyInstance();
@@ -98,7 +99,6 @@ void FlowFixture::tearDownSession() {
     EconomyRegistration::uninstall();
     SaveDocumentManager::clearSaveEventClasses();
     SaveDocumentManager::clearInitSteps();
-    EconomySeams::resetHooks();
     clearProcessStepRegistry();
     Timer_NS::TimerManager::destoryInstance();
     ThirdManager::destroyInstance();

@@ -1,17 +1,24 @@
 #include "FlowFixture.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/battle/flow/BattleEnterBattleEvent.h"
-#include "game/battle/model/Battle.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
 #include "game/core/EventCenter.h"
 #include "game/core/ProcessController.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/flow/EnterFightEvent.h"
+#include "game/flow/EnterMainSceneEvent.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/GoMainEventAndNext.h"
 #include "game/flow/LaunchGameProcess.h"
+#include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TeachProcess.h"
 
 #include <algorithm>
 
@@ -118,4 +125,28 @@ TEST_F(GameProcessTest, GoMainAndNextMovesTheMapOnOnlyWhenAsked) {
         EXPECT_EQ(Battle::getInstance(), nullptr);
         EXPECT_EQ(count("nextLevel"), c.nextCalls) << "next " << c.next;
     }
+}
+
+TEST_F(GameProcessTest, AWonLevelsBattleLessonDoesNotStartAgainALostOnesDoes) {
+    TeachManager* teach = TeachManager::getInstance();
+    auto lessonOnEntry = [&](int levelId) {
+        post(EnterFightEvent::create(levelId));
+        // What the level's opening prompt does when it closes.
+        BattleStateChangeEvent::create(Battle::kPlaying)->happen();
+        EXPECT_EQ(BattleFlow::getBattleState(Battle::getInstance()), Battle::kPlaying);
+        TeachProcess* lesson = teach->getCurrentTeachProcess();
+        return lesson ? lesson->getKey() : 0;
+    };
+    EXPECT_EQ(lessonOnEntry(10001), 100012);
+    post(FightProcessOverEvent::create(false));
+    EXPECT_EQ(lessonOnEntry(10001), 100012); // Again after a loss.
+    post(FightProcessOverEvent::create(true));
+    LevelManager::getInstance()->getLevelByLevelId(10001)->setStar(2);
+    post(GoMainEventAndNext::create(true));
+    // The map lets this happen when it appears: the unfinished battle lesson goes with its
+    // battle, and 10002 has no map lesson.
+    EnterMainSceneEvent::create()->happen();
+    EXPECT_FALSE(teach->getIsTeachProcessRunning());
+    EXPECT_EQ(lessonOnEntry(10001), 0);
+    EXPECT_TRUE(engine::TeachGate::getInstalled()->getTeachEnable(*engine::Button::create()));
 }

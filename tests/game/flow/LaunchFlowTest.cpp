@@ -1,6 +1,7 @@
 #include "FlowFixture.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/scene/EventDispatcher.h"
 #include "game/core/EventCenter.h"
 #include "game/core/ProcessController.h"
 #include "game/data/SaveManager.h"
@@ -34,13 +35,22 @@ protected:
     std::vector<std::string> startAndFollowToMap() {
         std::vector<std::string> shown;
         GoMainEvent::create()->happen();
-        runUntil([&] {
-            std::string now = runningScene();
-            if (shown.empty() || shown.back() != now) {
-                shown.push_back(now);
-            }
-            return now == "map";
-        });
+        int frame = 0;
+        runUntil(
+            [&] {
+                std::string now = runningScene();
+                if (shown.empty() || shown.back() != now) {
+                    shown.push_back(now);
+                }
+                // The story waits for a tap between its acts, as a player taps through it.
+                if (now == "story" && ++frame % 30 == 0) {
+                    auto* touches = engine::EventDispatcher::getInstance();
+                    touches->dispatchTouch(engine::TouchPhase::Began, 0, {360, 640});
+                    touches->dispatchTouch(engine::TouchPhase::Ended, 0, {360, 640});
+                }
+                return now == "map";
+            },
+            6000);
         return shown;
     }
 };

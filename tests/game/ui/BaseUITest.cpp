@@ -8,6 +8,7 @@
 #include "game/battle/model/BattlePauseEvent.h"
 #include "game/core/EventCenter.h"
 #include "game/core/ui/LayoutUtil.h"
+#include "game/ui/PanelHost.h"
 #include "game/ui/PauseEvent.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,18 @@ const char* kPanelLayout = R"({
       {"time": 0, "scale": 1}, {"time": 0.2, "scale": 0}]}]},
     {"name": "normal", "loop": true, "tracks": [{"widget": "node", "frames": [
       {"time": 0, "rotation": 0}, {"time": 1, "rotation": 5}]}]}]})";
+
+// A running level of one limit kind, with the default's sound.
+class LevelPanelHost : public PanelHost {
+public:
+    explicit LevelPanelHost(bool timeLimited) : _timeLimited(timeLimited) {}
+    void playEffect(const std::string& effect) override { _default.playEffect(effect); }
+    bool isRunningLevelTimeLimited() override { return _timeLimited; }
+
+private:
+    PanelHost& _default = PanelHost::get();
+    bool _timeLimited;
+};
 
 // A panel as the game writes them: the close button closes, and is untouchable while the
 // panel animates. Every hook call is written down.
@@ -80,7 +93,7 @@ protected:
         panel = TestPanel::create();
     }
     void TearDown() override {
-        BaseUI::resetHooks();
+        PanelHost::install(nullptr);
         panel.reset();
         Event_NS::EventCenter::destoryInstance();
     }
@@ -169,11 +182,13 @@ TEST_F(BaseUITest, OnlyATimeLimitedLevelIsPausedAndResumed) {
     Watcher watcher;
     panel->pauseEvent(true);
     panel->sendPauseEvent();
-    EXPECT_TRUE(watcher.seen.empty());                 // No level runs.
-    BaseUI::hooks().levelLimitType = [] { return 0; }; // Moves.
+    EXPECT_TRUE(watcher.seen.empty()); // No level runs.
+    LevelPanelHost moves(false);
+    PanelHost::install(&moves);
     panel->pauseEvent(true);
     EXPECT_TRUE(watcher.seen.empty());
-    BaseUI::hooks().levelLimitType = [] { return 1; }; // Time.
+    LevelPanelHost timed(true);
+    PanelHost::install(&timed);
     panel->pauseEvent(true);
     panel->pauseEvent(false);
     panel->sendPauseEvent();

@@ -15,6 +15,7 @@
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TeachProcess.h"
 #include "support/BoardFixture.h"
 #include "support/TestSupport.h"
 
@@ -81,7 +82,9 @@ protected:
     }
     std::vector<std::string> uses() const { return events.linesStartingWith("use"); }
     static void lesson(Vec2 p1, Vec2 p2, int type) {
-        TeachManager::getInstance()->setIsTeachProcessRunning(true);
+        // A lesson of no steps, current until its first tick.
+        TeachManager::getInstance()->runTeachProcess(
+            engine::makeAutoreleased<TeachProcess>(100012));
         TeachManager::getInstance()->setWaitingControl(p1, p2, type);
     }
 

@@ -8,7 +8,6 @@
 #include "game/core/ThirdManager.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/data/SaveManager.h"
-#include "game/economy/EconomySeams.h"
 #include "game/tutorial/TeachManager.h"
 #include "support/TestSupport.h"
 
@@ -72,7 +71,6 @@ LevelBattleTest::~LevelBattleTest() {
     LevelManager::destoryInstance();
     SaveManager::destroyInstance();
     TeachManager::destoryInstance();
-    EconomySeams::resetHooks();
     ThirdManager::destroyInstance();
 }
 

@@ -9,7 +9,6 @@
 #include "game/data/SaveDataTarget.h"
 #include "game/data/SaveDocumentManager.h"
 #include "game/data/SaveManager.h"
-#include "game/economy/EconomySeams.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerLevelWinEvent.h"
 #include "support/TestSupport.h"
@@ -44,7 +43,6 @@ protected:
         SaveDataTarget::unregisterSaveDataTargetKind(Level::kSaveTableName);
         SaveDocumentManager::clearInitSteps();
         SaveDocumentManager::clearSaveEventClasses();
-        EconomySeams::resetHooks();
         ThirdManager::destroyInstance();
         PrototypeDataManager::destoryInstance();
         Event_NS::EventCenter::destoryInstance();

@@ -19,7 +19,7 @@
 #include "game/battle/model/LevelTargetKillBug.h"
 #include "game/battle/model/LevelTargetRemove.h"
 #include "game/battle/model/LevelTargetScore.h"
-#include "game/economy/EconomySeams.h"
+#include "game/economy/PlayerLevelDataSource.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -322,18 +322,20 @@ TEST_F(LevelBoard, AWonBattleRecordsItsStarsAndOpensTheNextLevel) {
 
 TEST_F(LevelBoard, ASecondChanceReachesTheLimitOfTheLevelBeingPlayed) {
     Level& level = startLevel(10001);
-    EXPECT_EQ(EconomySeams::currentLevelId(), 10001);
+    PlayerLevelDataSource* levels = PlayerLevelDataSource::getInstalled();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->getCurrentLevelId(), 10001);
     auto* moves = static_cast<LevelLimitMovement*>(level.getLevelLimit());
     Battle::getInstance()->setMovesUsed(19);
     BattleEffectiveExchangeCellEvent::create()->happen();
     ASSERT_TRUE(moves->getIsOutOfLimit());
-    EconomySeams::reliveLevelLimit(LevelLimit::kMovement);
+    levels->reliveLevelLimit(LevelLimit::kMovement);
     EXPECT_FALSE(moves->getIsOutOfLimit());
     EXPECT_EQ(moves->getReminderStep(), 5);
     // Outside a battle the level the player has reached counts as the current one.
     finishLevel();
     Battle::destoryInstance();
-    EXPECT_EQ(EconomySeams::currentLevelId(), 10001);
+    EXPECT_EQ(levels->getCurrentLevelId(), 10001);
 }
 
 TEST_F(LevelBoard, BattleDataExistsFromInitToClear) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/core/AppDelegate.h"
+
+// The one place where the game is put together at start-up: every interface that a lower
+// layer leaves to the screens gets its implementation here, once, before the launch runs.
+// Until a screen implements one, its headless default stays installed:
+//
+//   FlowScreens     (game/flow)     the cover, loading panel, map, battle scene, results
+//   EconomyScreens  (game/economy)  the not-enough-gold and loading panels, the map's clouds
+//   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
+//
+// The battle needs none of these: its host (BattleHost) is given to each battle when it is
+// made (BattleFlow::createInstance).
+class CompositionRoot {
+public:
+    // Installs the screens' implementations, then answers the game's start-up parts
+    // (GameStartup) for the application object.
+    static AppDelegate::StartupParts startupParts();
+    static void installScreens();
+};

@@ -1,0 +1,12 @@
+#include "game/tutorial/TeachStepPauseGame.h"
+
+#include "game/battle/model/BattlePauseEvent.h"
+#include "game/tutorial/TeachStepParam.h"
+
+TeachStepPauseGame::TeachStepPauseGame(Process_NS::Process* process, const TeachStepParam&)
+    : TeachProcessStep(process) {}
+
+void TeachStepPauseGame::excute() {
+    BattlePauseEvent::create(true)->happen();
+    stepOver();
+}

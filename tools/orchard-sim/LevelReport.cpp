@@ -1,0 +1,199 @@
+#include "LevelReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+struct Band {
+    const char* name;
+    double low;
+    double high;
+};
+// Win rates of the strong bot that each band is designed for; the level sources say the same.
+constexpr Band kBands[] = {
+    {"easy", 0.80, 1.00}, {"medium", 0.50, 0.90}, {"hard", 0.25, 0.65}, {"very-hard", 0.08, 0.40}};
+
+double percentile(std::vector<int> values, double p) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const size_t index =
+        static_cast<size_t>(std::lround(p * static_cast<double>(values.size() - 1)));
+    return values[index];
+}
+
+template <typename F>
+double mean(const std::vector<LevelReport::Sample>& samples, F field) {
+    if (samples.empty()) {
+        return 0;
+    }
+    double sum = 0;
+    for (const LevelReport::Sample& s : samples) {
+        sum += field(s);
+    }
+    return sum / static_cast<double>(samples.size());
+}
+
+std::string number(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+} // namespace
+
+bool LevelReport::bandRange(const std::string& band, double& low, double& high) {
+    for (const Band& b : kBands) {
+        if (band == b.name) {
+            low = b.low;
+            high = b.high;
+            return true;
+        }
+    }
+    return false;
+}
+
+LevelReport::LevelReport(std::vector<LevelInfo> levels, std::vector<std::string> bots)
+    : _levels(std::move(levels)), _bots(std::move(bots)),
+      _samples(_levels.size(), std::vector<std::vector<Sample>>(_bots.size())) {}
+
+void LevelReport::add(const Sample& sample) {
+    if (sample.level >= 0 && static_cast<size_t>(sample.level) < _levels.size() &&
+        sample.bot >= 0 && static_cast<size_t>(sample.bot) < _bots.size()) {
+        _samples[sample.level][sample.bot].push_back(sample);
+    }
+}
+
+LevelReport::Stats LevelReport::stats(size_t level, size_t bot) const {
+    const std::vector<Sample>& samples = _samples[level][bot];
+    Stats s;
+    s.plays = static_cast<int>(samples.size());
+    std::vector<int> scores, left;
+    for (const Sample& sample : samples) {
+        scores.push_back(sample.score);
+        left.push_back(sample.movesLeft);
+        s.maxShuffles = std::max(s.maxShuffles, sample.shuffles);
+        s.stuck += sample.stuck;
+        s.firstBoardsWithoutMove += !sample.firstBoardHasMove;
+    }
+    s.winRate = mean(samples, [](const Sample& x) { return x.won; });
+    s.meanScore = mean(samples, [](const Sample& x) { return x.score; });
+    s.p5Score = percentile(scores, 0.05);
+    s.p95Score = percentile(scores, 0.95);
+    s.meanMovesLeft = mean(samples, [](const Sample& x) { return x.movesLeft; });
+    s.p5MovesLeft = percentile(left, 0.05);
+    s.p95MovesLeft = percentile(left, 0.95);
+    s.meanShuffles = mean(samples, [](const Sample& x) { return x.shuffles; });
+    s.meanFrames = mean(samples, [](const Sample& x) { return x.frames; });
+    return s;
+}
+
+bool LevelReport::isBreather(size_t level) const {
+    return level > 0 &&
+           (_levels[level - 1].band == "hard" || _levels[level - 1].band == "very-hard");
+}
+
+int LevelReport::strongBot() const {
+    const auto found = std::find(_bots.begin(), _bots.end(), "strong");
+    return found == _bots.end() ? -1 : static_cast<int>(found - _bots.begin());
+}
+
+bool LevelReport::isInBand(size_t level) const {
+    double low = 0, high = 1;
+    const int strong = strongBot();
+    if (strong < 0 || !bandRange(_levels[level].band, low, high)) {
+        return true;
+    }
+    const double rate = stats(level, static_cast<size_t>(strong)).winRate;
+    return rate >= low && rate <= high;
+}
+
+std::string LevelReport::csv() const {
+    std::ostringstream out;
+    out << "level,kind,band,unlock_star,breather,bot,plays,win_rate,tries,mean_score,p5_score,"
+           "p95_score,mean_moves_left,p5_moves_left,p95_moves_left,mean_shuffles,max_shuffles,"
+           "mean_frames,in_band\n";
+    for (size_t l = 0; l < _levels.size(); ++l) {
+        for (size_t b = 0; b < _bots.size(); ++b) {
+            const Stats s = stats(l, b);
+            const LevelInfo& info = _levels[l];
+            out << info.id << ',' << info.kind << ',' << info.band << ',' << info.unlockStar << ','
+                << isBreather(l) << ',' << _bots[b] << ',' << s.plays << ',' << number(s.winRate, 3)
+                << ',' << (s.winRate > 0 ? number(1.0 / s.winRate, 2) : "inf") << ','
+                << number(s.meanScore, 1) << ',' << s.p5Score << ',' << s.p95Score << ','
+                << number(s.meanMovesLeft, 2) << ',' << s.p5MovesLeft << ',' << s.p95MovesLeft
+                << ',' << number(s.meanShuffles, 2) << ',' << s.maxShuffles << ','
+                << number(s.meanFrames, 1) << ',' << isInBand(l) << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::string LevelReport::json() const {
+    std::ostringstream out;
+    out << "{\"bots\":[";
+    for (size_t b = 0; b < _bots.size(); ++b) {
+        out << (b ? "," : "") << '"' << _bots[b] << '"';
+    }
+    out << "],\"levels\":[\n";
+    for (size_t l = 0; l < _levels.size(); ++l) {
+        const LevelInfo& info = _levels[l];
+        out << (l ? ",\n" : "") << "{\"level\":" << info.id << ",\"kind\":\"" << info.kind
+            << "\",\"band\":\"" << info.band << "\",\"unlockStar\":" << info.unlockStar
+            << ",\"breather\":" << (isBreather(l) ? "true" : "false")
+            << ",\"inBand\":" << (isInBand(l) ? "true" : "false") << ",\"bots\":{";
+        for (size_t b = 0; b < _bots.size(); ++b) {
+            const Stats s = stats(l, b);
+            out << (b ? "," : "") << '"' << _bots[b] << "\":{\"plays\":" << s.plays
+                << ",\"winRate\":" << number(s.winRate, 3)
+                << ",\"meanScore\":" << number(s.meanScore, 1) << ",\"p5Score\":" << s.p5Score
+                << ",\"p95Score\":" << s.p95Score
+                << ",\"meanMovesLeft\":" << number(s.meanMovesLeft, 2)
+                << ",\"p5MovesLeft\":" << s.p5MovesLeft << ",\"p95MovesLeft\":" << s.p95MovesLeft
+                << ",\"meanShuffles\":" << number(s.meanShuffles, 2)
+                << ",\"maxShuffles\":" << s.maxShuffles
+                << ",\"meanFrames\":" << number(s.meanFrames, 1) << "}";
+        }
+        out << "}}";
+    }
+    out << "\n]}\n";
+    return out.str();
+}
+
+std::string LevelReport::table() const {
+    std::ostringstream out;
+    out << "level  kind     band       gate ";
+    for (const std::string& bot : _bots) {
+        char head[32];
+        std::snprintf(head, sizeof head, " %7.7s", bot.c_str());
+        out << head;
+    }
+    out << "  tries  left  shuf  check\n";
+    const int strong = strongBot();
+    const size_t main = strong >= 0 ? static_cast<size_t>(strong) : _bots.size() - 1;
+    for (size_t l = 0; l < _levels.size(); ++l) {
+        const LevelInfo& info = _levels[l];
+        char line[160];
+        std::snprintf(line, sizeof line, "%5d  %-7s  %-9s  %4s ", info.id - 10000,
+                      info.kind.c_str(), (info.band + (isBreather(l) ? "*" : "")).c_str(),
+                      info.unlockStar > 0 ? std::to_string(info.unlockStar).c_str() : "");
+        out << line;
+        for (size_t b = 0; b < _bots.size(); ++b) {
+            std::snprintf(line, sizeof line, " %6.0f%%", stats(l, b).winRate * 100);
+            out << line;
+        }
+        const Stats s = stats(l, main);
+        std::snprintf(line, sizeof line, "  %5s  %4.1f  %4.1f  %s\n",
+                      s.winRate > 0 ? number(1.0 / s.winRate, 1).c_str() : "inf", s.meanMovesLeft,
+                      s.meanShuffles, isInBand(l) ? "ok" : "OUT OF BAND");
+        out << line;
+    }
+    out << "(* a breather after a hard level; gate: the stars a star-locked level asks; tries "
+           "and moves left are the "
+        << _bots[main] << " bot's)\n";
+    return out.str();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The difficulty report: many fixed-seed plays of every level by every bot, summed up per
+// level and bot, checked against the level's designed band, and written as a table (CSV,
+// JSON, text) and a chart of difficulty along the map (SVG).
+class LevelReport {
+public:
+    // What the report knows of a level beyond its plays.
+    struct LevelInfo {
+        int id = 0;
+        std::string kind;
+        // The designed band ("easy", "medium", "hard", "very-hard"; "" when unknown).
+        std::string band;
+        int unlockStar = 0;
+        // The moves of a move limit (0 for other limits), to count the moves left.
+        int moveLimit = 0;
+        bool timeLimit = false;
+    };
+    // One play's numbers.
+    struct Sample {
+        int level = 0; // index into the levels
+        int bot = 0;   // index into the bot names
+        int won = 0;
+        int stuck = 0;
+        int score = 0;
+        int movesLeft = 0;
+        int shuffles = 0;
+        int frames = 0;
+        // The board the play started on had a move before any shuffle.
+        int firstBoardHasMove = 1;
+    };
+    struct Stats {
+        int plays = 0;
+        double winRate = 0;
+        double meanScore = 0, p5Score = 0, p95Score = 0;
+        double meanMovesLeft = 0, p5MovesLeft = 0, p95MovesLeft = 0;
+        double meanShuffles = 0;
+        int maxShuffles = 0;
+        double meanFrames = 0;
+        int stuck = 0;
+        int firstBoardsWithoutMove = 0;
+    };
+
+    // The win-rate range of a band for the strong bot; false for an unknown band.
+    static bool bandRange(const std::string& band, double& low, double& high);
+
+    LevelReport(std::vector<LevelInfo> levels, std::vector<std::string> bots);
+
+    void add(const Sample& sample);
+    Stats stats(size_t level, size_t bot) const;
+    const std::vector<LevelInfo>& levels() const { return _levels; }
+    const std::vector<std::string>& bots() const { return _bots; }
+
+    // A level after a hard or very hard one.
+    bool isBreather(size_t level) const;
+    // The strong bot's win rate lies in the level's band; true without a strong bot or band.
+    bool isInBand(size_t level) const;
+    int strongBot() const;
+
+    std::string csv() const;
+    std::string json() const;
+    std::string svg() const;
+    // The summary table for a terminal, one line per level.
+    std::string table() const;
+
+private:
+    std::vector<LevelInfo> _levels;
+    std::vector<std::string> _bots;
+    // [level][bot] -> samples
+    std::vector<std::vector<std::vector<Sample>>> _samples;
+};

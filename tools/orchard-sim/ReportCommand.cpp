@@ -1,0 +1,282 @@
+#include "ReportCommand.h"
+
+#include "LevelReport.h"
+#include "ReportRunner.h"
+
+#include "game/data/LevelData.h"
+#include "game/data/PrototypeDataManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: orchard-sim report [--plays N] [--bot B]... [--levels LIST] [--jobs N] [--out DIR]\n"
+    "                          [--sources DIR] [--think SECONDS] [--gate] [--publish DIR]\n"
+    "Plays every level (or LIST: ids and ranges, e.g. 10001-10020,10042) N times (200) per\n"
+    "bot (greedy and strong unless --bot is given; a comma list works too) over N worker\n"
+    "processes (all cores), each play with a fixed seed, and writes report.csv, report.json\n"
+    "and report.svg into DIR (level-report). The bands come from the level sources (DIR\n"
+    "assets-src/levels/sources); a level whose strong-bot win rate leaves its band makes the\n"
+    "exit status 1. Time-limited levels give the bot SECONDS (2) before each move.\n"
+    "--gate checks what every shipped level must pass instead of the bands: won at least once,\n"
+    "no play with more than 20 shuffles, a move on every first board.\n";
+
+constexpr int kMaxShufflesPerPlay = 20;
+
+const char* kindName(int levelType) {
+    static const char* const kNames[] = {"score", "ice", "bugs", "time", "collect", "clear"};
+    return levelType >= 0 && levelType < 6 ? kNames[levelType] : "?";
+}
+
+// The band line of a level source, "" without one.
+std::string bandOf(const std::string& sources, int levelId) {
+    std::ifstream in(sources + "/" + std::to_string(levelId) + ".level");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("band:", 0) == 0) {
+            std::istringstream words(line.substr(5));
+            std::string band;
+            words >> band;
+            return band;
+        }
+    }
+    return "";
+}
+
+bool parseLevelList(const std::string& text, std::vector<int>& ids) {
+    std::istringstream in(text);
+    std::string piece;
+    while (std::getline(in, piece, ',')) {
+        const size_t dash = piece.find('-');
+        char* end = nullptr;
+        const long first = std::strtol(piece.c_str(), &end, 10);
+        long last = first;
+        if (dash != std::string::npos) {
+            last = std::strtol(piece.c_str() + dash + 1, &end, 10);
+        }
+        if (*end != '\0' || first <= 0 || last < first) {
+            return false;
+        }
+        for (long id = first; id <= last; ++id) {
+            ids.push_back(static_cast<int>(id));
+        }
+    }
+    return !ids.empty();
+}
+
+bool parseBots(const std::string& text, std::vector<std::string>& bots,
+               std::vector<SimBattle::Bot>& kinds) {
+    std::istringstream in(text);
+    std::string name;
+    while (std::getline(in, name, ',')) {
+        SimBattle::Bot bot;
+        if (!SimBattle::botByName(name, bot)) {
+            return false;
+        }
+        bots.push_back(name);
+        kinds.push_back(bot);
+    }
+    return true;
+}
+
+struct Settings {
+    int plays = 200;
+    std::vector<std::string> bots;
+    std::vector<SimBattle::Bot> kinds;
+    std::vector<int> levelIds;
+    int jobs = 0;
+    std::string out = "level-report";
+    std::string sources = "assets-src/levels/sources";
+    float thinkSeconds = 2.0f;
+    bool gate = false;
+};
+
+// Reads the flags after "report"; false (with a message) on a wrong one.
+bool readSettings(int argc, char** argv, Settings& settings, std::string& publish) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--gate") {
+            settings.gate = true;
+            continue;
+        }
+        const char* value = i + 1 < argc ? argv[++i] : "";
+        bool ok = *value != '\0';
+        if (!ok) {
+            // A flag without its value.
+        } else if (flag == "--plays") {
+            settings.plays = std::atoi(value);
+            ok = settings.plays > 0;
+        } else if (flag == "--bot") {
+            ok = parseBots(value, settings.bots, settings.kinds);
+        } else if (flag == "--levels") {
+            ok = parseLevelList(value, settings.levelIds);
+        } else if (flag == "--jobs") {
+            settings.jobs = std::atoi(value);
+            ok = settings.jobs > 0;
+        } else if (flag == "--out") {
+            settings.out = value;
+        } else if (flag == "--sources") {
+            settings.sources = value;
+        } else if (flag == "--think") {
+            settings.thinkSeconds = static_cast<float>(std::atof(value));
+        } else if (flag == "--publish") {
+            publish = value;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "orchard-sim report: bad flag %s %s\n%s", flag.c_str(), value,
+                         kUsage);
+            return false;
+        }
+    }
+    if (settings.bots.empty()) {
+        parseBots("greedy,strong", settings.bots, settings.kinds);
+    }
+    if (settings.jobs <= 0) {
+        settings.jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+    }
+    return true;
+}
+
+bool readLevels(Settings& settings, std::vector<LevelReport::LevelInfo>& levels,
+                std::vector<int>& moveLimits) {
+    PrototypeDataManager* data = PrototypeDataManager::getInstance();
+    if (settings.levelIds.empty()) {
+        settings.levelIds = data->getAllDataEntityKeyIdsInTable("Level");
+        std::sort(settings.levelIds.begin(), settings.levelIds.end());
+    }
+    for (int id : settings.levelIds) {
+        auto* record = dynamic_cast<LevelData*>(data->getDataEntity("Level", id));
+        if (!record) {
+            std::fprintf(stderr, "orchard-sim report: no level %d in the data\n", id);
+            return false;
+        }
+        LevelReport::LevelInfo info;
+        info.id = id;
+        info.kind = kindName(record->getLevelType());
+        info.band = bandOf(settings.sources, id);
+        info.unlockStar = record->getUnlockStar();
+        const std::string& limit = record->getLevelLimit();
+        info.timeLimit = limit.rfind("1,", 0) == 0;
+        info.moveLimit = limit.rfind("0,", 0) == 0 ? std::atoi(limit.c_str() + 2) : 0;
+        levels.push_back(info);
+        moveLimits.push_back(info.moveLimit);
+    }
+    return true;
+}
+
+void showProgress(size_t done, size_t total, double seconds) {
+    if (!isatty(STDERR_FILENO) && done != total) {
+        return;
+    }
+    constexpr size_t kWidth = 40;
+    const size_t filled = total > 0 ? done * kWidth / total : kWidth;
+    std::fprintf(stderr, "\r[%s%s] %zu/%zu plays, %.1f s", std::string(filled, '#').c_str(),
+                 std::string(kWidth - filled, ' ').c_str(), done, total, seconds);
+    if (done == total) {
+        std::fputc('\n', stderr);
+    }
+}
+
+bool writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// The gate's verdict per level; true when every level passes.
+bool checkGate(const LevelReport& report) {
+    bool pass = true;
+    for (size_t l = 0; l < report.levels().size(); ++l) {
+        int wins = 0, maxShuffles = 0, withoutMove = 0;
+        for (size_t b = 0; b < report.bots().size(); ++b) {
+            const LevelReport::Stats s = report.stats(l, b);
+            wins += static_cast<int>(s.winRate * s.plays + 0.5);
+            maxShuffles = std::max(maxShuffles, s.maxShuffles);
+            withoutMove += s.firstBoardsWithoutMove;
+        }
+        const int id = report.levels()[l].id;
+        if (wins == 0) {
+            std::printf("GATE level %d: never won\n", id);
+        }
+        if (maxShuffles > kMaxShufflesPerPlay) {
+            std::printf("GATE level %d: a play needed %d shuffles\n", id, maxShuffles);
+        }
+        if (withoutMove > 0) {
+            std::printf("GATE level %d: %d first boards without a move\n", id, withoutMove);
+        }
+        pass = pass && wins > 0 && maxShuffles <= kMaxShufflesPerPlay && withoutMove == 0;
+    }
+    return pass;
+}
+
+} // namespace
+
+int runReportCommand(int argc, char** argv, const std::function<bool(const std::string&)>& load) {
+    if (argc > 2 && (std::string(argv[2]) == "--help" || std::string(argv[2]) == "-h")) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
+    Settings settings;
+    std::string publish = "publish";
+    std::vector<LevelReport::LevelInfo> levels;
+    std::vector<int> moveLimits;
+    if (!readSettings(argc, argv, settings, publish) || !load(publish) ||
+        !readLevels(settings, levels, moveLimits)) {
+        return 2;
+    }
+    std::vector<ReportRunner::Job> jobs;
+    for (size_t l = 0; l < levels.size(); ++l) {
+        for (int play = 0; play < settings.plays; ++play) {
+            for (size_t b = 0; b < settings.bots.size(); ++b) {
+                jobs.push_back({static_cast<int>(l), static_cast<int>(b), levels[l].id,
+                                settings.kinds[b], ReportRunner::seedOf(levels[l].id, play),
+                                levels[l].timeLimit ? settings.thinkSeconds : 0.0f});
+            }
+        }
+    }
+    LevelReport report(levels, settings.bots);
+    const auto start = std::chrono::steady_clock::now();
+    size_t done = 0;
+    const bool ran = ReportRunner::run(jobs, moveLimits, settings.jobs, [&](const auto& sample) {
+        report.add(sample);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (++done % 50 == 0 || done == jobs.size()) {
+            showProgress(done, jobs.size(), spent.count());
+        }
+    });
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    if (!ran || done != jobs.size()) {
+        std::fprintf(stderr, "orchard-sim report: a worker failed (%zu of %zu plays)\n", done,
+                     jobs.size());
+        return 1;
+    }
+    std::printf("%s", report.table().c_str());
+    std::printf("%zu plays of %zu levels on %d workers in %.1f s\n", jobs.size(), levels.size(),
+                settings.jobs, spent.count());
+    if (settings.gate) {
+        return checkGate(report) ? 0 : 1;
+    }
+    mkdir(settings.out.c_str(), 0755);
+    if (!writeFile(settings.out + "/report.csv", report.csv()) ||
+        !writeFile(settings.out + "/report.json", report.json()) ||
+        !writeFile(settings.out + "/report.svg", report.svg())) {
+        std::fprintf(stderr, "orchard-sim report: cannot write into %s\n", settings.out.c_str());
+        return 1;
+    }
+    int outside = 0;
+    for (size_t l = 0; l < levels.size(); ++l) {
+        outside += !report.isInBand(l);
+    }
+    std::printf("%d of %zu levels outside their band; report in %s/\n", outside, levels.size(),
+                settings.out.c_str());
+    return outside == 0 ? 0 : 1;
+}
