@@ -100,8 +100,8 @@ SYSTEMS = {
         emitterType=1, particleLifespan=1.6, particleLifespanVariance=0.3, maxRadius=340.0,
         maxRadiusVariance=60.0, minRadius=0.0, rotatePerSecond=160.0,
         rotatePerSecondVariance=40.0, startParticleSize=36.0, startParticleSizeVariance=10.0,
-        finishParticleSize=10.0, start=(0.7, 0.7, 0.7, 1.0), finish=(1.0, 1.0, 0.9, 0.0),
-        startVar=(0.3, 0.3, 0.3, 0.0)),
+        finishParticleSize=10.0, start=(0.85, 0.8, 0.75, 1.0), finish=(1.0, 1.0, 0.9, 0.0),
+        startVar=(0.15, 0.2, 0.25, 0.0)),
     # ... and its core: bright stars thrown outward.
     "pineapple2": system(
         "star", ADDITIVE, duration=2.5, rate=20.0,
@@ -176,14 +176,15 @@ SYSTEMS = {
         maxRadiusVariance=4.0, minRadius=36.0, rotatePerSecond=90.0,
         rotatePerSecondVariance=30.0, startParticleSize=18.0, startParticleSizeVariance=6.0,
         finishParticleSize=6.0, start=(1.0, 0.7, 0.3, 0.85), finish=(1.0, 0.9, 0.5, 0.0)),
-    # Under the multi-colour fruit: a slow rainbow halo.
+    # Under the multi-colour fruit: a slow halo of warm light, gold to cream to peach (the fruit
+    # itself carries the rainbow).
     "specialFruitMultiColor1": system(
         "dot", ADDITIVE, maxParticles=24, duration=-1.0, emitterType=1, positionType=2,
         particleLifespan=1.4, particleLifespanVariance=0.3, maxRadius=44.0,
         maxRadiusVariance=3.0, minRadius=38.0, rotatePerSecond=-70.0,
         rotatePerSecondVariance=10.0, startParticleSize=16.0, startParticleSizeVariance=4.0,
-        finishParticleSize=8.0, start=(0.65, 0.65, 0.65, 0.8), finish=(0.8, 0.8, 0.8, 0.0),
-        startVar=(0.35, 0.35, 0.35, 0.0)),
+        finishParticleSize=8.0, start=(1.0, 0.85, 0.55, 0.85), finish=(1.0, 0.95, 0.8, 0.0),
+        startVar=(0.0, 0.15, 0.4, 0.0)),
     # ... and over it: a few twinkles.
     "specialFruitMultiColor2": system(
         "spark", ADDITIVE, duration=-1.0, rate=5.0, positionType=2,
@@ -199,16 +200,17 @@ SYSTEMS = {
         radialAcceleration=-260.0, startParticleSize=30.0, startParticleSizeVariance=10.0,
         finishParticleSize=6.0, rotationEnd=240.0, rotationEndVariance=120.0,
         start=rgba(GOLD, 1.0), finish=rgba(WARM_WHITE, 0.0), startVar=(0.0, 0.1, 0.1, 0.0)),
-    # Leaves drifting down over the map, from a line across the top.
+    # Leaves drifting down over the map, from a line across the top, turning from green to
+    # gold; they live long enough to leave the screen rather than fade in mid-air.
     "leaf": system(
-        "leaf", NORMAL, duration=-1.0, rate=1.4,
-        particleLifespan=11.0, particleLifespanVariance=2.0, angle=250.0, angleVariance=20.0,
+        "leaf", NORMAL, duration=-1.0, rate=1.2,
+        particleLifespan=14.0, particleLifespanVariance=2.0, angle=250.0, angleVariance=20.0,
         speed=70.0, speedVariance=25.0, gravityx=-4.0, gravityy=-6.0,
         tangentialAccelVariance=14.0, sourcePositionVariancex=420.0,
         sourcePositionVariancey=10.0, startParticleSize=34.0, startParticleSizeVariance=10.0,
         finishParticleSize=-1.0, rotationStartVariance=180.0, rotationEnd=0.0,
         rotationEndVariance=720.0, start=(0.55, 0.75, 0.25, 0.95),
-        finish=(0.9, 0.65, 0.2, 0.0), startVar=(0.2, 0.15, 0.05, 0.0),
+        finish=(0.9, 0.65, 0.2, 0.45), startVar=(0.2, 0.15, 0.05, 0.0),
         finishVar=(0.1, 0.1, 0.05, 0.0)),
     # The start bubble on the cover bursting: a ring of clear droplets.
     "bubbleBreak": system(

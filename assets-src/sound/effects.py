@@ -179,7 +179,8 @@ def ice_break():
 
 
 def snow_break():
-    crunch = shape(svf(noise(0.3, 151), lambda x: 2500 - 1500 * x, 0.8, "band"), 0.004, 0.07)
+    crunch = svf(noise(0.3, 151), lambda x: 2500 - 1500 * x, 0.8, "band")
+    crunch = shape(svf(crunch, 5000, 0.7, "low"), 0.004, 0.07)
     return mix((0, crunch, 1.0), (0.02, chime("G6", 0.2, 0.05, SOFT), 0.15))
 
 
@@ -193,7 +194,7 @@ def bug_removed():
 
 
 def plant_break():
-    rustle = shape(svf(noise(0.3, 161), 3000, 0.6, "band"), 0.01, 0.08)
+    rustle = shape(svf(svf(noise(0.3, 161), 3000, 0.6, "band"), 6000, 0.7, "low"), 0.01, 0.08)
     snap = shape(svf(noise(0.03, 162), 1500, 2.0, "band"), 0.0005, 0.006)
     return mix((0, rustle, 0.8), (0.04, snap, 1.0), (0.04, chime("D5", 0.2, 0.04, WOOD), 0.3))
 

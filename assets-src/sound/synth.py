@@ -154,7 +154,7 @@ def shape(signal, attack=0.003, decay=0.1, hold=0.0):
 
 def end_softly(signal):
     """A sound cut off while still ringing clicks; every piece ends on a short fade."""
-    return fade_out(signal, min(0.02, len(signal) / RATE / 4))
+    return fade_out(signal, min(0.05, len(signal) / RATE / 4))
 
 
 def fade_in(signal, seconds):
