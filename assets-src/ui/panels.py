@@ -296,47 +296,38 @@ def cover_art():
     return picture("ui/cover_bg.png", w, h, art)
 
 
-def bubble():
-    def art():
-        return doc(240, 240, '<defs><radialGradient id="b" cx="0.4" cy="0.35" r="0.65">'
-                   '<stop offset="0" stop-color="#ffffff" stop-opacity="0.15"/><stop offset="0.8" '
-                   'stop-color="#bfe8ff" stop-opacity="0.35"/><stop offset="1" stop-color="#7ac8f0" '
-                   'stop-opacity="0.8"/></radialGradient></defs>'
-                   '<circle cx="120" cy="120" r="112" fill="url(#b)" stroke="#ffffff" stroke-width="4" '
-                   'stroke-opacity="0.8"/><ellipse cx="80" cy="70" rx="30" ry="16" fill="#fff" opacity="0.7" '
-                   'transform="rotate(-35 80 70)"/><circle cx="168" cy="170" r="9" fill="#fff" opacity="0.5"/>')
-    return picture("ui/bubble.png", 240, 240, art)
-
-
 def cover():
     n_s, p_s = pics.round_button(96, "wood", "speaker")
     n_m, p_m = pics.round_button(96, "wood", "note")
     off = pics.icon("slash", 96, "ui/option_off.png")
     # The game's title is the one the logo and the story show (drawn with the cover art).
     title = "images/title.png"
-    start = Panel("startbubble", pos=(0, 0), pin=(0.5, 0.34), anchor=(0.5, 0.5), size=(240, 240), children=[
-        Image("bubble", bubble(), pos=(120, 120)),
-        Image("play", pics.icon("play", 90, "ui/icon_play_90.png"), pos=(126, 120))])
-    tap = Image("tapribbon", pics.ribbon(380, 72), pos=(0, 0), pin=(0.5, 0.2), children=[
+    # The start bubble and the drifting bubbles are the cover's own figures; the ribbon under
+    # the start bubble says what to do with it.
+    tap = Image("tapribbon", pics.ribbon(380, 72), pos=(0, 0), pin=(0.5, 0.165), children=[
         Text("tip", "Tap to start", (190, 42), fontSize=34, color="#ffffff", on=RED_RIBBON)])
+
+    def switch(name, n, p, x):
+        # A switched-off sound or music shows its red slash, the child "off".
+        return Button(name, n, pos=(x, -72), pressed=p, pin=(1, 1), children=[
+            Image("off", off, pos=(48, 52), visible=False)])
     layout("UICover_1.json", root([
         Image("backdrop", cover_art(), pos=(0, 0), pin=(0.5, 0.5)),
-        Image("title", title, pos=(0, 0), pin=(0.5, 0.72)),
-        start, tap,
-        CheckBox("soundbutton", n_s, off, pos=(-176, -72), pressed=p_s, pin=(1, 1)),
-        CheckBox("musicbutton", n_m, off, pos=(-66, -72), pressed=p_m, pin=(1, 1))]), [
+        Image("title", title, pos=(0, 0), pin=(0.5, 0.77)),
+        tap,
+        switch("soundbutton", n_s, p_s, -176),
+        switch("musicbutton", n_m, p_m, -66)]), [
         anim("window_in", track("title", key(0, "bounceOut", offset=(0, 700)), key(0.9, offset=(0, 0))),
-             track("startbubble", key(0, scale=0), key(0.6, "elasticOut", scale=0), key(1.4, scale=1)),
-             track("tapribbon", key(0, opacity=0), key(1.2, opacity=0), key(1.5, opacity=255))),
-        anim("window_out", track("startbubble", key(0, "backIn", scale=1), key(0.3, scale=0)),
-             track("title", key(0, "backIn", offset=(0, 0)), key(0.35, offset=(0, 700))),
+             track("tapribbon", key(0, opacity=0), key(1.0, opacity=0), key(1.3, opacity=255))),
+        anim("window_out", track("title", key(0, "backIn", offset=(0, 0)), key(0.35, offset=(0, 700))),
              track("tapribbon", key(0, opacity=255), key(0.2, opacity=0))),
-        anim("normal", track("startbubble", key(0, "sineInOut", offset=(0, 0)), key(1.2, "sineInOut", offset=(0, 24)),
-                             key(2.4, offset=(0, 0))),
-             track("title", key(0, "sineInOut", rotation=-2), key(1.2, "sineInOut", rotation=2), key(2.4, rotation=-2)),
-             loop=True)],
-        "The title screen: the orchard, the title, the start bubble and the sound and music "
-        "switches (the red slash shows while selected: selected means off).")
+        anim("normal", track("title", key(0, "sineInOut", rotation=-2), key(1.2, "sineInOut", rotation=2),
+                             key(2.4, rotation=-2)),
+             track("tapribbon", key(0, "sineInOut", scale=1), key(0.6, "sineInOut", scale=1.06), key(1.2, scale=1)),
+             loop=True, duration=2.4)],
+        "The title screen: the orchard, the title, the hint under the start bubble (the cover "
+        "adds its bubbles) and the sound and music switches, whose child off shows when they "
+        "are switched off.")
 
 
 def page(name, lines, row, visible):

@@ -151,7 +151,7 @@ const std::vector<LayoutExpectation>& layoutRegistry() {
          {"window_in", "window_out", "normal"}},
         {"Loading.json", {"node"}, {"window_in", "window_out", "loding", "normal"}},
         {"UICover_1.json",
-         {"soundbutton", "musicbutton", "startbubble", "startbubble/bubble"},
+         {"soundbutton", "soundbutton/off", "musicbutton", "musicbutton/off"},
          {"window_in", "normal", "window_out"}},
         {"Help.json",
          {"node", "node/help1", "node/help2", "node/help3", "node/continue", "node/close"},
