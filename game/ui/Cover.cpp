@@ -25,7 +25,8 @@ engine::RefPtr<engine::Scene> Cover::createScene(const std::string& layoutFile) 
         engine::Director::getInstance()->getScheduler()->scheduleOnce(
             [](float) { CoverAnimationDoneEvent::create()->happen(); }, this, 0.0f, "coverDone");
     }
-    addBubbles(scene.get());
+    // On the layout's root the bubbles come in with the cover.
+    addBubbles(root() ? static_cast<engine::Node*>(root()) : scene.get());
     return scene;
 }
 
@@ -47,7 +48,7 @@ void Cover::addBubbles(engine::Node* parent) {
     for (int i = 0; i < kBubbles; ++i) {
         auto bubble = Bubble::create();
         bubble->setPosition(engine::Vec2(win.width * (0.15f + 0.23f * static_cast<float>(i)),
-                                         win.height * (0.42f + 0.06f * static_cast<float>(i % 2))));
+                                         win.height * (0.52f + 0.05f * static_cast<float>(i % 2))));
         parent->addChild(bubble.get(), 5);
     }
     // The layout draws the start bubble; the breakable one lies over it. Without it in the

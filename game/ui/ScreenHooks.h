@@ -18,8 +18,9 @@ class Node;
 // start-up; uninstall() puts the headless defaults back.
 class ScreenHooks {
 public:
-    // What the result and second-chance panels ask of the battle's HUD and item bar. Empty
-    // until the battle screen fills them; an empty one does nothing.
+    // What the result, second-chance and option panels ask of the battle's HUD and item bar,
+    // which sit above this layer: the composition root points them at Fight and Tools. An
+    // empty one does nothing.
     struct BattleHud {
         std::function<void()> showTools;
         std::function<void()> hideTools;
