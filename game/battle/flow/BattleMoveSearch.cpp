@@ -16,7 +16,10 @@ bool BattleMoveSearch::evaluate(const Battle& battle, Grid* grid1, Grid* grid2, 
     BoardScan::swapCells(grid1, grid2);
     RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid1, grid2);
     FruitGroupList groups;
-    if (!irregular) {
+    // Most candidate swaps make nothing: the probe spares them the groups.
+    const int maxLength = BattleStepSupport::kMaxLineLength;
+    if (!irregular && (BoardScan::hasLineOfThreeThrough(battle, grid1, maxLength) ||
+                       BoardScan::hasLineOfThreeThrough(battle, grid2, maxLength))) {
         battle.analizeFruitGroup(groups, grid1, Battle::kAllDirections,
                                  BattleStepSupport::kMaxLineLength);
         battle.analizeFruitGroup(groups, grid2, Battle::kAllDirections,

@@ -7,6 +7,27 @@
 #include "game/battle/model/GridGroup.h"
 #include "game/battle/model/GridNewCellGenerator.h"
 
+namespace {
+
+const Fruit* joinableFruit(const Grid* grid) {
+    return grid && grid->getGroupJoinable() ? grid->getFruit() : nullptr;
+}
+
+// The joinable fruits of the colour that follow the grid at (x, y) one way.
+int runOfColour(const Battle& battle, int x, int y, int dx, int dy, int color, int maxLength) {
+    int run = 0;
+    for (int i = 1; i < maxLength; ++i) {
+        const Fruit* fruit = joinableFruit(battle.getGridAt(x + dx * i, y + dy * i));
+        if (!fruit || fruit->getColor() != color) {
+            break;
+        }
+        ++run;
+    }
+    return run;
+}
+
+} // namespace
+
 bool BoardScan::settle(Battle& battle) {
     RefPtr<Battle> keepAlive(&battle);
     for (int pass = 0; pass < kMaxSettlePasses; ++pass) {
@@ -61,11 +82,32 @@ void BoardScan::swapCells(Grid* grid1, Grid* grid2) {
     grid2->setCell(cell1);
 }
 
+bool BoardScan::hasLineOfThreeThrough(const Battle& battle, const Grid* grid, int maxLength) {
+    const Fruit* fruit = joinableFruit(grid);
+    if (!fruit || fruit->getColor() == Fruit::kMultiColor) {
+        return false;
+    }
+    const int x = static_cast<int>(grid->getPosition().x);
+    const int y = static_cast<int>(grid->getPosition().y);
+    const int color = fruit->getColor();
+    const int across = runOfColour(battle, x, y, 1, 0, color, maxLength) +
+                       runOfColour(battle, x, y, -1, 0, color, maxLength);
+    if (across >= 2) {
+        return true;
+    }
+    return runOfColour(battle, x, y, 0, 1, color, maxLength) +
+               runOfColour(battle, x, y, 0, -1, color, maxLength) >=
+           2;
+}
+
 bool BoardScan::tryMove(const Battle& battle, Grid* grid, Grid* neighbour, FruitList& hint) {
     FruitGroupList groups;
     swapCells(grid, neighbour);
     RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid, neighbour);
-    battle.analizeFruitGroup(groups, grid, Battle::kAllDirections, BoardSize::kColumns);
+    // Most trial swaps make nothing: the probe spares them the groups.
+    if (!irregular && hasLineOfThreeThrough(battle, grid, BoardSize::kColumns)) {
+        battle.analizeFruitGroup(groups, grid, Battle::kAllDirections, BoardSize::kColumns);
+    }
     swapCells(grid, neighbour);
     if (irregular) {
         if (Fruit* fruit = grid->getFruit()) {
