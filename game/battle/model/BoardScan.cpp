@@ -6,27 +6,7 @@
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
 #include "game/battle/model/GridNewCellGenerator.h"
-
-namespace {
-
-const Fruit* joinableFruit(const Grid* grid) {
-    return grid && grid->getGroupJoinable() ? grid->getFruit() : nullptr;
-}
-
-// The joinable fruits of the colour that follow the grid at (x, y) one way.
-int runOfColour(const Battle& battle, int x, int y, int dx, int dy, int color, int maxLength) {
-    int run = 0;
-    for (int i = 1; i < maxLength; ++i) {
-        const Fruit* fruit = joinableFruit(battle.getGridAt(x + dx * i, y + dy * i));
-        if (!fruit || fruit->getColor() != color) {
-            break;
-        }
-        ++run;
-    }
-    return run;
-}
-
-} // namespace
+#include "game/battle/model/SwapProbe.h"
 
 bool BoardScan::settle(Battle& battle) {
     RefPtr<Battle> keepAlive(&battle);
@@ -61,9 +41,12 @@ bool BoardScan::isSettled(const Battle& battle) {
 void BoardScan::collectRemovableGroups(const Battle& battle, FruitGroupList& out) {
     static const std::vector<int> kForward = {Battle::kRight, Battle::kUp};
     FruitGroupList groups;
+    // Only grids that start a line have anything to add to the groups.
+    const SwapProbe probe(battle);
     for (int y = 0; y < BoardSize::kRows; ++y) {
         for (int x = 0; x < BoardSize::kColumns; ++x) {
-            if (Grid* grid = battle.getGridAt(x, y)) {
+            Grid* grid = battle.getGridAt(x, y);
+            if (grid && (probe.startsLine(x, y, 1, 0) || probe.startsLine(x, y, 0, 1))) {
                 battle.analizeFruitGroup(groups, grid, kForward, BoardSize::kColumns);
             }
         }
@@ -82,30 +65,17 @@ void BoardScan::swapCells(Grid* grid1, Grid* grid2) {
     grid2->setCell(cell1);
 }
 
-bool BoardScan::hasLineOfThreeThrough(const Battle& battle, const Grid* grid, int maxLength) {
-    const Fruit* fruit = joinableFruit(grid);
-    if (!fruit || fruit->getColor() == Fruit::kMultiColor) {
+bool BoardScan::tryMove(const Battle& battle, const SwapProbe& probe, Grid* grid, Grid* neighbour,
+                        FruitList& hint) {
+    // Most trial swaps make nothing: the probe tells them without the swap or the groups.
+    const bool makesLine = probe.makesLineThrough(grid, neighbour, grid, BoardSize::kColumns);
+    if (!makesLine && !probe.mayCombine(grid, neighbour)) {
         return false;
     }
-    const int x = static_cast<int>(grid->getPosition().x);
-    const int y = static_cast<int>(grid->getPosition().y);
-    const int color = fruit->getColor();
-    const int across = runOfColour(battle, x, y, 1, 0, color, maxLength) +
-                       runOfColour(battle, x, y, -1, 0, color, maxLength);
-    if (across >= 2) {
-        return true;
-    }
-    return runOfColour(battle, x, y, 0, 1, color, maxLength) +
-               runOfColour(battle, x, y, 0, -1, color, maxLength) >=
-           2;
-}
-
-bool BoardScan::tryMove(const Battle& battle, Grid* grid, Grid* neighbour, FruitList& hint) {
     FruitGroupList groups;
     swapCells(grid, neighbour);
     RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid, neighbour);
-    // Most trial swaps make nothing: the probe spares them the groups.
-    if (!irregular && hasLineOfThreeThrough(battle, grid, BoardSize::kColumns)) {
+    if (!irregular && makesLine) {
         battle.analizeFruitGroup(groups, grid, Battle::kAllDirections, BoardSize::kColumns);
     }
     swapCells(grid, neighbour);
@@ -127,6 +97,7 @@ bool BoardScan::tryMove(const Battle& battle, Grid* grid, Grid* neighbour, Fruit
 
 bool BoardScan::findMove(const Battle& battle, FruitList& hint) {
     hint.clear();
+    const SwapProbe probe(battle);
     for (int y = 0; y < BoardSize::kRows; ++y) {
         for (int x = 0; x < BoardSize::kColumns; ++x) {
             Grid* grid = battle.getGridAt(x, y);
@@ -137,7 +108,7 @@ bool BoardScan::findMove(const Battle& battle, FruitList& hint) {
                 Grid* neighbour = battle.getGridAt(x + static_cast<int>(direction.x),
                                                    y + static_cast<int>(direction.y));
                 if (neighbour && neighbour->getCell() && neighbour->getCellMoveable() &&
-                    tryMove(battle, grid, neighbour, hint)) {
+                    tryMove(battle, probe, grid, neighbour, hint)) {
                     return true;
                 }
             }

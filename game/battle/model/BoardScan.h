@@ -2,6 +2,8 @@
 
 #include "game/battle/model/BattleModelTypes.h"
 
+class SwapProbe;
+
 // The whole-board walks that the battle's steps run over the model: settling the board after
 // removals, looking for chain reactions after a refill, and looking for a possible move.
 class BoardScan {
@@ -26,11 +28,7 @@ public:
     // Swaps two grids' cells in the model only (no event), as trial swaps do.
     static void swapCells(Grid* grid1, Grid* grid2);
 
-    // Whether the row or the column through the grid holds three or more joinable fruits of
-    // the grid's colour in a row (runs of at most `maxLength` from the grid each way): exactly
-    // when the grid's group analysis finds a removable group, read without making one.
-    static bool hasLineOfThreeThrough(const Battle& battle, const Grid* grid, int maxLength);
-
 private:
-    static bool tryMove(const Battle& battle, Grid* grid, Grid* neighbour, FruitList& hint);
+    static bool tryMove(const Battle& battle, const SwapProbe& probe, Grid* grid, Grid* neighbour,
+                        FruitList& hint);
 };

@@ -3,6 +3,9 @@
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
+#include "game/battle/model/SpecialFruit.h"
+
+#include <algorithm>
 
 SwapProbe::SwapProbe(const Battle& battle) {
     _colour.fill(kNone);
@@ -16,6 +19,7 @@ SwapProbe::SwapProbe(const Battle& battle) {
             const Fruit* fruit = grid->getFruit();
             _colour[i] = fruit ? static_cast<int8_t>(fruit->getColor()) : kNone;
             _joinable[i] = grid->getGroupJoinable();
+            _special[i] = fruit && fruit->asSpecialFruit();
         }
     }
 }
@@ -25,24 +29,16 @@ int SwapProbe::indexOf(const Grid* grid) {
                    static_cast<int>(grid->getPosition().y));
 }
 
-int SwapProbe::colourAt(int x, int y, int swapped1, int swapped2) const {
-    if (x < 0 || x >= BoardSize::kColumns || y < 0 || y >= BoardSize::kRows) {
-        return kNone;
-    }
-    const int here = indexOf(x, y);
-    if (!_joinable[static_cast<size_t>(here)]) {
-        return kNone;
-    }
-    // The grids keep their blocks; the cells change places.
-    const int cell = here == swapped1 ? swapped2 : here == swapped2 ? swapped1 : here;
-    return _colour[static_cast<size_t>(cell)];
-}
-
-int SwapProbe::runOfColour(int x, int y, int dx, int dy, int colour, int maxLength,
-                           int swapped1, int swapped2) const {
+int SwapProbe::runOfColour(int x, int y, int dx, int dy, int colour, int maxLength, int swapped1,
+                           int swapped2) const {
+    // Two on one side make a line of three already; runs are counted no further.
+    const int reach = std::min(maxLength, 3);
     int run = 0;
-    for (int i = 1; i < maxLength; ++i) {
-        if (colourAt(x + dx * i, y + dy * i, swapped1, swapped2) != colour) {
+    for (int i = 1; i < reach; ++i) {
+        const int nx = x + dx * i;
+        const int ny = y + dy * i;
+        if (nx < 0 || nx >= BoardSize::kColumns || ny < 0 || ny >= BoardSize::kRows ||
+            colourAt(nx, ny, swapped1, swapped2) != colour) {
             break;
         }
         ++run;
@@ -61,8 +57,23 @@ bool SwapProbe::makesLineThrough(const Grid* grid1, const Grid* grid2, const Gri
     if (colour == kNone || colour == Fruit::kMultiColor) {
         return false;
     }
-    auto run = [&](int dx, int dy) {
-        return runOfColour(x, y, dx, dy, colour, maxLength, swapped1, swapped2);
+    if (maxLength < 2) {
+        return false;
+    }
+    auto same = [&](int dx, int dy) {
+        const int nx = x + dx;
+        const int ny = y + dy;
+        return nx >= 0 && nx < BoardSize::kColumns && ny >= 0 && ny < BoardSize::kRows &&
+               colourAt(nx, ny, swapped1, swapped2) == colour;
     };
-    return run(1, 0) + run(-1, 0) >= 2 || run(0, 1) + run(0, -1) >= 2;
+    // Two of the colour beside it in the row or column: one each side, or two on one side
+    // (when runs reach that far).
+    const bool far = maxLength >= 3;
+    auto lineAlong = [&](int dx, int dy) {
+        const bool before = same(-dx, -dy);
+        const bool after = same(dx, dy);
+        return (before && after) || (far && before && same(-2 * dx, -2 * dy)) ||
+               (far && after && same(2 * dx, 2 * dy));
+    };
+    return lineAlong(1, 0) || lineAlong(0, 1);
 }
