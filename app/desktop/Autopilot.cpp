@@ -14,6 +14,9 @@
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleControl.h"
 #include "game/battle/model/Grid.h"
+#include "game/core/EventCenter.h"
+#include "game/flow/EnterMainSceneEvent.h"
+#include "game/flow/FightProcessOverEvent.h"
 #include "game/tutorial/TeachBoardSpace.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TeachProcess.h"
@@ -100,6 +103,9 @@ void Autopilot::tick(float delta) {
 }
 
 void Autopilot::decide() {
+    if (_ending) {
+        return;
+    }
     tapAwaitedWidget() || swapAwaitedCells() || tapStory() || playBattleMove() ||
         pressPanelButton();
 }
@@ -198,10 +204,13 @@ void Autopilot::noteStage() {
     _stage = stage;
     ORCHARD_LOGI(kTag, "stage %s", stage.c_str());
     if (!_options.shotsFolder.empty()) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%03d", ++_shots);
-        engine::DesktopShell::requestScreenshot(_options.shotsFolder + "/" + name + "-" + stage +
-                                                ".png");
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", ++_shots);
+        std::string path = _options.shotsFolder + "/" + number + "-" + stage + ".png";
+        // A moment later, once what the stage brings has come in.
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            [path](float) { engine::DesktopShell::requestScreenshot(path); }, this, kShotDelay,
+            "shot" + std::to_string(_shots));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/core/EventObserver.h"
 
 #include <deque>
 #include <functional>
@@ -16,11 +17,16 @@ class Node;
 // a simple bot finds, and presses the buttons of the panels. Every touch is a mouse event put
 // on the window's event queue, so it takes the same road as a player's. With a folder it
 // writes a screenshot whenever the screen changes stage.
-class Autopilot {
+class Autopilot : public Event_NS::EventObserver {
 public:
     struct Options {
         std::string shotsFolder; // Empty: no screenshots.
-        float thinkSeconds = 0.5f;
+        float thinkSeconds = 1.2f;
+        // The program ends on the map after this many won battles (-1: never; 0: on the
+        // first map).
+        int wins = -1;
+        // Game time runs this many times faster than the clock.
+        float speed = 1.0f;
     };
     explicit Autopilot(Options options);
     ~Autopilot();
@@ -29,6 +35,7 @@ public:
     void start();
 
     static constexpr const char* kTag = "autopilot";
+    static constexpr float kShotDelay = 0.8f;
 
 private:
     struct MouseStep {
@@ -44,6 +51,7 @@ private:
     bool tapStory();
     bool pressPanelButton();
     void noteStage();
+    void onMap();
 
     void tap(const engine::Vec2& design);
     void drag(const engine::Vec2& from, const engine::Vec2& to);
@@ -54,4 +62,6 @@ private:
     float _sinceDecision = 0.0f;
     std::string _stage;
     int _shots = 0;
+    int _wins = 0;
+    bool _ending = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/platform/desktop/DesktopShell.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     DesktopGame::Mode mode = DesktopGame::Mode::Game;
     std::optional<Autopilot::Options> autoplay;
     std::string shots;
+    double wins = -1;
+    double speed = 1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -53,14 +56,25 @@ int main(int argc, char** argv) {
             autoplay.emplace();
         } else if (arg == "--shots" && i + 1 < argc) {
             shots = argv[++i];
+        } else if ((arg == "--wins" || arg == "--speed") && i + 1 < argc) {
+            char* end = nullptr;
+            double value = std::strtod(argv[++i], &end);
+            if (*end != '\0' || value < 0 || value > 1000) {
+                std::fprintf(stderr, "%s wants a number, not '%s'\n%s", arg.c_str(), argv[i],
+                             kUsage);
+                return 2;
+            }
+            (arg == "--wins" ? wins : speed) = value;
         } else {
             shellArgs.push_back(argv[i]);
         }
     }
     if (autoplay) {
         autoplay->shotsFolder = shots;
-    } else if (!shots.empty()) {
-        std::fprintf(stderr, "--shots works with --autoplay only\n%s", kUsage);
+        autoplay->wins = static_cast<int>(wins);
+        autoplay->speed = speed > 0 ? static_cast<float>(speed) : 1.0f;
+    } else if (!shots.empty() || wins >= 0 || speed != 1) {
+        std::fprintf(stderr, "--shots, --wins and --speed work with --autoplay only\n%s", kUsage);
         return 2;
     }
     if (battle.help) {

@@ -1,23 +1,26 @@
-"""Where the level buttons stand on the map: a road winding up the 720-wide scroll.
+"""Where the level buttons stand on the map: on the dirt path that winds up the background.
 
-The map scrolls upwards from level 1 at the bottom; one background block is 5120 units high
-and three of them are stacked. Buttons are about 106 x 130 units from their lower left
-corner, so the road keeps them 40 units off both edges. Positions are spaced evenly along the
-road (not in height), so buttons never crowd on the bends.
+The map's background (assets-src/ui/mapscreen.py) draws the path's middle at map height y at
+x = 360 + 190 sin(2 pi y / 2560); a button placed at (x - 48, y) stands on it (its post is 48
+units right of the button's origin). Positions are spaced evenly along the path (not in
+height), so buttons never crowd on the bends.
 """
 
 import math
 
 WIDTH = 720
 START_Y = 150
-SPACING = 118          # units along the road between neighbouring buttons
-CENTRE_X = 307         # x of a button's corner on the road's middle line
-SWING = 225            # how far the road swings to each side
-WAVE = 1300            # height of one full left-right-left swing
+SPACING = 112          # units along the path between neighbouring buttons
+POST = 48              # from a button's origin to its post
+
+
+def path_x(y):
+    """The middle of the background's path at map height y."""
+    return 360 + 190 * math.sin(2 * math.pi * y / 2560.0)
 
 
 def road_x(y):
-    return CENTRE_X + SWING * math.sin(2 * math.pi * (y - START_Y) / WAVE)
+    return path_x(y) - POST
 
 
 def positions(count):

@@ -164,10 +164,12 @@ def target_svg(kind, value):
     return doc.svg()
 
 
+# A target whose level digit is ignored counts every width or radius: 5200 any cross, 5300 any
+# area (5100 is both "any line" and the plain same-colour clear, and shows the latter).
 TARGETS = {
     5100: ("colour", 0), 5101: ("line", 1), 5102: ("colour", 2), 5103: ("line", 3),
-    5201: ("cross", 1), 5203: ("cross", 3), 5303: ("area", 3), 5304: ("area", 4),
-    5400: ("board", 0),
+    5200: ("cross", 1), 5201: ("cross", 1), 5203: ("cross", 3), 5300: ("area", 3),
+    5303: ("area", 3), 5304: ("area", 4), 5400: ("board", 0),
 }
 
 

@@ -65,9 +65,14 @@ SHIRT = "#e0533d"
 DENIM = "#4f7fc4"
 
 
-def scarecrow_pole_svg():
+def scarecrow_shadow_svg():
     doc = Doc(120, 160)
     doc.add(soft_shadow(doc, 60, 150, 30, 7))
+    return doc.svg()
+
+
+def scarecrow_pole_svg():
+    doc = Doc(120, 160)
     doc.add(solid(doc, lambda **kw: rect(55, 70, 10, 80, 3, **kw), "#a8733f", outline=2.6,
                   gloss=False))
     return doc.svg()
@@ -131,17 +136,19 @@ def scarecrow_head_svg():
 def scarecrow_svg():
     """The whole scarecrow in one picture, for the story pages."""
     doc = Doc(120, 160)
-    for i, part in enumerate((scarecrow_pole_svg(), scarecrow_body_svg(), scarecrow_head_svg())):
+    for i, part in enumerate((scarecrow_shadow_svg(), scarecrow_pole_svg(), scarecrow_body_svg(),
+                              scarecrow_head_svg())):
         doc.add(embed(part, 0, 0, 120, 160, "s%d" % i))
     return doc.svg()
 
 
 def role():
     p = "animation/role/"
-    pictures = {"pole": p + "pole.png", "body": p + "body.png", "head": p + "head.png"}
-    parts = [("pole", "pole", 0), ("body", "body", 1), ("head", "head", 2)]
+    pictures = {"shadow": p + "shadow.png", "pole": p + "pole.png", "body": p + "body.png",
+                "head": p + "head.png"}
+    parts = [("shadow", "shadow", 0), ("pole", "pole", 1), ("body", "body", 2), ("head", "head", 3)]
     normal = movement("normal", 150, {
-        "pole": [key(0)],
+        "shadow": [key(0)], "pole": [key(0)],
         "body": [key(0, ease="sineInOut"), key(75, (0, -1), rotation=2.5, ease="sineInOut"),
                  key(150)],
         "head": [key(0, ease="sineInOut"), key(40, (1, 0), rotation=5, ease="sineInOut"),
@@ -153,21 +160,24 @@ def role():
         looks = [(0, 0, 1, 1, 0, "sineOut"), (7, -6, 1.1, 0.88, 0, "out"),
                  (19, height, 0.92, 1.1, -4, "in"), (31, 0, 1.0, 1.0, 2, "sineOut"),
                  (35, -5, 1.12, 0.86, 0, "sineInOut"), (40, 0, 1, 1, 0, None)]
-        body, head, pole = [], [], []
+        body, head, pole, shadow = [], [], [], []
         for f, lift, sx, sy, turn, ease in looks:
+            # The shadow stays on the ground and shrinks while the scarecrow is up; its picture
+            # lies 70 units below the centre, so scaling it about the centre needs a lift.
+            s = 1 - 0.45 * max(0.0, lift) / height
+            shadow.append(key(start + f, (0, -70 * (1 - s)), (s, s), opacity=255 * (0.5 + s / 2),
+                              ease=ease))
             ground = -60 * (1 - sy)
             body.append(key(start + f, (0, lift + ground), (sx, sy), turn, ease=ease))
             head.append(key(start + f, (0, lift + ground * 1.3 + (sy - 1) * 20), (sx, sy),
                             turn * 1.5, ease=ease))
             pole.append(key(start + f, (0, lift), (sx, sy), ease=ease))
-        return body, head, pole
+        return body, head, pole, shadow
 
-    tracks = {"body": [], "head": [], "pole": []}
+    tracks = {"body": [], "head": [], "pole": [], "shadow": []}
     for start, height in [(0, 44), (40, 40), (80, 36)]:
-        b, h, po = hop(start, height)
-        tracks["body"] += b if start == 0 else b[1:]
-        tracks["head"] += h if start == 0 else h[1:]
-        tracks["pole"] += po if start == 0 else po[1:]
+        for name, keys in zip(("body", "head", "pole", "shadow"), hop(start, height)):
+            tracks[name] += keys if start == 0 else keys[1:]
     jump = movement("jump", 120, tracks)
     return armature("role", (120, 160), pictures, parts, [normal, jump])
 
@@ -176,6 +186,7 @@ def pictures():
     return {
         "animation/finger/finger.png": finger_svg(), "animation/finger/ring.png": tap_ring_svg(),
         "animation/role/pole.png": scarecrow_pole_svg(),
+        "animation/role/shadow.png": scarecrow_shadow_svg(),
         "animation/role/body.png": scarecrow_body_svg(),
         "animation/role/head.png": scarecrow_head_svg(),
         "animation/story/scarecrow.png": scarecrow_svg(),

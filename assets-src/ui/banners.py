@@ -167,7 +167,7 @@ def prompt(file, title, body, tip):
 def prompt_score(file, kind):
     star = pics.icon("star", 90, "ui/icon_star_90.png")
     limit = (Image("icon", pics.icon("clock", 70), pos=(390, 210)) if kind == "time"
-             else Image("icon", pics.icon("hand", 70, "ui/icon_moves_70.png"), pos=(390, 210)))
+             else Image("icon", pics.icon("swap", 70, "ui/icon_moves_70.png"), pos=(390, 210)))
     body = [Image("star", star, pos=(150, 220)),
             Atlas("targetscore", "3000", "ui/num_panel.png", (150, 150)),
             limit,

@@ -60,6 +60,7 @@ STRIPS = {
     "images/number_ScorePop.png": (15, 22, "#ffffff", "#ffe066", "#7a3206", "tick"),
     # The HUD.
     "ui/num_moves.png": (34, 46, "#ffb13b", "#e2530b", "#5a2000", "tick"),
+    "ui/num_time.png": (27, 38, "#ffb13b", "#e2530b", "#5a2000", "tick"),
     "ui/num_score.png": (22, 30, "#ffd23f", "#f08a00", "#5a2a00", "tick"),
     "ui/num_target.png": (22, 30, "#8fe05a", "#2f9a1c", "#123f08", "tick"),
     "ui/num_count.png": (16, 22, "#ffffff", "#ffffff", "#7a1a10", "tick"),

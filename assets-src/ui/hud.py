@@ -10,18 +10,25 @@ TOP_BAND = 250  # The HUD's plates take this much of the top of the window.
 BOARD_Y = 0.461  # The board's centre, as a fraction of the window's height.
 
 
+def _rounded(x, y, w, h, r):
+    return ("M%g %g H%g A%g %g 0 0 1 %g %g V%g A%g %g 0 0 1 %g %g H%g A%g %g 0 0 1 %g %g V%g "
+            "A%g %g 0 0 1 %g %g Z" % (x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r,
+                                      x + w - r, y + h, x + r, r, r, x, y + h - r, y + r, r, r,
+                                      x + r, y))
+
+
 def board_frame():
+    """A wooden frame around the 684-unit board. Inside lies a see-through dark soil that the
+    level's grass squares cover; where a level has no grid, the garden shows through it dimmed,
+    so holes read as holes."""
     s = 704
     def art():
-        body = svg.shadow(0, 0, s, s, 30, dy=6, opacity=0.35)
-        body += svg.rrect(2, 2, s - 4, s - 4, 30, "#7a4517", WOOD_DARK, 4)
-        body += svg.grain(6, 6, s - 12, s - 12, 3, count=24)
-        body += svg.rrect(10, 10, s - 20, s - 20, 14, "#f3e3bf", "#4a2a0c", 3, 'fill-opacity="0.92"')
-        # A faint checker so grids read even where a level leaves holes.
-        for gy in range(9):
-            for gx in range(9):
-                if (gx + gy) % 2 == 0:
-                    body += '<rect x="%d" y="%d" width="76" height="76" fill="#c9a66b" opacity="0.16"/>' % (10 + gx * 76, 10 + gy * 76)
+        ring = _rounded(2, 2, s - 4, s - 4, 30) + " " + _rounded(10, 10, s - 20, s - 20, 14)
+        gid, g = svg.vgrad([(0, "#a8662c"), (1, "#7a4517")])
+        body = ('<path d="%s" fill-rule="evenodd" fill="#2b1606" opacity="0.3" transform="translate(0 5)"/>' % ring
+                + g + '<path d="%s" fill-rule="evenodd" fill="url(#%s)" stroke="%s" stroke-width="4"/>'
+                % (ring, gid, WOOD_DARK))
+        body += svg.rrect(10, 10, s - 20, s - 20, 14, "#2a1c0c", "#2a1a08", 3, 'fill-opacity="0.4"')
         return doc(s, s, body)
     return picture("ui/board_frame.png", s, s, art)
 
@@ -46,9 +53,9 @@ def limit_plate():
             Image("Image_55", bg, pos=(w / 2, h / 2), touchable=True),
             Image("Image_57", clock, pos=(38, 112)),
             Text("title", "TIME", (102, 112), fontSize=22),
-            Atlas("minute", "01", "ui/num_moves.png", (48, 62), scale=0.8),
-            Image("colon", pics.colon(12, 34), pos=(w / 2, 62)),
-            Atlas("second", "30", "ui/num_moves.png", (128, 62), scale=0.8),
+            Atlas("minute", "01", "ui/num_time.png", (52, 62)),
+            Image("colon", pics.colon(12, 30, "#ffb13b", "#5a2000"), pos=(w / 2, 62)),
+            Atlas("second", "30", "ui/num_time.png", (124, 62)),
         ]),
     ])
 
@@ -62,7 +69,7 @@ def target_panels():
     def panel(name, children, visible=False):
         return Panel(name, pos=(-12, -12), pin=(1, 1), anchor=(1, 1), size=(w, h), visible=visible,
                      children=[Image("backimage" if name == "steppanel" else "plate", bg, pos=(w / 2, h / 2))]
-                     + [Text("title", "TARGET", (w / 2, 116), fontSize=20)] + children)
+                     + [Text("title", "TARGET", (w / 2, 123), fontSize=18)] + children)
 
     def frames(n):
         slot_w = 120
@@ -70,8 +77,11 @@ def target_panels():
         kids = []
         for k in range(1, n + 1):
             c = first + (k - 1) * slot_w
-            kids.append(Image("targetframe%d" % k, slot, pos=(c - 20, cy)))
-            kids.append(Atlas("targetnumber%d" % k, "25", "ui/num_target.png", (c + 40, cy - 16)))
+            # The count sits on the frame's lower right corner, like a badge, so four targets
+            # fit side by side.
+            kids.append(Image("targetframe%d" % k, slot, pos=(c - 14, cy - 2)))
+            kids.append(Atlas("targetnumber%d" % k, "25", "ui/num_target.png", (c + 30, cy - 34),
+                              zOrder=2))
         return kids
 
     star = pics.icon("star", 52)
@@ -116,13 +126,19 @@ def fight():
         [track(w, key(0, "backOut", offset=(0, band + 60)), key(0.5, offset=(0, 0))) for w in top]
         + [track("fightscene", key(0, "backOut", scale=0.6, opacity=0), key(0.2, opacity=255), key(0.45, scale=1))]))
     pulse = lambda w, t: [key(0, "sineInOut", scale=1), key(t / 2, "sineInOut", scale=1.3), key(t, scale=1)]
+    window_out = anim("window_out", *(
+        [track(w, key(0, "backIn", offset=(0, 0)), key(0.35, offset=(0, band + 60))) for w in top]
+        + [track("fightscene", key(0, "sineIn", scale=1, opacity=255), key(0.3, scale=0.8, opacity=0))]))
     layout("Fight.json", root(children), [
-        window_in,
+        window_in, window_out,
+        anim("normal", *[track("imagetop/star%d" % k, key(d, "sineInOut", scale=1), key(d + 0.3, "sineInOut", scale=1.15),
+                                key(d + 0.6, scale=1)) for k, d in ((1, 0), (2, 0.4), (3, 0.8))],
+             loop=True, duration=3),
         anim("movenearlyout", track("limitpanel/move/moves", *pulse(None, 0.8)),
              track("limitpanel/move/title", key(0, "sineInOut", rotation=-4), key(0.4, "sineInOut", rotation=4),
                    key(0.8, rotation=-4)), loop=True),
-        anim("timenearlyout", track("limitpanel/time/minute", key(0, "sineInOut", scale=0.8), key(0.25, "sineInOut", scale=1.05), key(0.5, scale=0.8)),
-             track("limitpanel/time/second", key(0, "sineInOut", scale=0.8), key(0.25, "sineInOut", scale=1.05), key(0.5, scale=0.8)),
+        anim("timenearlyout", track("limitpanel/time/minute", key(0, "sineInOut", scale=1), key(0.25, "sineInOut", scale=1.25), key(0.5, scale=1)),
+             track("limitpanel/time/second", key(0, "sineInOut", scale=1), key(0.25, "sineInOut", scale=1.25), key(0.5, scale=1)),
              track("limitpanel/time/Image_57", key(0, rotation=-12), key(0.125, rotation=12), key(0.25, rotation=-12),
                    key(0.375, rotation=12), key(0.5, rotation=0)), loop=True),
         anim("limitpanel", track("limitpanel", key(0, "backOut", scale=0.7), key(0.35, scale=1))),
@@ -172,6 +188,8 @@ def options():
         anim("collapse", track("optionpanel", key(0, "backIn", opacity=255, offset=(0, 0)), key(0.25, opacity=0, offset=(-300, 0)),
                                key(0.26, visible=False)),
              track("optionbutton", key(0, "sineOut", rotation=90), key(0.25, rotation=0))),
+        anim("normal", track("optionbutton", key(0, "sineInOut", rotation=0), key(3.0, "sineInOut", rotation=0),
+                             key(3.4, "sineInOut", rotation=30), key(3.8, rotation=0)), loop=True),
     ], "The option bar in a bottom corner: the wheel opens the row of sound, music, help and (in "
        "a battle) exit along the bottom edge. The sound and music boxes show the red slash when "
        "selected, so selected means switched off.")

@@ -42,36 +42,42 @@ def lock():
 
 
 def pineapple():
+    from svg import uid
     body = ''
-    for i, (x, r) in enumerate(((50, -0), (36, -28), (64, 28), (28, -52), (72, 52))):
-        body += ('<path d="M50 36 Q%g 18 %g 4 Q%g 22 50 38 Z" fill="#3f9a2c" stroke="#1f5a14" '
-                 'stroke-width="3" transform="rotate(%g 50 38)"/>' % (50 - 8, 50, 50 + 8, r * 0.9))
+    for r in (0, -28, 28, -52, 52):
+        body += ('<path d="M50 36 Q42 18 50 4 Q58 22 50 38 Z" fill="#3f9a2c" stroke="#1f5a14" '
+                 'stroke-width="3" transform="rotate(%g 50 38)"/>' % (r * 0.9))
     gid, g = rgrad([(0, "#ffe27a"), (0.5, "#f0a92a"), (1, "#c9711a")], cx=0.35, cy=0.35)
-    body += g + '<ellipse cx="50" cy="66" rx="28" ry="31" fill="url(#%s)" stroke="#8a4a0c" stroke-width="4"/>' % gid
+    clip = uid("clip")
+    body += g + '<ellipse cx="50" cy="66" rx="28" ry="31" fill="url(#%s)"/>' % gid
+    hatch = ""
     for k in range(-3, 4):
-        body += '<path d="M%g 40 L%g 96" stroke="#a8610f" stroke-width="2.5" opacity="0.7"/>' % (50 + k * 9 - 16, 50 + k * 9 + 16)
-        body += '<path d="M%g 40 L%g 96" stroke="#a8610f" stroke-width="2.5" opacity="0.7"/>' % (50 + k * 9 + 16, 50 + k * 9 - 16)
-    return '<g><clipPath id="pc"><ellipse cx="50" cy="66" rx="27" ry="30"/></clipPath></g>' + body
+        hatch += '<path d="M%g 34 L%g 100" stroke="#a8610f" stroke-width="2.5" opacity="0.7"/>' % (50 + k * 10 - 18, 50 + k * 10 + 18)
+        hatch += '<path d="M%g 34 L%g 100" stroke="#a8610f" stroke-width="2.5" opacity="0.7"/>' % (50 + k * 10 + 18, 50 + k * 10 - 18)
+    body += ('<clipPath id="%s"><ellipse cx="50" cy="66" rx="27" ry="30"/></clipPath>'
+             '<g clip-path="url(#%s)">%s</g>' % (clip, clip, hatch))
+    body += '<ellipse cx="50" cy="66" rx="28" ry="31" fill="none" stroke="#8a4a0c" stroke-width="4"/>'
+    body += '<ellipse cx="40" cy="52" rx="7" ry="10" fill="#fff" opacity="0.35"/>'
+    return body
 
 
 def scoop():
-    return ('<path d="M58 44 L88 12" stroke="#6b3b12" stroke-width="13" stroke-linecap="round"/>'
-            '<path d="M58 44 L88 12" stroke="#b87333" stroke-width="7" stroke-linecap="round"/>'
-            '<path d="M14 60 Q20 36 46 38 L64 56 Q64 84 38 90 Q18 92 12 80 Z" fill="#c7d3dc" '
-            'stroke="#4a5a66" stroke-width="5" stroke-linejoin="round"/>'
-            '<path d="M22 62 Q26 48 42 48" stroke="#fff" stroke-width="5" fill="none" '
-            'stroke-linecap="round" opacity="0.8"/>')
+    """A wooden ladle, as the battle's scoop."""
+    return ('<path d="M52 46 L90 14" stroke="#6b3b12" stroke-width="13" stroke-linecap="round"/>'
+            '<path d="M52 46 L90 14" stroke="#c98a45" stroke-width="7" stroke-linecap="round"/>'
+            '<ellipse cx="34" cy="62" rx="28" ry="24" fill="#b87333" stroke="#5b3413" stroke-width="5"/>'
+            '<ellipse cx="32" cy="57" rx="19" ry="13" fill="#6b3b12"/>'
+            '<ellipse cx="27" cy="53" rx="8" ry="4" fill="#c98a45" opacity="0.8"/>')
 
 
 def hand():
-    return ('<path d="M30 92 Q16 74 16 58 L16 44 Q16 38 22 38 Q28 38 28 46 L28 56 L30 20 Q30 12 37 12 '
-            'Q44 12 44 20 L44 46 L46 14 Q46 6 53 6 Q60 6 60 14 L60 46 L62 20 Q62 12 69 12 Q76 12 76 20 '
-            'L76 50 L78 34 Q78 27 84 27 Q90 27 90 34 L88 64 Q86 84 72 92 Z" fill="#ffd3a6" '
-            'stroke="#9a5a2a" stroke-width="5" stroke-linejoin="round"/>'
-            '<path d="M40 70 Q54 78 68 70" stroke="#d9986a" stroke-width="3" fill="none"/>'
-            '<path d="M50 96 L50 99" stroke="none"/>'
-            '<circle cx="22" cy="18" r="9" fill="#fff7a8" stroke="#e0a000" stroke-width="3"/>'
-            '<path d="M22 2 V8 M22 28 V34 M6 18 H12 M32 18 H38" stroke="#e0a000" stroke-width="3"/>')
+    """A blue glove with a yellow cuff, as the battle's free hand."""
+    return ('<path d="M30 80 Q16 66 16 52 L16 40 Q16 34 22 34 Q28 34 28 42 L28 50 L30 18 Q30 10 37 10 '
+            'Q44 10 44 18 L44 42 L46 12 Q46 4 53 4 Q60 4 60 12 L60 42 L62 18 Q62 10 69 10 Q76 10 76 18 '
+            'L76 46 L78 32 Q78 25 84 25 Q90 25 90 32 L88 60 Q86 76 72 82 Z" fill="#6ab8f0" '
+            'stroke="#1f5a8a" stroke-width="5" stroke-linejoin="round"/>'
+            '<path d="M36 22 Q36 16 40 16" stroke="#d8f0ff" stroke-width="4" fill="none" stroke-linecap="round"/>'
+            '<rect x="26" y="80" width="50" height="16" rx="7" fill="#f6c431" stroke="#a86a06" stroke-width="4"/>')
 
 
 def clock():
@@ -192,3 +198,13 @@ def broom():
             '<path d="M30 50 L58 62 L50 94 L10 78 Z" fill="#f0c04a" stroke="#9a6a10" stroke-width="5" '
             'stroke-linejoin="round"/><path d="M24 70 L18 84 M34 74 L30 88 M44 78 L40 92" '
             'stroke="#9a6a10" stroke-width="3"/>')
+
+
+def swap():
+    """Two arrows chasing each other: a move (a swap of two fruits)."""
+    return ('<path d="M18 40 Q50 8 82 36" stroke="#5a2000" stroke-width="16" fill="none" stroke-linecap="round"/>'
+            '<path d="M18 40 Q50 8 82 36" stroke="#ffb13b" stroke-width="9" fill="none" stroke-linecap="round"/>'
+            '<path d="M70 24 L92 40 L66 48 Z" fill="#ffb13b" stroke="#5a2000" stroke-width="4" stroke-linejoin="round"/>'
+            '<path d="M82 62 Q50 94 18 66" stroke="#5a2000" stroke-width="16" fill="none" stroke-linecap="round"/>'
+            '<path d="M82 62 Q50 94 18 66" stroke="#ffb13b" stroke-width="9" fill="none" stroke-linecap="round"/>'
+            '<path d="M30 78 L8 62 L34 54 Z" fill="#ffb13b" stroke="#5a2000" stroke-width="4" stroke-linejoin="round"/>')

@@ -37,9 +37,12 @@ def window(w, h, title, children, name="node", ribbon_w=None, close=None, pin=(0
 
 
 def popup_animations(node="node", idle=None, extra=()):
+    """In, out and the idle loop "normal" (the given widget breathes; by default the title
+    ribbon of the window)."""
     anims = [drop_in([node]), lift_out([node])]
-    if idle:
-        anims.append(breathe(idle))
+    if not any(a["name"] == "normal" for a in extra):
+        anims.append(breathe(idle or node + "/ribbon", 1.03 if not idle else 1.06,
+                             2.0 if not idle else 1.6))
     return anims + list(extra)
 
 

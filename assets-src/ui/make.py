@@ -86,6 +86,50 @@ def render(name, w, h, text, out, work):
         f.write(data)
 
 
+MANIFEST = "ui/ui-generated.txt"
+
+
+def write_manifest(out, names):
+    """Lists what this build wrote, and removes what an earlier build wrote that is no longer
+    made, so a renamed picture leaves no stale file behind (other domains' files are never
+    touched: only names from the earlier list are removed)."""
+    path = os.path.join(out, MANIFEST)
+    if os.path.exists(path):
+        with open(path) as f:
+            old = [line.strip() for line in f if line.strip() and not line.startswith("#")]
+        for name in sorted(set(old) - set(names)):
+            stale = os.path.join(out, name)
+            if os.path.isfile(stale):
+                os.remove(stale)
+    with open(path, "w") as f:
+        f.write("# Files written by assets-src/ui/build; the next build removes those it no longer makes.\n")
+        f.write("".join(n + "\n" for n in names))
+
+
+MIN_BUTTON = 88  # Design units a finger needs, both ways.
+
+
+def small_buttons(pictures):
+    """Buttons and check boxes drawn smaller than a finger, as "file: path WxH"."""
+    found = []
+    def walk(file, w, path, scale):
+        s = w.get("scale", 1)
+        sx, sy = (s, s) if not isinstance(s, list) else s
+        scale = (scale[0] * sx, scale[1] * sy)
+        name = path + "/" + w.get("name", "?") if path else w.get("name", "?")
+        if w.get("type") in ("Button", "CheckBox"):
+            pic = w.get("normal") or w.get("background")
+            size = w.get("size") or list(pictures[pic][:2])
+            bw, bh = size[0] * scale[0], size[1] * scale[1]
+            if bw < MIN_BUTTON or bh < MIN_BUTTON:
+                found.append("%s: %s %gx%g" % (file, name, bw, bh))
+        for c in w.get("children", []):
+            walk(file, c, name, scale)
+    for file, document in sorted(lib.LAYOUTS.items()):
+        walk(file, document["root"], "", (1, 1))
+    return found
+
+
 def main():
     if len(sys.argv) < 2 or sys.argv[1] in ("-h", "--help"):
         print(__doc__)
@@ -94,21 +138,34 @@ def main():
     if lib.CONTRAST_FAILURES:
         print("text below 4.5:1 contrast:\n  " + "\n  ".join(lib.CONTRAST_FAILURES), file=sys.stderr)
         return 1
+    small = small_buttons(all_pictures())
+    if small:
+        print("buttons smaller than %d units:\n  %s" % (MIN_BUTTON, "\n  ".join(small)), file=sys.stderr)
+        return 1
     os.makedirs(os.path.join(out, "ui"), exist_ok=True)
     for file, document in sorted(lib.LAYOUTS.items()):
         with open(os.path.join(out, "ui", file), "w") as f:
             f.write(dumps(document))
+    pictures = all_pictures()
+    places, sheet_w, sheet_h = mapscreen.sheet_layout(pictures)
+    svg.reset_ids()
+    sheet = mapscreen.sheet_svg(pictures, places, sheet_w, sheet_h)
+    with open(os.path.join(out, "selectlevel.plist"), "wb") as f:
+        f.write(mapscreen.sheet_plist(places, sheet_w, sheet_h, SCALE))
     work = tempfile.mkdtemp(prefix="ui-svg-")
     try:
         # The SVG texts are made here, one after another (the ids they use are counted), and
         # rendered on at most six threads (the machine is shared).
-        jobs = [(name, w, h, svg_text(draw)) for name, (w, h, draw) in sorted(all_pictures().items())]
+        jobs = [(name, w, h, svg_text(draw)) for name, (w, h, draw) in sorted(pictures.items())]
+        jobs.append(("selectlevel.png", sheet_w, sheet_h, sheet))
         with ThreadPoolExecutor(max_workers=min(6, os.cpu_count() or 1)) as pool:
             for future in [pool.submit(render, n, w, h, t, out, work) for n, w, h, t in jobs]:
                 future.result()
     finally:
         shutil.rmtree(work)
-    print("ui: %d layouts, %d pictures" % (len(lib.LAYOUTS), len(all_pictures())))
+    write_manifest(out, sorted(["ui/" + f for f in lib.LAYOUTS] + list(pictures) +
+                               ["selectlevel.plist", "selectlevel.png"]))
+    print("ui: %d layouts, %d pictures and the map's sprite sheet" % (len(lib.LAYOUTS), len(pictures)))
     return 0
 
 

@@ -160,8 +160,8 @@ def level_button(name, face, dark, rim, lock=False):
         cy = BUTTON_H - 75
         body = ('<ellipse cx="38" cy="%g" rx="24" ry="7" fill="#2f5a1a" opacity="0.35"/>' % (BUTTON_H - 8)
                 + '<rect x="32" y="%g" width="12" height="%g" rx="3" fill="#8a5a2b" stroke="#4a2a10" stroke-width="2.5"/>' % (cy + 20, BUTTON_H - cy - 28)
-                + svg.disc(38, cy, 34, rim, dark, 3)
-                + svg.disc(38, cy, 26, face, dark, 2.5))
+                + svg.disc(38, cy, 31, rim, dark, 3)
+                + svg.disc(38, cy, 24, face, dark, 2.5))
         if lock:
             body += place(icons.lock(), 22, BUTTON_H - 44, 32)
         return doc(BUTTON_W, BUTTON_H, body)
@@ -206,9 +206,9 @@ def cloud():
 
 def header():
     n_add, p_add = pics.round_button(88, "green", "plus")
-    health_plate = pics.plate(224, 84)
-    star_plate = pics.plate(176, 84)
-    gold_plate = pics.plate(250, 84)
+    health_plate = pics.plate(224, 88)
+    star_plate = pics.plate(176, 88)
+    gold_plate = pics.plate(250, 88)
     heart = pics.icon("heart", 56)
     timer = Image("Image_19", pics.plate(200, 56), pos=(120, -126), children=[
         Panel("healthtimer", pos=(0, 0), size=(200, 56), children=[
@@ -225,20 +225,22 @@ def header():
             Atlas("AtlasLabel_24_1", "59", "ui/num_timer.png", (162, 30))])])
     panel = Panel("titlebuttonpanel", pos=(0, -8), pin=(0.5, 1), anchor=(0.5, 1), size=(720, 96), children=[
         Image("healthbutton", health_plate, pos=(120, 48), children=[
-            Image("heart", heart, pos=(40, 44)),
-            Atlas("healthlabel", "10", "ui/num_header.png", (104, 42)),
-            Button("addhealth", n_add, pos=(188, 42), pressed=p_add, scale=0.8)]),
+            Image("heart", heart, pos=(40, 46)),
+            Atlas("healthlabel", "10", "ui/num_header.png", (102, 44)),
+            Button("addhealth", n_add, pos=(192, 44), pressed=p_add)]),
         Button("starbutton", star_plate, pos=(352, 48), children=[
-            Image("star", pics.icon("star", 56, "ui/icon_star_56.png"), pos=(42, 44)),
-            Atlas("starlabel", "45", "ui/num_header.png", (112, 42))]),
+            Image("star", pics.icon("star", 56, "ui/icon_star_56.png"), pos=(42, 46)),
+            Atlas("starlabel", "45", "ui/num_header.png", (112, 44))]),
         Image("goldbutton", gold_plate, pos=(587, 48), children=[
-            Image("coin", pics.icon("coin", 52), pos=(36, 44)),
-            Atlas("goldlabel", "1200", "ui/num_header.png", (110, 42)),
-            Button("addgold", n_add, pos=(206, 42), pressed=p_add, scale=0.8)]),
+            Image("coin", pics.icon("coin", 52), pos=(36, 46)),
+            Atlas("goldlabel", "1200", "ui/num_header.png", (110, 44)),
+            Button("addgold", n_add, pos=(206, 44), pressed=p_add)]),
         timer])
     layout("Main_1.json", root([panel]), [
         anim("window_in", track("titlebuttonpanel", key(0, "backOut", offset=(0, 200)), key(0.45, offset=(0, 0)))),
         anim("window_out", track("titlebuttonpanel", key(0, "backIn", offset=(0, 0)), key(0.3, offset=(0, 200)))),
+        anim("normal", track("titlebuttonpanel/starbutton/star", key(0, "sineInOut", rotation=-8),
+                             key(1.0, "sineInOut", rotation=8), key(2.0, rotation=-8)), loop=True),
     ], "The map's header: energy with its add button and regeneration countdowns, total stars, "
        "gold with its add button. Pinned to the top of the window.")
 
@@ -269,3 +271,53 @@ map_tiles()
 level_buttons()
 header()
 unlock_panels()
+
+
+# ---- The map's sprite sheet ("selectlevel.plist" with "selectlevel.png"): the level buttons'
+# pictures packed in one texture, in the property-list form sprite-sheet packers write
+# (format 2: each frame's rectangle "{{x,y},{w,h}}" in the texture's pixels).
+
+SHEET_FRAMES = ["ui/button_LevelPoint-2.png", "ui/pic_LevelSelectLock.png",
+                "ui/button_LevelPoint0.png", "ui/button_LevelPoint1.png",
+                "ui/button_LevelPoint2.png", "ui/button_LevelPoint3.png",
+                "ui/pic_LevelSelectStar1.png", "ui/pic_LevelSelectStar2.png",
+                "ui/pic_LevelSelectStar3.png", "ui/circle.png"]
+
+
+def sheet_layout(pictures, gap=2):
+    """Frames side by side in one row: name -> (x, y, w, h) in design units."""
+    x, places = gap, {}
+    for name in SHEET_FRAMES:
+        w, h = pictures[name][:2]
+        places[name] = (x, gap, w, h)
+        x += w + gap
+    height = max(h for (_, _, _, h) in places.values()) + 2 * gap
+    return places, x, height
+
+
+def sheet_svg(pictures, places, width, height):
+    """One SVG holding every frame's drawing at its place (ids stay distinct: the counter is
+    not reset between frames)."""
+    body = ""
+    for name, (x, y, w, h) in places.items():
+        inner = pictures[name][2]()
+        inner = inner[inner.index(">") + 1:inner.rindex("</svg>")]
+        body += '<svg x="%g" y="%g" width="%g" height="%g" viewBox="0 0 %g %g">%s</svg>' % (
+            x, y, w, h, w, h, inner)
+    return doc(width, height, body)
+
+
+def sheet_plist(places, width, height, scale):
+    import plistlib
+    frames = {}
+    for name, (x, y, w, h) in places.items():
+        s = lambda v: int(round(v * scale))
+        frames[name.split("/")[-1]] = {
+            "frame": "{{%d,%d},{%d,%d}}" % (s(x), s(y), s(w), s(h)),
+            "offset": "{0,0}", "rotated": False,
+            "sourceColorRect": "{{0,0},{%d,%d}}" % (s(w), s(h)),
+            "sourceSize": "{%d,%d}" % (s(w), s(h))}
+    meta = {"format": 2, "realTextureFileName": "selectlevel.png",
+            "textureFileName": "selectlevel.png",
+            "size": "{%d,%d}" % (width * scale, height * scale)}
+    return plistlib.dumps({"frames": frames, "metadata": meta}, sort_keys=True)

@@ -109,7 +109,7 @@ def success():
                                       key(t + 0.35, scale=1)) for k, t in ((1, 0.01), (2, 0.4), (3, 0.7))],
                    track("node/title", key(0, "sineInOut", rotation=0), key(0.5, "sineInOut", rotation=-3),
                          key(1.0, "sineInOut", rotation=3), key(1.2, rotation=0)))
-    layout("Success.json", popup([node]), popup_animations(extra=[getstar]),
+    layout("Success.json", popup([node]), popup_animations(idle="node/background/next", extra=[getstar]),
            "The win panel: level, stars won (revealed one by one by getstar), the rolling score, "
            "the best score, the replay reward (bottom) and next.")
 
@@ -264,7 +264,8 @@ def loading():
         pop_in("node"), pop_out("node"),
         anim("loding", track("node/spinner", key(0, rotation=0), key(1.2, rotation=360)),
              track("node/tip", key(0, "sineInOut", opacity=255), key(0.6, "sineInOut", opacity=150), key(1.2, opacity=255)),
-             loop=True)],
+             loop=True),
+        anim("normal", track("node/spinner", key(0, rotation=0), key(2.4, rotation=360)), loop=True)],
         "The loading panel over the cover while data loads, and over a shop while a purchase "
         "is in progress; loding spins until it closes.")
 
@@ -311,7 +312,8 @@ def cover():
     n_s, p_s = pics.round_button(96, "wood", "speaker")
     n_m, p_m = pics.round_button(96, "wood", "note")
     off = pics.icon("slash", 96, "ui/option_off.png")
-    title = pics.word("Orchard", 680, 200, "#fff27a", "#ff8a1a", "#7a2a00", "ui/word_title.png", size=124)
+    # The game's title is the one the logo and the story show (drawn with the cover art).
+    title = "images/title.png"
     start = Panel("startbubble", pos=(0, 0), pin=(0.5, 0.34), anchor=(0.5, 0.5), size=(240, 240), children=[
         Image("bubble", bubble(), pos=(120, 120)),
         Image("play", pics.icon("play", 90, "ui/icon_play_90.png"), pos=(126, 120))])
@@ -326,6 +328,9 @@ def cover():
         anim("window_in", track("title", key(0, "bounceOut", offset=(0, 700)), key(0.9, offset=(0, 0))),
              track("startbubble", key(0, scale=0), key(0.6, "elasticOut", scale=0), key(1.4, scale=1)),
              track("tapribbon", key(0, opacity=0), key(1.2, opacity=0), key(1.5, opacity=255))),
+        anim("window_out", track("startbubble", key(0, "backIn", scale=1), key(0.3, scale=0)),
+             track("title", key(0, "backIn", offset=(0, 0)), key(0.35, offset=(0, 700))),
+             track("tapribbon", key(0, opacity=255), key(0.2, opacity=0))),
         anim("normal", track("startbubble", key(0, "sineInOut", offset=(0, 0)), key(1.2, "sineInOut", offset=(0, 24)),
                              key(2.4, offset=(0, 0))),
              track("title", key(0, "sineInOut", rotation=-2), key(1.2, "sineInOut", rotation=2), key(2.4, rotation=-2)),
@@ -334,25 +339,31 @@ def cover():
         "switches (the red slash shows while selected: selected means off).")
 
 
-def page(name, lines, icon_row, visible):
+def page(name, lines, row, visible):
+    """A help page: a row of pictures over a few lines of text. A picture is an icon of
+    icons.py or, with a "/", a picture of the board's that the page shows as it is."""
     kids = []
-    for i, ic in enumerate(icon_row):
-        x = 270 + (i - (len(icon_row) - 1) / 2) * 130
-        kids.append(Image("icon%d" % (i + 1), pics.icon(ic, 100, "ui/help_%s.png" % ic), pos=(x, 400)))
-    kids.append(Text("text", lines, (270, 230), fontSize=28, area=(460, 200)))
+    for i, ic in enumerate(row):
+        x = 270 + (i - (len(row) - 1) / 2) * 130
+        picture_name = ic if "/" in ic else pics.icon(ic, 100, "ui/help_%s.png" % ic)
+        kids.append(Image("icon%d" % (i + 1), picture_name, pos=(x, 560),
+                          scale=1.5 if "/" in ic else 1))
+    kids.append(Text("text", lines, (270, 350), fontSize=27, area=(460, 220)))
     return Panel(name, pos=(0, 0), size=(540, 560), visible=visible, children=kids)
 
 
 def help_panel():
     n, p = pics.button(280, 100, "green")
+    berry = "animation/1100/body.png"
+    # The board's own pictures of a swap and of what special fruits set off.
     pages = [page("help1", "Swap two fruits next to each other to line up three or more of "
-                  "one kind.", ["hand"], True),
+                  "one kind.", [berry, berry, berry], True),
              page("help2", "Line up four or five, or make an L or a T, for a special fruit that "
-                  "clears a row, a column or an area.", ["star", "star", "star"], False),
+                  "clears a row, a column, an area or a whole colour.",
+                  ["images/5201.png", "images/5303.png", "images/5100.png"], False),
              page("help3", "Stuck? Scoop out a fruit, swap any two with the free hand, or grow "
                   "a rainbow fruit with the pineapple.", ["scoop", "hand", "pineapple"], False)]
     node = window(540, 760, "How to play", pages + [
-        Panel("pages", pos=(0, 0), size=(540, 760)),
         Button("continue", n, pos=(270, 110), pressed=p, title="Continue", fontSize=34, on=svg.GREEN)],
         close="close")
     def show(k):
@@ -447,7 +458,10 @@ def tutorial():
         Image("board", board, pos=(300, 110)),
         Panel("Textpanel", pos=(40, 28), size=(500, 150)),
         Image("helper", pics.icon("star", 64, "ui/icon_tutorial_star.png"), pos=(560, 200), rotation=12)])
-    layout("Tutorial.json", root([node]), [pop_in("node"), pop_out("node")],
+    layout("Tutorial.json", root([node]), [
+        pop_in("node"), pop_out("node"),
+        anim("normal", track("node/helper", key(0, "sineInOut", rotation=6), key(0.8, "sineInOut", rotation=18),
+                             key(1.6, rotation=6)), loop=True)],
            "The tutorial's text board; the lesson's white text goes in node/Textpanel, over the "
            "dark green slate.")
     # The text is white, size 30, on the slate.

@@ -69,6 +69,7 @@ public:
     void endBattle(Battle&) override {}
     Battle::BattleState getBattleState() const override { return Battle::kPlaying; }
     void setBattleState(Battle::BattleState) override {}
+    bool getNextControlRecord(engine::VariantMap&) override { return false; }
     int changeControl(int) override { return 0; }
     BattleTeachGate& getTeachGate() override { return _gate; }
     void changePlayerItemCount(int, int) override {}

@@ -2,6 +2,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CheckBox.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/EventCenter.h"
 #include "game/flow/CoverAnimationDoneEvent.h"
@@ -9,16 +10,6 @@
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/ui/PanelStage.h"
 #include "game/ui/StartBubble.h"
-
-namespace {
-
-void setVisible(engine::Widget* widget, bool visible) {
-    if (widget) {
-        widget->setVisible(visible);
-    }
-}
-
-} // namespace
 
 engine::RefPtr<engine::Scene> Cover::createScene(const std::string& layoutFile) {
     auto scene = engine::Scene::create();
@@ -56,12 +47,28 @@ void Cover::addBubbles(engine::Node* parent) {
     for (int i = 0; i < kBubbles; ++i) {
         auto bubble = Bubble::create();
         bubble->setPosition(engine::Vec2(win.width * (0.15f + 0.23f * static_cast<float>(i)),
-                                         win.height * (0.55f + 0.08f * static_cast<float>(i % 2))));
+                                         win.height * (0.42f + 0.06f * static_cast<float>(i % 2))));
         parent->addChild(bubble.get(), 5);
     }
-    _start = StartBubble::create();
-    _start->setPosition(engine::Vec2(win.width / 2, win.height * 0.3f));
-    _start->setOnBroken([] { GoMainEvent::create()->happen(); });
+    // The layout draws the start bubble; the breakable one lies over it. Without it in the
+    // layout, the start bubble shows the bubble picture.
+    engine::Widget* drawn = root() ? PanelStage::find(root(), kStartBubbleChild) : nullptr;
+    _start = StartBubble::create(drawn == nullptr);
+    if (drawn) {
+        const engine::Size size = drawn->getContentSize();
+        _start->setContentSize(size);
+        _start->setPosition(
+            drawn->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    } else {
+        _start->setPosition(engine::Vec2(win.width / 2, win.height * 0.3f));
+    }
+    engine::RefPtr<engine::Widget> shown(drawn);
+    _start->setOnBroken([shown] {
+        if (shown) {
+            shown->setVisible(false);
+        }
+        GoMainEvent::create()->happen();
+    });
     parent->addChild(_start.get(), 6);
 }
 
@@ -84,9 +91,13 @@ void Cover::switchMusic() {
     showSwitches();
 }
 
-// A switched-off sound or music button shows its "off" child.
+// A selected switch is a switched-off sound or music.
 void Cover::showSwitches() {
     SoundAndMusicManager* sound = SoundAndMusicManager::getInstance();
-    setVisible(PanelStage::find(root(), "soundbutton/off"), !sound->getIsSoundOpen());
-    setVisible(PanelStage::find(root(), "musicbutton/off"), !sound->getIsMusicOpen());
+    if (auto* box = dynamic_cast<engine::CheckBox*>(child("soundbutton"))) {
+        box->setSelected(!sound->getIsSoundOpen());
+    }
+    if (auto* box = dynamic_cast<engine::CheckBox*>(child("musicbutton"))) {
+        box->setSelected(!sound->getIsMusicOpen());
+    }
 }

@@ -18,6 +18,7 @@ class Cover : public ButtonPanel, public PanelInstance<Cover> {
 public:
     static constexpr const char* kLayout = "UICover_1.json";
     static constexpr int kBubbles = 4;
+    static constexpr const char* kStartBubbleChild = "startbubble";
 
     // A new cover scene with the layout on it.
     engine::RefPtr<engine::Scene> createScene(const std::string& layoutFile);

@@ -11,6 +11,7 @@ void Help::getUIChildren(engine::Widget* root) {
     beginBinding(root);
     _page = 1;
     bindButton("continue", [this] { nextPage(); });
+    bindButton("close", [this] { windowOutAction(); });
     showPage();
     doInAction();
 }

@@ -4,7 +4,8 @@
 #include "game/ui/PanelInstance.h"
 
 // Three pages of help ("help1" to "help3"); "continue" turns to the next page with its own
-// in-animation ("window_in2", "window_in3") and closes the panel on the last.
+// in-animation ("window_in2", "window_in3") and closes the panel on the last; "close" closes it
+// on any page.
 class Help : public ButtonPanel, public PanelInstance<Help> {
 public:
     static constexpr const char* kLayout = "Help.json";

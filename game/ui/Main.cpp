@@ -223,13 +223,7 @@ void Main::showBuffCountdown(int seconds) {
 
 void Main::onSceneEnter() {
     EnterMainSceneEvent::create()->happen();
-    Options* options = Options::getInstance();
-    if (!options->getWidget() && _scene) {
-        options->isHavePause(false);
-        if (engine::Widget* bar = options->getUI(kOptionsLayout)) {
-            PanelStage::place(bar, _scene.get(), 20, kOptionsTag);
-        }
-    }
+    Options::open(_scene.get(), false, kOptionsZOrder, kOptionsTag);
     scrollToLevel();
 }
 

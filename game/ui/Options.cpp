@@ -18,6 +18,19 @@ void setVisible(engine::Widget* widget, bool visible) {
 
 } // namespace
 
+engine::Widget* Options::open(engine::Node* parent, bool havePause, int zOrder, int tag) {
+    Options* options = getInstance();
+    if (options->getWidget() || !parent) {
+        return nullptr;
+    }
+    options->isHavePause(havePause);
+    engine::Widget* bar = options->getUI(kLayout);
+    if (bar) {
+        PanelStage::place(bar, parent, zOrder, tag);
+    }
+    return bar;
+}
+
 void Options::getUIChildren(engine::Widget* root) {
     beginBinding(root);
     _expanded = false;

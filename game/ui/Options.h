@@ -19,6 +19,10 @@ public:
     static constexpr const char* kHelp = "optionpanel/help";
     static constexpr const char* kExit = "optionpanel/exit";
 
+    // Builds the bar (told whether it is in a battle) and adds it to `parent`: the map scene,
+    // or the battle UI layer. Null when it is built already or has no layout.
+    static engine::Widget* open(engine::Node* parent, bool havePause, int zOrder, int tag);
+
     // In a battle the bar has its exit button.
     void isHavePause(bool havePause) { _havePause = havePause; }
     bool getIsHavePause() const { return _havePause; }

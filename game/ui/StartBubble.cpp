@@ -1,8 +1,10 @@
 #include "game/ui/StartBubble.h"
 
-engine::RefPtr<StartBubble> StartBubble::create() {
+engine::RefPtr<StartBubble> StartBubble::create(bool withPicture) {
     auto bubble = engine::makeAutoreleased<StartBubble>();
-    bubble->setTexture(Bubble::kPicture);
-    bubble->setScale(kScale);
+    if (withPicture) {
+        bubble->setTexture(Bubble::kPicture);
+        bubble->setScale(kScale);
+    }
     return bubble;
 }

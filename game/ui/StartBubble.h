@@ -8,7 +8,8 @@ public:
     // The cover's bubble picture, drawn larger.
     static constexpr float kScale = 2.0f;
 
-    static engine::RefPtr<StartBubble> create();
+    // With `withPicture` false it is an invisible tap area over a bubble its scene draws.
+    static engine::RefPtr<StartBubble> create(bool withPicture = true);
 
     bool canBreak() const override { return _ready; }
     void setReady(bool ready) { _ready = ready; }

@@ -84,11 +84,15 @@ void Success::showStar(int k) {
     engine::Director::getInstance()->getScheduler()->scheduleOnce(
         [target](float) {
             PanelStage::playEffect(kStarSound);
+            // The sparkle goes on the scene, so that it outlives the panel's tree.
             auto particle = engine::ParticleSystem::create(kStarParticle);
-            if (particle && target->getParent()) {
+            engine::Node* scene = PanelStage::runningScene();
+            if (particle && scene && target->getParent()) {
                 particle->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-                particle->setPosition(target->getPosition());
-                target->getParent()->addChild(particle.get(), 5);
+                particle->setAutoRemoveOnFinish(true);
+                particle->setPosition(
+                    target->getParent()->convertToWorldSpace(target->getPosition()));
+                scene->addChild(particle.get(), kStarParticleZ);
             }
         },
         this, kStarDelays[k - 1], "star" + std::to_string(k));

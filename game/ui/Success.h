@@ -17,6 +17,8 @@ public:
     static constexpr const char* kStarParticle = "effects/getstar.plist";
     static constexpr const char* kStarAnimation = "getstar";
     static constexpr float kStarDelays[3] = {0.01f, 0.4f, 0.7f};
+    // Over the panel (which the running scene holds at z-order 0).
+    static constexpr int kStarParticleZ = 5;
 
     // Opens it on the running scene for the battle that was just won.
     static void show();

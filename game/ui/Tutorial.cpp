@@ -39,7 +39,7 @@ void Tutorial::showTextBoard(const std::string& text, const engine::Vec2& positi
     addText(root, text);
     doInAction();
     engine::Size win = engine::Director::getInstance()->getWinSize();
-    root->ignoreAnchorPointForPosition(false);
+    root->ignoreAnchorPointForPosition(true);
     root->setContentSize(win);
     root->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     scene->addChild(root, kZOrder);

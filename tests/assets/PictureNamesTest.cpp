@@ -1,7 +1,8 @@
 // Every picture and skeletal animation the battle and its scenes can ask for exists under
 // publish/, loads with our readers, is drawn at twice its design size and is not empty.
 // Names are the fixed ones and those the views build from element ids and colours; block
-// ids come from the "Block" table of the data, so a new obstacle needs its picture here.
+// ids come from the "Block" table of the data and target ids from the levels' removal
+// targets, so a new obstacle or target kind needs its picture here.
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,22 +76,70 @@ std::vector<Figure> figures() {
     return list;
 }
 
-std::vector<int> blockIdsOfTheData() {
-    std::string text =
-        FileUtils::readFile(testing_support::sourceDir() + "/assets-src/data/Prototype.json")
-            .value_or("");
-    rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    std::vector<int> ids;
-    if (doc.IsObject() && doc.HasMember("Block") && doc["Block"].IsObject()) {
-        for (auto it = doc["Block"].MemberBegin(); it != doc["Block"].MemberEnd(); ++it) {
+class DataTables {
+public:
+    DataTables() {
+        std::string text =
+            FileUtils::readFile(testing_support::sourceDir() + "/assets-src/data/Prototype.json")
+                .value_or("");
+        _doc.Parse(text.c_str());
+    }
+    std::vector<int> blockIds() const {
+        std::vector<int> ids;
+        forEachRow("Block", [&](const std::string& key, const rapidjson::Value&) {
+            ids.push_back(std::stoi(key));
+        });
+        return ids;
+    }
+    // The element ids of every removal target ("id:ignored digit:count") of every level.
+    std::set<int> removalTargetIds() const {
+        std::set<int> ids;
+        int column = columnOf("Level", "targetList");
+        forEachRow("Level", [&](const std::string&, const rapidjson::Value& row) {
+            if (column < 0 || !row.IsArray() || int(row.Size()) <= column ||
+                !row[column].IsString()) {
+                return;
+            }
+            std::string list = row[column].GetString();
+            for (size_t start = 0; start <= list.size();) {
+                size_t end = std::min(list.find(',', start), list.size());
+                std::string entry = list.substr(start, end - start);
+                if (std::count(entry.begin(), entry.end(), ':') == 2) {
+                    ids.insert(std::stoi(entry.substr(0, entry.find(':'))));
+                }
+                start = end + 1;
+            }
+        });
+        return ids;
+    }
+
+private:
+    template <typename Visit>
+    void forEachRow(const char* table, Visit visit) const {
+        if (!_doc.IsObject() || !_doc.HasMember(table) || !_doc[table].IsObject()) {
+            return;
+        }
+        for (auto it = _doc[table].MemberBegin(); it != _doc[table].MemberEnd(); ++it) {
             if (std::string(it->name.GetString()) != "columnNames") {
-                ids.push_back(std::stoi(it->name.GetString()));
+                visit(it->name.GetString(), it->value);
             }
         }
     }
-    return ids;
-}
+    int columnOf(const char* table, const char* name) const {
+        if (!_doc.IsObject() || !_doc.HasMember(table) || !_doc[table].HasMember("columnNames") ||
+            !_doc[table]["columnNames"].IsArray()) {
+            return -1;
+        }
+        const auto& names = _doc[table]["columnNames"];
+        for (rapidjson::SizeType i = 0; i < names.Size(); ++i) {
+            if (names[i].IsString() && std::string(names[i].GetString()) == name) {
+                return int(i);
+            }
+        }
+        return -1;
+    }
+    rapidjson::Document _doc;
+};
 
 // What a block view shows: a sprite for ice, snow, vines and unknown kinds (and, after a
 // hit, the sprite of each lower level), an animation for cockroaches, purple vines and mud.
@@ -139,10 +189,24 @@ TEST_F(PictureNamesTest, EveryPictureTheBoardAndScenesAskForIsThere) {
     for (int id : kDetonationTargets) {
         pictures.insert("images/" + std::to_string(id) + ".png");
     }
-    std::vector<int> blocks = blockIdsOfTheData();
+    DataTables data;
+    std::vector<int> blocks = data.blockIds();
     ASSERT_FALSE(blocks.empty()) << "no Block table in assets-src/data/Prototype.json";
     for (int id : blocks) {
         namesForBlock(id, pictures, animated);
+    }
+    // A target's picture: a cell's figure (a special fruit shows its plain fruit), a block's
+    // view, or for anything else "images/<id>.png".
+    for (int id : data.removalTargetIds()) {
+        if (id / 1000 == 2) {
+            namesForBlock(id, pictures, animated);
+        } else if (id / 100 == 11 && id % 100 < 40) {
+            animated.insert(std::to_string(1100 + id % 10));
+        } else if (id == 1140 || id == 1200) {
+            animated.insert(std::to_string(id));
+        } else {
+            pictures.insert("images/" + std::to_string(id) + ".png");
+        }
     }
     for (const std::string& name : pictures) {
         expectDrawnPicture(name);
@@ -152,7 +216,7 @@ TEST_F(PictureNamesTest, EveryPictureTheBoardAndScenesAskForIsThere) {
         figureNames.insert(figure.armature);
     }
     for (const std::string& id : animated) {
-        EXPECT_TRUE(figureNames.count(id)) << "block " << id << " has no animation listed";
+        EXPECT_TRUE(figureNames.count(id)) << "element " << id << " has no animation listed";
     }
 }
 

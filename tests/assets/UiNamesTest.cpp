@@ -2,12 +2,14 @@
 // layout file names, exists under publish/ and decodes with our reader; digit strips hold
 // twelve glyphs ("0" to "9", then ":" and ";") of the size their labels are made with.
 #include "engine/io/FileUtils.h"
+#include "engine/io/PlistReader.h"
 #include "engine/render/Image.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -91,6 +93,32 @@ TEST(UiNamesTest, EveryGiftPictureTheDataNamesExistsAndDecodes) {
         }
     }
     EXPECT_GT(named, 0);
+}
+
+// The map loads "selectlevel.plist" and its texture: every frame names a level-button
+// picture and lies inside the texture.
+TEST(UiNamesTest, TheMapsSpriteSheetListsItsFramesInsideItsTexture) {
+    std::ifstream in(publish() + "selectlevel.plist");
+    std::stringstream text;
+    text << in.rdbuf();
+    VariantMap sheet = PlistReader::parseDictionary(text.str(), "selectlevel.plist");
+    std::optional<Image> texture = load("selectlevel.png");
+    ASSERT_TRUE(texture.has_value());
+    ASSERT_EQ(sheet.count("frames"), 1u);
+    const VariantMap& frames = sheet.at("frames").asValueMap();
+    for (const char* name :
+         {"button_LevelPoint-2.png", "button_LevelPoint0.png", "button_LevelPoint1.png",
+          "button_LevelPoint2.png", "button_LevelPoint3.png", "pic_LevelSelectLock.png",
+          "pic_LevelSelectStar1.png", "pic_LevelSelectStar2.png", "pic_LevelSelectStar3.png",
+          "circle.png"}) {
+        ASSERT_EQ(frames.count(name), 1u) << name;
+        int x = -1, y = -1, w = 0, h = 0;
+        std::string rect = frames.at(name).asValueMap().at("frame").asString();
+        ASSERT_EQ(std::sscanf(rect.c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h), 4) << rect;
+        EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= texture->getWidth() &&
+                    y + h <= texture->getHeight())
+            << name << " " << rect;
+    }
 }
 
 struct Strip {

@@ -188,9 +188,13 @@ class ShippedLevels(unittest.TestCase):
         # One more place than levels: the button beyond the last level and the cloud.
         self.assertEqual(sorted(int(k) for k in self.positions),
                          list(range(1, len(ids) + 2)))
+        # Every button stands on the path the map's background draws.
+        sys.path.insert(0, os.path.join(REPO, "assets-src", "ui"))
+        import mapscreen
         for text in self.positions.values():
             x, y = (int(v) for v in text.split(",", 1))
             self.assertTrue(0 <= x <= 720 - 106 and y > 0, text)
+            self.assertLessEqual(abs(x + 48 - mapscreen.path_x(y)), 2, text)
 
     def test_unlock_stars_never_ask_more_than_the_levels_before_can_give(self):
         for number, level_id in enumerate(sorted(self.rows)):

@@ -76,3 +76,7 @@ int GeneratedLevelRules::changeControl(int controlType) {
     return battle ? BattleControl::replaceBattleControl(*battle, controlType)
                   : static_cast<int>(BattleControl::kExchange);
 }
+
+bool GeneratedLevelRules::getNextControlRecord(engine::VariantMap& record) {
+    return BattleFlow::getNextControlRecord(record);
+}

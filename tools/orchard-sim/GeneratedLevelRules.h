@@ -33,6 +33,7 @@ public:
     void endBattle(Battle& battle) override;
     Battle::BattleState getBattleState() const override;
     void setBattleState(Battle::BattleState state) override;
+    bool getNextControlRecord(engine::VariantMap& record) override;
     int changeControl(int controlType) override;
     BattleTeachGate& getTeachGate() override { return _teachGate; }
 

@@ -3,6 +3,7 @@
 #include "LevelReport.h"
 #include "ReportRunner.h"
 
+#include "engine/base/Log.h"
 #include "game/data/LevelData.h"
 #include "game/data/PrototypeDataManager.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: orchard-sim report [--plays N] [--bot B]... [--levels LIST] [--jobs N] [--out DIR]\n"
-    "                          [--sources DIR] [--think SECONDS] [--gate] [--publish DIR]\n"
+    "                          [--sources DIR] [--think SECONDS] [--gate | --gate-boards]\n"
+    "                          [--publish DIR]\n"
     "Plays every level (or LIST: ids and ranges, e.g. 10001-10020,10042) N times (200) per\n"
     "bot (greedy and strong unless --bot is given; a comma list works too) over N worker\n"
     "processes (all cores), each play with a fixed seed, and writes report.csv, report.json\n"
@@ -26,7 +28,8 @@ constexpr const char* kUsage =
     "assets-src/levels/sources); a level whose strong-bot win rate leaves its band makes the\n"
     "exit status 1. Time-limited levels give the bot SECONDS (2) before each move.\n"
     "--gate checks what every shipped level must pass instead of the bands: won at least once,\n"
-    "no play with more than 20 shuffles, a move on every first board.\n";
+    "no play with more than 20 shuffles, a move on every first board. --gate-boards checks the\n"
+    "last two only (for builds too slow for enough plays to ask for a win).\n";
 
 constexpr int kMaxShufflesPerPlay = 20;
 
@@ -96,14 +99,16 @@ struct Settings {
     std::string sources = "assets-src/levels/sources";
     float thinkSeconds = 2.0f;
     bool gate = false;
+    bool gateWins = true;
 };
 
 // Reads the flags after "report"; false (with a message) on a wrong one.
 bool readSettings(int argc, char** argv, Settings& settings, std::string& publish) {
     for (int i = 2; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--gate") {
+        if (flag == "--gate" || flag == "--gate-boards") {
             settings.gate = true;
+            settings.gateWins = flag == "--gate";
             continue;
         }
         const char* value = i + 1 < argc ? argv[++i] : "";
@@ -193,18 +198,18 @@ bool writeFile(const std::string& path, const std::string& text) {
 }
 
 // The gate's verdict per level; true when every level passes.
-bool checkGate(const LevelReport& report) {
+bool checkGate(const LevelReport& report, bool wins) {
     bool pass = true;
     for (size_t l = 0; l < report.levels().size(); ++l) {
-        int wins = 0, maxShuffles = 0, withoutMove = 0;
+        int won = 0, maxShuffles = 0, withoutMove = 0;
         for (size_t b = 0; b < report.bots().size(); ++b) {
             const LevelReport::Stats s = report.stats(l, b);
-            wins += static_cast<int>(s.winRate * s.plays + 0.5);
+            won += static_cast<int>(s.winRate * s.plays + 0.5);
             maxShuffles = std::max(maxShuffles, s.maxShuffles);
             withoutMove += s.firstBoardsWithoutMove;
         }
         const int id = report.levels()[l].id;
-        if (wins == 0) {
+        if (wins && won == 0) {
             std::printf("GATE level %d: never won\n", id);
         }
         if (maxShuffles > kMaxShufflesPerPlay) {
@@ -213,7 +218,7 @@ bool checkGate(const LevelReport& report) {
         if (withoutMove > 0) {
             std::printf("GATE level %d: %d first boards without a move\n", id, withoutMove);
         }
-        pass = pass && wins > 0 && maxShuffles <= kMaxShufflesPerPlay && withoutMove == 0;
+        pass = pass && (!wins || won > 0) && maxShuffles <= kMaxShufflesPerPlay && withoutMove == 0;
     }
     return pass;
 }
@@ -233,6 +238,8 @@ int runReportCommand(int argc, char** argv, const std::function<bool(const std::
         !readLevels(settings, levels, moveLimits)) {
         return 2;
     }
+    // Thousands of plays: only errors are worth a line beside the progress bar.
+    engine::setLogLevel(engine::LogLevel::Error);
     std::vector<ReportRunner::Job> jobs;
     for (size_t l = 0; l < levels.size(); ++l) {
         for (int play = 0; play < settings.plays; ++play) {
@@ -263,7 +270,7 @@ int runReportCommand(int argc, char** argv, const std::function<bool(const std::
     std::printf("%zu plays of %zu levels on %d workers in %.1f s\n", jobs.size(), levels.size(),
                 settings.jobs, spent.count());
     if (settings.gate) {
-        return checkGate(report) ? 0 : 1;
+        return checkGate(report, settings.gateWins) ? 0 : 1;
     }
     mkdir(settings.out.c_str(), 0755);
     if (!writeFile(settings.out + "/report.csv", report.csv()) ||

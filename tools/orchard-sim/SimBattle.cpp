@@ -3,9 +3,10 @@
 #include "GeneratedLevelRules.h"
 #include "StrongBot.h"
 #include "engine/base/Director.h"
-#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleMoveSearch.h"
 #include "game/battle/flow/BattleOverEvent.h"
+#include "game/battle/flow/LevelBattleHost.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepRerangeFruits.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
@@ -24,6 +25,17 @@
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The game's host with the tutorial's gate left open: the simulator measures the levels, and
+// a lesson waiting for one particular swap would refuse every other move of the bot.
+class SimLevelHost : public LevelBattleHost {
+public:
+    using LevelBattleHost::LevelBattleHost;
+    BattleTeachGate& getTeachGate() override { return _open; }
+
+private:
+    OpenTeachGate _open;
+};
 } // namespace
 
 std::string SimBattle::Result::toJson() const {
@@ -74,7 +86,9 @@ void SimBattle::setReplayMode() const {
 
 Battle* SimBattle::startBattle() {
     if (!_options.generated) {
-        return BattleFlow::createInstance(_options.levelId);
+        Level* level = LevelManager::getInstance()->getLevelByLevelId(_options.levelId);
+        return level ? Battle::createInstance(engine::makeAutoreleased<SimLevelHost>(level))
+                     : nullptr;
     }
     return Battle::createInstance(engine::makeAutoreleased<GeneratedLevelRules>(
         _options.levelId, _options.moves, _options.targetScore, _options.colours));

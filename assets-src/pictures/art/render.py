@@ -15,6 +15,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 SCALE = 2
 PIXELS_PER_METRE_1X = 2835  # 72 dots per inch
+# Phones' graphics chips take textures of at most this many pixels a side.
+MAX_SIDE = 4096
 
 
 def png_chunk(kind, data):
@@ -51,6 +53,10 @@ def render_one(svg_text, out_path, scale=SCALE):
         subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", dst], check=True)
         with open(dst, "rb") as f:
             png = mark_scale(f.read(), scale)
+    width, height = struct.unpack(">II", png[16:24])
+    if max(width, height) > MAX_SIDE:
+        raise SystemExit("%s: %d x %d pixels, more than a phone's %d" % (out_path, width, height,
+                                                                          MAX_SIDE))
     with open(out_path, "wb") as f:
         f.write(png)
 

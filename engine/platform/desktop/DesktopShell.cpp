@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace engine {
 
@@ -45,6 +46,49 @@ KeyCode keyOf(SDL_Keycode key) {
 }
 } // namespace
 
+namespace {
+bool holdsResources(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder / DesktopShell::kResourceFolder, ec);
+}
+} // namespace
+
+std::optional<std::string> DesktopShell::findResourceRoot(const std::string& given) {
+    if (!given.empty()) {
+        if (holdsResources(given)) {
+            return given;
+        }
+        ORCHARD_LOGE(kTag, "--resources %s: no %s folder there", given.c_str(), kResourceFolder);
+        return std::nullopt;
+    }
+    std::vector<std::filesystem::path> candidates;
+    // An installed or built program finds its resources beside it or a few folders up.
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path folder(base);
+        SDL_free(base);
+        for (int up = 0; up < 6 && !folder.empty(); ++up, folder = folder.parent_path()) {
+            candidates.push_back(folder);
+            if (folder == folder.root_path()) {
+                break;
+            }
+        }
+    }
+#ifdef ORCHARD_SOURCE_TREE
+    candidates.emplace_back(ORCHARD_SOURCE_TREE);
+#endif
+    candidates.emplace_back(".");
+    for (const auto& folder : candidates) {
+        if (holdsResources(folder)) {
+            return folder.lexically_normal().string();
+        }
+    }
+    ORCHARD_LOGE(kTag,
+                 "no %s folder next to the program, in its source tree or here; "
+                 "give one with --resources DIR",
+                 kResourceFolder);
+    return std::nullopt;
+}
+
 DesktopShell::DesktopShell(ShellOptions options) : _options(std::move(options)) {}
 
 DesktopShell::~DesktopShell() {
@@ -61,11 +105,15 @@ int DesktopShell::run(Application& application) {
         ORCHARD_LOGE(kTag, "%s", ShellOptions::usage());
         return 2;
     }
-    FileUtils::getInstance()->setResourceRoot(_options.resources);
+    std::optional<std::string> root = findResourceRoot(_options.resources);
+    if (!root) {
+        return _options.resources.empty() ? 1 : 2;
+    }
+    FileUtils::getInstance()->setResourceRoot(*root);
     int code = _options.headless ? runHeadless(application) : runWindowed(application);
     AudioEngine::destroyInstance();
     _window.reset();
-    return code;
+    return code == 0 && _screenshotFailed ? 1 : code;
 }
 
 int DesktopShell::runHeadless(Application& application) {
@@ -163,6 +211,7 @@ bool DesktopShell::finishFrame() {
         if (pixels && pixels->savePNG(_options.screenshot)) {
             ORCHARD_LOGI(kTag, "screenshot written to %s", _options.screenshot.c_str());
         } else {
+            _screenshotFailed = true;
             ORCHARD_LOGE(kTag, "screenshot could not be written to %s",
                          _options.screenshot.c_str());
         }

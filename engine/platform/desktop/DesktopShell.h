@@ -3,6 +3,7 @@
 #include "engine/platform/desktop/ShellOptions.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
     // Writes the frame being drawn to a PNG when it is finished (windowed runs only).
     static void requestScreenshot(const std::string& path);
 
+    // The folder whose "publish" the game reads: `given` when it holds one, else the first of
+    // the program's folder and its parents, the source tree, the working folder; none (and an
+    // error line) when no such folder exists.
+    static std::optional<std::string> findResourceRoot(const std::string& given);
+    static constexpr const char* kResourceFolder = "publish";
+
     // The default window size: the 720 x 1280 design fitted on the desktop.
     static constexpr float kDesignWidth = 720.0f;
     static constexpr float kDesignHeight = 1280.0f;
@@ -46,6 +53,7 @@ private:
     std::unique_ptr<DesktopWindow> _window;
     std::unique_ptr<GLView> _view;
     int _framesRun = 0;
+    bool _screenshotFailed = false;
     bool _background = false;
     bool _mouseDown = false;
 };

@@ -14,7 +14,9 @@ struct ShellOptions {
     int frames = -1;             // Run this many frames, then end (-1: until the window closes).
     std::string screenshot;      // PNG written after the last frame.
     std::optional<Size> size;    // Window (screen) size in pixels.
-    std::string resources = "."; // The folder that holds "publish".
+    // The folder that holds "publish"; empty: looked for next to the program, then in the
+    // source tree it was built from, then in the working folder.
+    std::string resources;
     std::vector<std::string> errors;
 
     static ShellOptions parse(int argc, const char* const* argv);

@@ -7,7 +7,6 @@
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/BattleControl.h"
-#include "game/battle/model/BattleControlReplay.h"
 #include "game/battle/model/BattleHost.h"
 
 namespace {
@@ -30,13 +29,8 @@ int chooseControlType(int levelId) {
     return BattleControl::kExchange;
 }
 
-bool nextRecordedControl(engine::VariantMap& record) {
-    ReplayManager* manager = ReplayManager::getExistingInstance();
-    return manager && manager->getNextControlRecord(record);
-}
-
 ProcessBattle* processOf(const Battle* battle) {
-    return battle ? dynamic_cast<ProcessBattle*>(battle->getProcess()) : nullptr;
+    return battle ? ProcessBattle::of(battle->getProcess()) : nullptr;
 }
 
 } // namespace
@@ -52,9 +46,6 @@ Battle* BattleFlow::createInstance(int levelId) {
 
 void BattleFlow::startBattle(Battle& battle, BattleHost& host) {
     const int controlType = chooseControlType(host.getLevelId());
-    if (controlType == BattleControl::kReplay) {
-        BattleControlReplay::setNextControlRecordFunction(nextRecordedControl);
-    }
     battle.setControl(BattleControl::createBattleControl(controlType));
     ReplayManager::getInstance();
     if (Level* level = battle.getLevel()) {
@@ -71,7 +62,11 @@ void BattleFlow::endBattle(Battle& battle) {
     if (battle.getLevel() && battle.getProcess()) {
         battle.getLevel()->clearBattleData();
     }
-    BattleControlReplay::setNextControlRecordFunction(nullptr);
+}
+
+bool BattleFlow::getNextControlRecord(engine::VariantMap& record) {
+    ReplayManager* manager = ReplayManager::getExistingInstance();
+    return manager && manager->getNextControlRecord(record);
 }
 
 Battle::BattleState BattleFlow::getBattleState(const Battle* battle) {

@@ -23,4 +23,6 @@ public:
     // The state of the battle's process; not started while there is none.
     static Battle::BattleState getBattleState(const Battle* battle);
     static void setBattleState(Battle* battle, Battle::BattleState state);
+    // The next action of the recording being played back, from the replay manager.
+    static bool getNextControlRecord(engine::VariantMap& record);
 };

@@ -116,3 +116,7 @@ void LevelBattleHost::levelWin(int score) {
 void LevelBattleHost::reportItemUse(int itemId) {
     ThirdManager::getInstance()->sendEvent("useItem", {{"item", std::to_string(itemId)}});
 }
+
+bool LevelBattleHost::getNextControlRecord(engine::VariantMap& record) {
+    return BattleFlow::getNextControlRecord(record);
+}

@@ -40,7 +40,7 @@ ProcessBattle::~ProcessBattle() = default;
 
 ProcessBattle* ProcessBattle::current() {
     Battle* battle = Battle::getInstance();
-    return battle ? dynamic_cast<ProcessBattle*>(battle->getProcess()) : nullptr;
+    return battle ? of(battle->getProcess()) : nullptr;
 }
 
 void ProcessBattle::addSteps() {

@@ -15,7 +15,7 @@ class ReliveEvent;
 // board to the end of the level. The steps call the board model and post battle events;
 // views register their animations with the action manager, so a step that must wait for the
 // screen hands its continuation to it (headless, nothing registers and waits end at once).
-class ProcessBattle : public Process_NS::Process, public Event_NS::EventObserver {
+class ProcessBattle final : public Process_NS::Process, public Event_NS::EventObserver {
 public:
     // The battle's state is the process's; the battle's host reads it here.
     using BattleState = Battle::BattleState;
@@ -41,6 +41,13 @@ public:
 
     // The battle process of the running battle, or none.
     static ProcessBattle* current();
+    // The process as a battle process, or none. The steps ask this on every run, so it
+    // compares the exact type instead of casting through the hierarchy.
+    static ProcessBattle* of(Process_NS::Process* process) {
+        return process && typeid(*process) == typeid(ProcessBattle)
+                   ? static_cast<ProcessBattle*>(process)
+                   : nullptr;
+    }
 
 private:
     void addSteps();

@@ -174,8 +174,17 @@ SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
 
 namespace {
 
-// The neighbour (BoardSize::kNeighbourOffsets) each scan direction steps to.
+// The step of each scan direction: right, left, up and down of the one neighbour table, laid
+// out by direction when this compiles so the analysis reads one entry.
 constexpr int kNeighbourOfDirection[4] = {2, 3, 0, 1};
+constexpr std::array<std::array<int, 2>, 4> kDirectionSteps = [] {
+    std::array<std::array<int, 2>, 4> steps{};
+    for (size_t d = 0; d < steps.size(); ++d) {
+        steps[d] = {BoardSize::kNeighbourOffsets[kNeighbourOfDirection[d]][0],
+                    BoardSize::kNeighbourOffsets[kNeighbourOfDirection[d]][1]};
+    }
+    return steps;
+}();
 
 // The fruit at a grid when it may take part in a line, or none.
 Fruit* joinableFruit(const Grid* grid) {
@@ -192,9 +201,8 @@ RefPtr<FruitGroupLine> Battle::analizeFruitGroup(Grid* grid, int direction, int 
     if (!start || start->getColor() == Fruit::kMultiColor || direction < 0 || direction > 3) {
         return nullptr;
     }
-    const int* offset = BoardSize::kNeighbourOffsets[kNeighbourOfDirection[direction]];
-    const int dx = offset[0];
-    const int dy = offset[1];
+    const int dx = kDirectionSteps[static_cast<size_t>(direction)][0];
+    const int dy = kDirectionSteps[static_cast<size_t>(direction)][1];
     const int x = static_cast<int>(grid->getPosition().x);
     const int y = static_cast<int>(grid->getPosition().y);
     // Most probes end at the first neighbour; a line object is only made for two or more.

@@ -17,18 +17,14 @@ namespace {
 
 constexpr const char* TAG = "BattleControl";
 
-BattleControlReplay::NextControlRecordFunction& nextRecordFunction() {
-    static BattleControlReplay::NextControlRecordFunction next;
-    return next;
-}
-
 bool takeNextRecord(engine::VariantMap& record) {
-    if (!nextRecordFunction()) {
-        ORCHARD_LOGE(TAG, "replay control without a source of recorded controls");
+    BattleHost* host = Battle::getRunningHost();
+    if (!host) {
+        ORCHARD_LOGE(TAG, "replay control without a battle to take recorded controls from");
         return false;
     }
     record.clear();
-    return nextRecordFunction()(record);
+    return host->getNextControlRecord(record);
 }
 
 template <typename E>
@@ -69,10 +65,6 @@ RefPtr<Event_NS::Event> makeUseEvent(int controlType, RecordControlTarget*& targ
 }
 
 } // namespace
-
-void BattleControlReplay::setNextControlRecordFunction(NextControlRecordFunction next) {
-    nextRecordFunction() = std::move(next);
-}
 
 BattleControlReplay::BattleControlReplay() : BattleControl(kReplay) {
     auto* center = Event_NS::EventCenter::getInstance();

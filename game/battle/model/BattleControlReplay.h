@@ -4,8 +4,6 @@
 #include "game/battle/model/BattleControl.h"
 #include "game/core/EventObserver.h"
 
-#include <functional>
-
 class BattleStateChangeEvent;
 class BattleWaitMoveEvent;
 
@@ -14,11 +12,6 @@ class BattleWaitMoveEvent;
 // longer fits the board, the player takes over with the swap control.
 class BattleControlReplay : public BattleControl, public Event_NS::EventObserver {
 public:
-    // Fills `record` with the next recorded control and answers true, or answers false when
-    // none is left. The replay manager provides it.
-    using NextControlRecordFunction = std::function<bool(engine::VariantMap& record)>;
-    static void setNextControlRecordFunction(NextControlRecordFunction next);
-
     BattleControlReplay();
     ~BattleControlReplay() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/Variant.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleModelTypes.h"
 #include "game/battle/model/LevelLimit.h"
@@ -48,6 +49,9 @@ public:
     virtual Battle::BattleState getBattleState() const = 0;
     // Only the handling of BattleStateChangeEvent calls this.
     virtual void setBattleState(Battle::BattleState state) = 0;
+    // The replay control's next recorded action: fills `record` and answers true, or answers
+    // false when none is left (the player then takes over).
+    virtual bool getNextControlRecord(engine::VariantMap& record) = 0;
 
     // ---- Controls and the tutorial ----
     // Replaces the battle's control by one of the type; answers the previous control's type.

@@ -78,3 +78,31 @@ TEST(GLViewTest, AResizedWindowKeepsTheDesignsShapeBetweenBars) {
 }
 
 } // namespace
+
+#include "engine/platform/desktop/DesktopShell.h"
+#include "support/TestSupport.h"
+
+#include <filesystem>
+
+namespace {
+
+TEST(ResourceRootTest, AGivenFolderMustHoldTheResourcesAndOtherwiseTheProgramFindsThem) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.file("game/publish"));
+    std::filesystem::create_directories(dir.file("empty"));
+    EXPECT_EQ(DesktopShell::findResourceRoot(dir.file("game")), dir.file("game"));
+    testing_support::LogCapture logs;
+    EXPECT_FALSE(DesktopShell::findResourceRoot(dir.file("empty")).has_value());
+    EXPECT_FALSE(DesktopShell::findResourceRoot(dir.file("missing")).has_value());
+    EXPECT_TRUE(logs.contains("shell", "no publish folder there"));
+    // Without one, the folders up from the test program reach the tree it was built in,
+    // whatever the working folder is.
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.file("empty"));
+    std::optional<std::string> found = DesktopShell::findResourceRoot("");
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_TRUE(std::filesystem::is_directory(*found + "/publish"));
+}
+
+} // namespace

@@ -115,8 +115,11 @@ void FlowFixture::restart() {
     setUpSession();
 }
 
-bool FlowFixture::runUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
+bool FlowFixture::runUntil(const std::function<bool()>& done, int maxFrames, int wallSeconds) {
+    // Frame time is what the flow waits on; the background loads also need wall-clock time,
+    // which a busy machine hands out slowly.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < deadline; ++i) {
         if (done()) {
             return true;
         }

@@ -41,9 +41,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs frames until `done` holds (false when it never did within `maxFrames`); worker
-    // threads get a moment between frames.
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // Runs frames until `done` holds (false when it never did within `maxFrames` and
+    // `wallSeconds`); worker threads get a moment between frames.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600, int wallSeconds = 20);
     // The running scene's name ("" when none runs).
     std::string runningScene() const;
     // Starts the launch through the process controller as start-up does.

@@ -58,7 +58,7 @@ protected:
 TEST_F(LaunchFlowTest, NewPlayerIsSavedBeforeTheTexturesLoadAndSeesTheStoryAfterStart) {
     engine::FileUtils::getInstance()->addMemoryFile(ProcessStepLoadData::kPreloadFile, kPreloads);
     startLaunch();
-    EXPECT_TRUE(runUntil([this] { return runningScene() == "logo"; }, 5));
+    EXPECT_TRUE(runUntil([this] { return runningScene() == "logo"; }, 5, 0));
     ASSERT_TRUE(runUntil([this] { return runningScene() == "cover"; }));
     ASSERT_FALSE(std::filesystem::exists(savePath()));
     CoverAnimationDoneEvent::create()->happen();

@@ -119,11 +119,12 @@ TEST_F(ShippedLessonsTest, EveryLessonNamesAShippedLevelKnownStepsWidgetsItemsAn
 }
 
 // The first levels teach: the map lesson of the first level, a battle lesson on each of the
-// first five, and a lesson on the level where each item unlocks.
+// first five, on the levels that place the first special fruits, and on the level where each
+// item unlocks.
 TEST_F(ShippedLessonsTest, TheFirstLevelsAndEveryItemsLevelHaveTheirLesson) {
     auto* data = PrototypeDataManager::getInstance();
     EXPECT_NE(data->getDataEntity("TutorialList", 100011), nullptr);
-    for (int levelId = 10001; levelId <= 10005; ++levelId) {
+    for (int levelId : {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008}) {
         EXPECT_NE(data->getDataEntity("TutorialList", levelId * 10 + 2), nullptr) << levelId;
     }
     for (int item : kItems) {

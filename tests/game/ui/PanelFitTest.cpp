@@ -113,6 +113,7 @@ TEST_F(PanelFitTest, NoButtonOrTextOfAPanelLiesOffScreen) {
         {"Success.json",
          [this] {
              startBattle(10001, 4);
+             Battle::getInstance()->setScore(5000);
              Success::show();
          },
          [] { return (ButtonPanel*)Success::getInstance(); }},

@@ -36,8 +36,10 @@
 #include "game/ui/Loading.h"
 #include "game/ui/Main.h"
 #include "game/ui/NoEnoughGold.h"
+#include "game/ui/Options.h"
 #include "game/ui/Pause.h"
 #include "game/ui/PauseEvent.h"
+#include "game/ui/ScreenHooks.h"
 #include "game/ui/Success.h"
 #include "game/ui/UnlockSucceed.h"
 
@@ -430,7 +432,7 @@ TEST_F(PanelFlowTest, TheFreeGiftsDrawThreeTimesThenOnlyClose) {
         ASSERT_FALSE(slot->getChildren().empty()) << k;
         auto* prize = dynamic_cast<engine::ImageView*>(slot->getChildren().back().get());
         ASSERT_NE(prize, nullptr);
-        EXPECT_EQ(prize->getTextureFile(), "publish/ui/prize_gold.png");
+        EXPECT_EQ(prize->getTextureFile(), "publish/ui/images/prize_gold.png");
         EXPECT_FLOAT_EQ(slot->getScale(), 1.0f);
     }
     EXPECT_FALSE(visible(gifts->child("Tip")));
@@ -515,6 +517,32 @@ TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
     EXPECT_TRUE(played("718_bubble.mp3"));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"cover shown", "main"}));
     Cover::deleteInstance();
+}
+
+TEST_F(PanelFlowTest, TheOptionBarOffersExitOnlyInABattleWhereItMovesTheItemBar) {
+    std::vector<std::string> tools;
+    ScreenHooks::battleHud().hideTools = [&] { tools.push_back("hide"); };
+    ScreenHooks::battleHud().showTools = [&] { tools.push_back("show"); };
+    for (bool inBattle : {false, true}) {
+        Options::open(scene.get(), inBattle, 20, 20001);
+        settle();
+        Options* bar = Options::getInstance();
+        EXPECT_EQ(visible(bar->child(Options::kExit)), inBattle) << inBattle;
+        tap(bar->child(Options::kToggle));
+        EXPECT_TRUE(bar->getIsExpanded());
+        if (inBattle) {
+            startBattle(10001);
+            tap(bar->child(Options::kExit));
+            settle();
+            EXPECT_TRUE(Pause::getInstance()->isBuilt());
+            EXPECT_FALSE(bar->getIsExpanded());
+        } else {
+            tap(bar->child(Options::kToggle));
+        }
+        scene->removeChildByTag(20001);
+        bar->remove();
+    }
+    EXPECT_EQ(tools, (std::vector<std::string>{"hide", "show"}));
 }
 
 } // namespace

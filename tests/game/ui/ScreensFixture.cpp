@@ -207,7 +207,7 @@ std::string ScreensTest::prototypeJson(int levels, const std::string& goldToRmb)
  "Platform": {"columnNames": ["keyId", "goldToRmb"], "1": [1, ")" +
            goldToRmb + R"("]},
  "GiftBoxFree": {"columnNames": ["keyId", "rate", "drop", "description", "picName"],
-   "1": [1, 100, "2:1:20", "20 gold", "prize_gold.png"]},
+   "1": [1, 100, "2:1:20", "20 gold", "images/prize_gold.png"]},
  "BuyGold": {"columnNames": ["keyId", "platform", "rmb", "name", "gold", "code"],
    "1011": [1011, 1, 6, "60 gold", 60, "G6"], "1012": [1012, 1, 30, "330 gold", 330, "G30"]},
  "BuyGiftBox": {"columnNames": ["keyId", "platform", "rate", "rmb", "drop", "name", "code", "picName"],
@@ -350,7 +350,7 @@ void ScreensTest::addLayouts() {
     files->addMemoryFile("ui/Loading.json", panelLayout({}, {}, {"node"}, {"loding"}));
     files->addMemoryFile("ui/UICover_1.json", panelLayout({"soundbutton", "musicbutton"}, {}));
     files->addMemoryFile("ui/Pause.json", panelLayout({"continue", "again", "exit"}, {}));
-    files->addMemoryFile("ui/Help.json", panelLayout({"continue"}, {}, {"help1", "help2", "help3"},
+    files->addMemoryFile("ui/Help.json", panelLayout({"continue", "close"}, {}, {"help1", "help2", "help3"},
                                                      {"window_in2", "window_in3"}));
     files->addMemoryFile("ui/Unlock.json",
                          panelLayout({"node/close"}, {"node/stars", "node/need"}));

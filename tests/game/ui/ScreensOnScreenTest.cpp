@@ -15,6 +15,7 @@
 #include "game/battle/model/Battle.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/Failed.h"
+#include "game/ui/GiftBox.h"
 #include "game/ui/GiftBoxFree.h"
 #include "game/ui/LevelInfo.h"
 #include "game/ui/Main.h"
@@ -76,13 +77,29 @@ protected:
     static uint32_t at(const engine::Image& image, const engine::Vec2& p) {
         return image.getPixel(int(p.x / 2), int((1280 - p.y) / 2)) >> 8;
     }
-    // Whether `node` shows at the world point: the frame differs there when it is hidden.
+    // Whether `node` shows at the world point: the frame differs there when it is hidden. A few
+    // tries, as pictures may still be arriving from the texture cache's loader.
     bool shows(engine::Node* node, const engine::Vec2& point, const std::string& name) {
-        const uint32_t with = at(render(name), point);
-        node->setVisible(false);
-        const uint32_t without = at(render(name + "_without"), point);
-        node->setVisible(true);
-        return with != without;
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            const uint32_t with = at(render(name), point);
+            node->setVisible(false);
+            const uint32_t without = at(render(name + "_without"), point);
+            node->setVisible(true);
+            if (with != without) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Closes whatever a panel's way out opened, so the next panel shows on the map alone.
+    void closeContinuations() {
+        for (ButtonPanel* panel : std::initializer_list<ButtonPanel*>{
+                 GiftBoxFree::getInstance(), GiftBox::getInstance(), BuyHealth::getInstance()}) {
+            if (panel->isBuilt()) {
+                panel->windowOutAction();
+            }
+        }
+        wait(0.5f);
     }
     static engine::Vec2 centreOf(engine::Node* node) {
         return node->convertToWorldSpace(
@@ -142,12 +159,12 @@ TEST_F(ScreensOnScreenTest, ThePanelsAroundABattleShowOverTheMap) {
         {"BuyHealth.json", [] { BuyHealth::show(10); },
          [] { return (ButtonPanel*)BuyHealth::getInstance(); }},
     };
+    showMap(10001);
     int checked = 0;
     for (const Case& c : cases) {
         if (!shipped(c.layout)) {
             continue;
         }
-        showMap(10001);
         c.open();
         wait(2.5f);
         ButtonPanel* panel = c.panel();
@@ -155,13 +172,7 @@ TEST_F(ScreensOnScreenTest, ThePanelsAroundABattleShowOverTheMap) {
         EXPECT_TRUE(shows(panel->getWidget(), engine::Vec2(360, 640), c.layout)) << c.layout;
         panel->windowOutAction();
         wait(0.5f);
-        // A won battle's result leads on to the free gifts; they go too before the next case.
-        for (ButtonPanel* next : {(ButtonPanel*)GiftBoxFree::getInstance()}) {
-            if (next->isBuilt()) {
-                next->windowOutAction();
-                wait(0.5f);
-            }
-        }
+        closeContinuations();
         Battle::destoryInstance();
         ++checked;
     }

@@ -51,6 +51,10 @@ void PictureRules::setBattleState(Battle::BattleState state) {
     BattleFlow::setBattleState(Battle::getInstance(), state);
 }
 
+bool PictureRules::getNextControlRecord(engine::VariantMap& record) {
+    return BattleFlow::getNextControlRecord(record);
+}
+
 int PictureRules::changeControl(int controlType) {
     return BattleControl::replaceBattleControl(*Battle::getInstance(), controlType);
 }

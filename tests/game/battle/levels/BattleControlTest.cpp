@@ -57,10 +57,7 @@ protected:
                    std::to_string(e->getControlType());
         });
     }
-    ~ControlTest() override {
-        TeachManager::destoryInstance();
-        BattleControlReplay::setNextControlRecordFunction(nullptr);
-    }
+    ~ControlTest() override { TeachManager::destoryInstance(); }
 
     // Makes the board and gives the battle an open control of the type.
     void play(const Picture& rows, int controlType) {
@@ -276,14 +273,14 @@ class ReplayTest : public ControlTest {
 protected:
     void records(std::vector<engine::VariantMap> list) {
         _records.assign(list.begin(), list.end());
-        BattleControlReplay::setNextControlRecordFunction([this](engine::VariantMap& record) {
+        recordedControls = [this](engine::VariantMap& record) {
             if (_records.empty()) {
                 return false;
             }
             record = _records.front();
             _records.pop_front();
             return true;
-        });
+        };
     }
     static engine::VariantMap exchange(float x1, float y1, float x2, float y2) {
         return {{"controlType", 0},

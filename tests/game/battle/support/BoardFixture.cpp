@@ -609,6 +609,10 @@ void BoardHost::setBattleState(Battle::BattleState state) {
     note("state " + std::to_string(state));
 }
 
+bool BoardHost::getNextControlRecord(engine::VariantMap& record) {
+    return _test.recordedControls && _test.recordedControls(record);
+}
+
 int BoardHost::changeControl(int controlType) {
     if (changesControl) {
         return BattleControl::replaceBattleControl(*Battle::getInstance(), controlType);

@@ -166,6 +166,7 @@ public:
     void endBattle(Battle&) override {}
     Battle::BattleState getBattleState() const override;
     void setBattleState(Battle::BattleState state) override;
+    bool getNextControlRecord(engine::VariantMap& record) override;
     int changeControl(int controlType) override;
     BattleTeachGate& getTeachGate() override { return _teachGate; }
 
@@ -209,6 +210,8 @@ protected:
     bool levelLimitReached = false;
     // The level makes no cell: generators get none (and the refill queue is not asked).
     bool noRefills = false;
+    // Where a replay control takes its recorded actions; none left when empty.
+    std::function<bool(engine::VariantMap& record)> recordedControls;
 
 private:
     friend class BoardHost;

@@ -1,0 +1,159 @@
+// The game played from a fresh install through its window's mouse (orchard --autoplay), then
+// restarted, and killed at random moments of the same play-through.
+#include "engine/io/FileUtils.h"
+#include "game/data/SaveDataJson.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Progress {
+    int star = -9; // Of level 10001; -9 without a save.
+    int next = -9; // Of level 10002.
+    int gold = -1;
+    int energy = -1;
+};
+
+class PlaythroughTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::getenv("ORCHARD_APP") ? std::getenv("ORCHARD_APP") : "";
+        if (app.empty()) {
+            GTEST_SKIP() << "ORCHARD_APP is not set (run through CTest)";
+        }
+        // Screenshots are kept as the test's artefacts.
+        shots = fs::path(testing_support::sourceDir()) / "build" / "playthrough";
+        fs::remove_all(shots);
+        fs::create_directories(shots);
+    }
+
+    // Starts the game on the test's data folder, its output in `log`; returns its process.
+    pid_t launch(const std::string& flags, const std::string& log) const {
+        std::string command = "exec env XDG_DATA_HOME=" + dir.path() + " " + app + " --resources " +
+                              testing_support::sourceDir() + " --size 450x800 " + flags + " > " +
+                              log + " 2>&1";
+        const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) !=
+            0) {
+            return -1;
+        }
+        return pid;
+    }
+    // Runs the game to its end; its exit code (-1 when it was killed, timed out or turned out
+    // to have no screens to play through).
+    int play(const std::string& flags, const std::string& log, int seconds = 900) const {
+        pid_t pid = launch(flags, log);
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > limit || screensMissing(read(log))) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string read(const std::string& path) {
+        return engine::FileUtils::readFile(path).value_or("");
+    }
+    Progress progress() const {
+        SaveDataJson save(dir.file("orchard/save.data"));
+        save.initSaveMedium();
+        Progress p;
+        if (!save.isSaveExsit()) {
+            return p;
+        }
+        p.star = save.getSaveValue("Level", 10001, "star").asInt();
+        p.next = save.getSaveValue("Level", 10002, "star").asInt();
+        p.gold = save.getSaveValue("Player", 1, "money1").asInt();
+        p.energy = save.getSaveValue("Player", 1, "energy").asInt();
+        return p;
+    }
+    // The screens are what the autopilot plays through; a build without them cannot.
+    static bool screensMissing(const std::string& log) {
+        return log.find("the screens are not installed") != std::string::npos;
+    }
+
+    std::string app;
+    fs::path shots;
+    testing_support::TempDir dir;
+};
+
+TEST_F(PlaythroughTest, AFreshInstallWinsTheFirstLevelAndARestartShowsItsProgress) {
+    std::string log = dir.file("first.log");
+    int code = play("--autoplay --wins 1 --speed 2 --shots " + (shots / "first").string(), log);
+    fs::create_directories(shots / "first");
+    std::string out = read(log);
+    if (screensMissing(out)) {
+        GTEST_SKIP() << "the screens are not in this build: nothing to play through";
+    }
+    ASSERT_EQ(code, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+    for (const char* stage : {"stage logo", "stage story", "lesson100011", "lesson100012",
+                              "battle over: won", "on the map after 1 won"}) {
+        EXPECT_NE(out.find(stage), std::string::npos) << "never reached: " << stage;
+    }
+    Progress won = progress();
+    EXPECT_GE(won.star, 1);
+    EXPECT_GE(won.next, 0) << "level 2 is open";
+
+    fs::create_directories(shots / "again");
+    ASSERT_EQ(
+        play("--autoplay --wins 0 --shots " + (shots / "again").string(), dir.file("again.log")),
+        0);
+    Progress again = progress();
+    EXPECT_EQ(again.star, won.star);
+    EXPECT_EQ(again.next, won.next);
+    EXPECT_EQ(again.gold, won.gold);
+    EXPECT_GE(again.energy, won.energy);
+}
+
+TEST_F(PlaythroughTest, KilledAtAnyMomentItStartsAgainWithoutLosingAFinishedLevel) {
+    const char* moments = std::getenv("ORCHARD_KILL_MOMENTS");
+    int count = moments ? std::atoi(moments) : 20;
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<int> when(500, 60000);
+    int best = -9;
+    for (int i = 0; i < count; ++i) {
+        std::string log = dir.file("killed" + std::to_string(i) + ".log");
+        pid_t pid = launch("--autoplay --wins 1 --speed 2", log);
+        auto moment = std::chrono::steady_clock::now() + std::chrono::milliseconds(when(random));
+        while (std::chrono::steady_clock::now() < moment && !screensMissing(read(log))) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::string out = read(log);
+        if (screensMissing(out)) {
+            GTEST_SKIP() << "the screens are not in this build: nothing to play through";
+        }
+        bool finished = out.find("battle over: won") != std::string::npos;
+        // It always starts again.
+        ASSERT_EQ(play("--frames 90", dir.file("restart" + std::to_string(i) + ".log"), 60), 0)
+            << "after the kill " << i;
+        Progress now = progress();
+        if (finished) {
+            EXPECT_GE(now.star, 1) << "the won level was lost by the kill " << i;
+        }
+        EXPECT_GE(now.star, best) << "progress went back at kill " << i;
+        best = std::max(best, now.star);
+    }
+}
+
+} // namespace
