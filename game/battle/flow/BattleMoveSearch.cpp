@@ -6,17 +6,27 @@
 #include "game/battle/model/FruitGroup.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
+#include "game/battle/model/SwapProbe.h"
 
 namespace {
 // A special-fruit combination's worth for choosing among moves.
 constexpr int kCombinationScore = 1000;
 } // namespace
 
-bool BattleMoveSearch::evaluate(const Battle& battle, Grid* grid1, Grid* grid2, int& score) {
+bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Grid* grid1,
+                                Grid* grid2, int& score) {
+    // Most candidate swaps make nothing: the probe tells them without the swap or the groups.
+    const int maxLength = BattleStepSupport::kMaxLineLength;
+    const bool makesLine = probe.makesLineThrough(grid1, grid2, grid1, maxLength) ||
+                           probe.makesLineThrough(grid1, grid2, grid2, maxLength);
+    if (!makesLine && !probe.mayCombine(grid1, grid2)) {
+        score = 0;
+        return false;
+    }
     BoardScan::swapCells(grid1, grid2);
     RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid1, grid2);
     FruitGroupList groups;
-    if (!irregular) {
+    if (!irregular && makesLine) {
         battle.analizeFruitGroup(groups, grid1, Battle::kAllDirections,
                                  BattleStepSupport::kMaxLineLength);
         battle.analizeFruitGroup(groups, grid2, Battle::kAllDirections,
@@ -34,6 +44,7 @@ bool BattleMoveSearch::evaluate(const Battle& battle, Grid* grid1, Grid* grid2, 
 
 std::vector<BattleMoveSearch::Move> BattleMoveSearch::findMoves(const Battle& battle) {
     std::vector<Move> moves;
+    const SwapProbe probe(battle);
     for (int y = 0; y < BoardSize::kRows; ++y) {
         for (int x = 0; x < BoardSize::kColumns; ++x) {
             Grid* grid = battle.getGridAt(x, y);
@@ -44,7 +55,7 @@ std::vector<BattleMoveSearch::Move> BattleMoveSearch::findMoves(const Battle& ba
             for (Grid* neighbour : {battle.getGridAt(x + 1, y), battle.getGridAt(x, y + 1)}) {
                 int score = 0;
                 if (neighbour && neighbour->getCell() && neighbour->getCellMoveable() &&
-                    evaluate(battle, grid, neighbour, score)) {
+                    evaluate(battle, probe, grid, neighbour, score)) {
                     moves.push_back({grid, neighbour, score});
                 }
             }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class SwapProbe;
+
 // Every swap of two neighbouring movable cells that the battle would count as a move (a
 // special-fruit combination or a removable group at either grid), in board order, with the
 // score its first removal would make. Bots and tools choose among these.
@@ -19,5 +21,6 @@ public:
     static std::vector<Move> findMoves(const Battle& battle);
 
 private:
-    static bool evaluate(const Battle& battle, Grid* grid1, Grid* grid2, int& score);
+    static bool evaluate(const Battle& battle, const SwapProbe& probe, Grid* grid1, Grid* grid2,
+                         int& score);
 };

@@ -210,9 +210,8 @@ RefPtr<FruitGroupLine> Battle::analizeFruitGroup(Grid* grid, int direction, int 
     if (!next || next->getColor() != start->getColor()) {
         return nullptr;
     }
-    // Groups belong to the analysis that asks for them (its list), not to the frame: owned by
-    // the returned reference alone, they cost no pool entry.
-    RefPtr<FruitGroupLine> line = engine::makeRef<FruitGroupLine>();
+    // Groups belong to the analysis that asks for them (its list), not to the frame.
+    RefPtr<FruitGroupLine> line = takeScratchLine();
     line->addFruit(start);
     for (int i = 1; i < maxLength; ++i) {
         Fruit* fruit = joinableFruit(getGridAt(x + dx * i, y + dy * i));
@@ -221,6 +220,26 @@ RefPtr<FruitGroupLine> Battle::analizeFruitGroup(Grid* grid, int direction, int 
         }
     }
     return line->getFruits().size() >= 2 ? line : nullptr;
+}
+
+RefPtr<FruitGroupLine> Battle::takeScratchLine() const {
+    const size_t count = _scratchLines.size();
+    // Round the list from after the last one taken: lines are let go in about the order they
+    // were made, so the first look usually finds one.
+    for (size_t tried = 0; tried < count; ++tried) {
+        const size_t i = (_nextScratchLine + tried) % count;
+        if (_scratchLines[i]->getReferenceCount() == 1) {
+            _nextScratchLine = i + 1;
+            _scratchLines[i]->clear();
+            return _scratchLines[i];
+        }
+    }
+    RefPtr<FruitGroupLine> line = engine::makeRef<FruitGroupLine>();
+    if (count < kMaxScratchLines) {
+        _scratchLines.push_back(line);
+        _nextScratchLine = count + 1;
+    }
+    return line;
 }
 
 void Battle::analizeFruitGroup(FruitGroupList& groups, Grid* grid,

@@ -110,6 +110,9 @@ private:
     explicit Battle(RefPtr<BattleHost> host);
     // Ends what the host started, then the process and the control.
     void releaseBattleFlow();
+    // A new, empty line for the analysis: one of the scratch lines that nothing else holds
+    // any more when there is one, so that scans do not allocate a line each.
+    RefPtr<FruitGroupLine> takeScratchLine() const;
 
     std::array<RefPtr<Grid>, BoardSize::kKeyCount> _grids;
     std::vector<int> _gridKeys;
@@ -123,4 +126,9 @@ private:
     int _movesUsed = 0;
     int _combo = 1;
     int _nextCellId = 0;
+    // The analysis' lines, kept for reuse: a line is free again when this list is all that
+    // holds it. Bounded; past the bound lines are made and freed as before.
+    static constexpr size_t kMaxScratchLines = 64;
+    mutable std::vector<RefPtr<FruitGroupLine>> _scratchLines;
+    mutable size_t _nextScratchLine = 0;
 };

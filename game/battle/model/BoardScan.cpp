@@ -6,6 +6,7 @@
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
 #include "game/battle/model/GridNewCellGenerator.h"
+#include "game/battle/model/SwapProbe.h"
 
 bool BoardScan::settle(Battle& battle) {
     RefPtr<Battle> keepAlive(&battle);
@@ -40,9 +41,12 @@ bool BoardScan::isSettled(const Battle& battle) {
 void BoardScan::collectRemovableGroups(const Battle& battle, FruitGroupList& out) {
     static const std::vector<int> kForward = {Battle::kRight, Battle::kUp};
     FruitGroupList groups;
+    // Only grids that start a line have anything to add to the groups.
+    const SwapProbe probe(battle);
     for (int y = 0; y < BoardSize::kRows; ++y) {
         for (int x = 0; x < BoardSize::kColumns; ++x) {
-            if (Grid* grid = battle.getGridAt(x, y)) {
+            Grid* grid = battle.getGridAt(x, y);
+            if (grid && (probe.startsLine(x, y, 1, 0) || probe.startsLine(x, y, 0, 1))) {
                 battle.analizeFruitGroup(groups, grid, kForward, BoardSize::kColumns);
             }
         }
@@ -61,11 +65,19 @@ void BoardScan::swapCells(Grid* grid1, Grid* grid2) {
     grid2->setCell(cell1);
 }
 
-bool BoardScan::tryMove(const Battle& battle, Grid* grid, Grid* neighbour, FruitList& hint) {
+bool BoardScan::tryMove(const Battle& battle, const SwapProbe& probe, Grid* grid, Grid* neighbour,
+                        FruitList& hint) {
+    // Most trial swaps make nothing: the probe tells them without the swap or the groups.
+    const bool makesLine = probe.makesLineThrough(grid, neighbour, grid, BoardSize::kColumns);
+    if (!makesLine && !probe.mayCombine(grid, neighbour)) {
+        return false;
+    }
     FruitGroupList groups;
     swapCells(grid, neighbour);
     RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid, neighbour);
-    battle.analizeFruitGroup(groups, grid, Battle::kAllDirections, BoardSize::kColumns);
+    if (!irregular && makesLine) {
+        battle.analizeFruitGroup(groups, grid, Battle::kAllDirections, BoardSize::kColumns);
+    }
     swapCells(grid, neighbour);
     if (irregular) {
         if (Fruit* fruit = grid->getFruit()) {
@@ -85,6 +97,7 @@ bool BoardScan::tryMove(const Battle& battle, Grid* grid, Grid* neighbour, Fruit
 
 bool BoardScan::findMove(const Battle& battle, FruitList& hint) {
     hint.clear();
+    const SwapProbe probe(battle);
     for (int y = 0; y < BoardSize::kRows; ++y) {
         for (int x = 0; x < BoardSize::kColumns; ++x) {
             Grid* grid = battle.getGridAt(x, y);
@@ -95,7 +108,7 @@ bool BoardScan::findMove(const Battle& battle, FruitList& hint) {
                 Grid* neighbour = battle.getGridAt(x + static_cast<int>(direction.x),
                                                    y + static_cast<int>(direction.y));
                 if (neighbour && neighbour->getCell() && neighbour->getCellMoveable() &&
-                    tryMove(battle, grid, neighbour, hint)) {
+                    tryMove(battle, probe, grid, neighbour, hint)) {
                     return true;
                 }
             }

@@ -2,6 +2,8 @@
 
 #include "game/battle/model/BattleModelTypes.h"
 
+class SwapProbe;
+
 // The whole-board walks that the battle's steps run over the model: settling the board after
 // removals, looking for chain reactions after a refill, and looking for a possible move.
 class BoardScan {
@@ -27,5 +29,6 @@ public:
     static void swapCells(Grid* grid1, Grid* grid2);
 
 private:
-    static bool tryMove(const Battle& battle, Grid* grid, Grid* neighbour, FruitList& hint);
+    static bool tryMove(const Battle& battle, const SwapProbe& probe, Grid* grid, Grid* neighbour,
+                        FruitList& hint);
 };

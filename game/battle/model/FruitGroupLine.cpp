@@ -42,6 +42,13 @@ bool FruitGroupLine::addFruit(Fruit* fruit) {
     return true;
 }
 
+void FruitGroupLine::clear() {
+    _fruits.clear();
+    _centerGrid = nullptr;
+    _color = -1;
+    _direction = kUnknown;
+}
+
 void FruitGroupLine::removeFruits() {
     if (checkRemovable()) {
         removeEachFruit(_fruits);

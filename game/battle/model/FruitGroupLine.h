@@ -25,6 +25,8 @@ public:
 
     // Accepts a fruit of the line's colour in the line's row or column (and one it holds).
     bool addFruit(Fruit* fruit);
+    // Back to a new line's state, keeping the list's storage: for reuse by the analysis.
+    void clear();
 
 private:
     int _direction = kUnknown;
