@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -174,12 +175,18 @@ bool Autopilot::playBattleMove() {
 
 bool Autopilot::pressPanelButton() {
     engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
-    if (!scene || TeachBoardSpace::find()) {
+    Battle* battle = Battle::getInstance();
+    Battle::BattleState state = battle ? BattleFlow::getBattleState(battle) : Battle::kNotStarted;
+    // While a battle plays, its board is the player's business; its panels come at its end.
+    if (!scene || (TeachBoardSpace::find() && state != Battle::kWon && state != Battle::kLost)) {
         return false;
     }
     for (const char* word : kButtonWords) {
         engine::Widget* button = findWidget(scene, [word](engine::Widget& widget) {
-            return pressable(widget) && widget.getName().find(word) != std::string::npos;
+            std::string name = widget.getName();
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            return pressable(widget) && name.find(word) != std::string::npos;
         });
         if (button) {
             tap(centreOf(*button));
