@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "  --levels DIR   levels from DIR/levels.json and DIR/map/\n"
     "  --autoplay     a bot plays the game through the mouse\n"
     "  --shots DIR    with --autoplay: a screenshot of every stage\n"
+    "  --wins N       with --autoplay: end on the map after N won battles (0: the first map)\n"
     "  --help         this text\n";
 
 } // namespace
@@ -43,7 +44,6 @@ int main(int argc, char** argv) {
     std::optional<Autopilot::Options> autoplay;
     std::string shots;
     double wins = -1;
-    double speed = 1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
             autoplay.emplace();
         } else if (arg == "--shots" && i + 1 < argc) {
             shots = argv[++i];
-        } else if ((arg == "--wins" || arg == "--speed") && i + 1 < argc) {
+        } else if (arg == "--wins" && i + 1 < argc) {
             char* end = nullptr;
             double value = std::strtod(argv[++i], &end);
             if (*end != '\0' || value < 0 || value > 1000) {
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
                              kUsage);
                 return 2;
             }
-            (arg == "--wins" ? wins : speed) = value;
+            wins = value;
         } else {
             shellArgs.push_back(argv[i]);
         }
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     if (autoplay) {
         autoplay->shotsFolder = shots;
         autoplay->wins = static_cast<int>(wins);
-        autoplay->speed = speed > 0 ? static_cast<float>(speed) : 1.0f;
-    } else if (!shots.empty() || wins >= 0 || speed != 1) {
-        std::fprintf(stderr, "--shots, --wins and --speed work with --autoplay only\n%s", kUsage);
+        autoplay->speed = battle.speed;
+    } else if (!shots.empty() || wins >= 0) {
+        std::fprintf(stderr, "--shots and --wins work with --autoplay only\n%s", kUsage);
         return 2;
     }
     if (battle.help) {
