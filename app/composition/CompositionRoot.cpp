@@ -1,5 +1,6 @@
 #include "app/composition/CompositionRoot.h"
 
+#include "app/composition/BattleSceneBoardSpace.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/view/BattleScene.h"
 #include "game/battle/view/EffectManager.h"
@@ -15,6 +16,8 @@
 #include "game/ui/Tutorial.h"
 
 namespace {
+
+BattleSceneBoardSpace s_boardSpace;
 
 // The battle screen's HUD and item bar, as the panels around a battle reach them.
 ScreenHooks::BattleHud battleHud() {
@@ -46,4 +49,5 @@ void CompositionRoot::installScreens() {
     // The battle's effects; the loading builds their particle pool once the sounds are in.
     EffectPlayer::install();
     PanelScreens::get().setEffectManager([] { EffectManager::getInstance(); });
+    TeachBoardSpace::install(&s_boardSpace);
 }

@@ -10,6 +10,8 @@
 //   EconomyScreens  (game/economy)  the not-enough-gold and loading panels, the map's clouds
 //   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
 //   TeachTextBoard  (game/tutorial) the lessons' text board: the `Tutorial` panel
+//   TeachBoardSpace (game/tutorial) the battle scene's grids for the lessons' shade and fingers
+//   the battle scene of PanelScreens: BattleScene
 //
 // The battle scene's effects (BattleEffects) are installed here too; their particle pool is
 // made when first asked for, or ahead of the first battle with EffectManager::getInstance().

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -163,6 +165,9 @@ bool Autopilot::playBattleMove() {
     }
     auto best = std::max_element(moves.begin(), moves.end(),
                                  [](const auto& a, const auto& b) { return a.score < b.score; });
+    ORCHARD_LOGD(kTag, "swap %g,%g with %g,%g", best->grid1->getPosition().x,
+                 best->grid1->getPosition().y, best->grid2->getPosition().x,
+                 best->grid2->getPosition().y);
     drag(board->convertGridPositionToWorld(best->grid1->getPosition()),
          board->convertGridPositionToWorld(best->grid2->getPosition()));
     return true;
@@ -170,12 +175,18 @@ bool Autopilot::playBattleMove() {
 
 bool Autopilot::pressPanelButton() {
     engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
-    if (!scene || TeachBoardSpace::find()) {
+    Battle* battle = Battle::getInstance();
+    Battle::BattleState state = battle ? BattleFlow::getBattleState(battle) : Battle::kNotStarted;
+    // While a battle plays, its board is the player's business; its panels come at its end.
+    if (!scene || (TeachBoardSpace::find() && state != Battle::kWon && state != Battle::kLost)) {
         return false;
     }
     for (const char* word : kButtonWords) {
         engine::Widget* button = findWidget(scene, [word](engine::Widget& widget) {
-            return pressable(widget) && widget.getName().find(word) != std::string::npos;
+            std::string name = widget.getName();
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            return pressable(widget) && name.find(word) != std::string::npos;
         });
         if (button) {
             tap(centreOf(*button));
@@ -220,11 +231,13 @@ void Autopilot::tap(const engine::Vec2& design) {
 }
 
 void Autopilot::drag(const engine::Vec2& from, const engine::Vec2& to) {
+    // A little past the neighbour's centre: a swap needs the whole distance, and window
+    // points are coarser than design units.
     _steps.push_back({SDL_MOUSEBUTTONDOWN, from});
-    for (float t : {0.35f, 0.7f, 1.0f}) {
+    for (float t : {0.4f, 0.8f, 1.15f, 1.3f}) {
         _steps.push_back({SDL_MOUSEMOTION, from + (to - from) * t});
     }
-    _steps.push_back({SDL_MOUSEBUTTONUP, to});
+    _steps.push_back({SDL_MOUSEBUTTONUP, from + (to - from) * 1.3f});
 }
 
 void Autopilot::push(const MouseStep& step) {
@@ -232,14 +245,14 @@ void Autopilot::push(const MouseStep& step) {
     SDL_Event event{};
     event.type = static_cast<Uint32>(step.type);
     if (step.type == SDL_MOUSEMOTION) {
-        event.motion.x = int(at.x);
-        event.motion.y = int(at.y);
+        event.motion.x = int(std::lround(at.x));
+        event.motion.y = int(std::lround(at.y));
         event.motion.state = SDL_BUTTON_LMASK;
     } else {
         event.button.button = SDL_BUTTON_LEFT;
         event.button.state = step.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = int(at.x);
-        event.button.y = int(at.y);
+        event.button.x = int(std::lround(at.x));
+        event.button.y = int(std::lround(at.y));
     }
     SDL_PushEvent(&event);
 }

@@ -25,6 +25,7 @@ constexpr const char* kUsage =
     "  --lessons      keep the level's lesson (--level)\n"
     "  --autoplay     a bot plays the game through the mouse\n"
     "  --shots DIR    with --autoplay: a screenshot of every stage\n"
+    "  --wins N       with --autoplay: end on the map after N won battles (0: the first map)\n"
     "  --help         this text\n";
 
 } // namespace
@@ -44,7 +45,6 @@ int main(int argc, char** argv) {
     std::optional<Autopilot::Options> autoplay;
     std::string shots;
     double wins = -1;
-    double speed = 1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
             autoplay.emplace();
         } else if (arg == "--shots" && i + 1 < argc) {
             shots = argv[++i];
-        } else if ((arg == "--wins" || arg == "--speed") && i + 1 < argc) {
+        } else if (arg == "--wins" && i + 1 < argc) {
             char* end = nullptr;
             double value = std::strtod(argv[++i], &end);
             if (*end != '\0' || value < 0 || value > 1000) {
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
                              kUsage);
                 return 2;
             }
-            (arg == "--wins" ? wins : speed) = value;
+            wins = value;
         } else {
             shellArgs.push_back(argv[i]);
         }
@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
     if (autoplay) {
         autoplay->shotsFolder = shots;
         autoplay->wins = static_cast<int>(wins);
-        autoplay->speed = speed > 0 ? static_cast<float>(speed) : 1.0f;
-    } else if (!shots.empty() || wins >= 0 || speed != 1) {
-        std::fprintf(stderr, "--shots, --wins and --speed work with --autoplay only\n%s", kUsage);
+        autoplay->speed = battle.speed;
+    } else if (!shots.empty() || wins >= 0) {
+        std::fprintf(stderr, "--shots and --wins work with --autoplay only\n%s", kUsage);
         return 2;
     }
     if (battle.help) {

@@ -35,6 +35,10 @@ protected:
         if (app.empty()) {
             GTEST_SKIP() << "ORCHARD_APP is not set (run through CTest)";
         }
+        // Minutes of play: only when asked for.
+        if (!std::getenv("ORCHARD_PLAYTHROUGH")) {
+            GTEST_SKIP() << "set ORCHARD_PLAYTHROUGH=1 to play the game through";
+        }
         // Screenshots are kept as the test's artefacts.
         shots = fs::path(testing_support::sourceDir()) / "build" / "playthrough";
         fs::remove_all(shots);

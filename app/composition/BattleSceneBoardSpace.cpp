@@ -1,0 +1,20 @@
+#include "app/composition/BattleSceneBoardSpace.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/battle/view/BattleScene.h"
+
+BattleScene* BattleSceneBoardSpace::shown() {
+    engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
+    return scene ? dynamic_cast<BattleScene*>(scene->getChildByTag(BattleScene::kSceneTag))
+                 : nullptr;
+}
+
+engine::Vec2 BattleSceneBoardSpace::convertGridPositionToWorld(const engine::Vec2& grid) const {
+    BattleScene* layer = shown();
+    return layer ? layer->convertToWorldSpace(layer->getGridPointInScene(grid)) : grid;
+}
+
+float BattleSceneBoardSpace::getGridScale() const {
+    return BattleScene::getGridScale();
+}
