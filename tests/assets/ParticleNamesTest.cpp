@@ -75,7 +75,8 @@ TEST_F(ParticleNamesTest, ThePoolHoldsWhatTheBattleTakesFromIt) {
         EXPECT_TRUE(FileUtils::getInstance()->isFileExist("effects/" + name)) << name;
         EXPECT_TRUE(count.isNumber()) << name;
         EXPECT_GE(count.asInt(), 1) << name;
-        EXPECT_LE(count.asInt(), 32) << name << ": every pooled system is built at start-up";
+        // Every pooled system is built during the loading; a cascade's stars peak near 110.
+        EXPECT_LE(count.asInt(), 128) << name << ": every pooled system is built at start-up";
     }
     for (const ParticleUse& use : kUses) {
         if (use.pooled) {
