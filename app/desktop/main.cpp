@@ -6,8 +6,10 @@
 #include "engine/base/Director.h"
 #include "engine/platform/desktop/DesktopShell.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--wins" && i + 1 < argc) {
             char* end = nullptr;
             double value = std::strtod(argv[++i], &end);
-            if (*end != '\0' || value < 0 || value > 1000) {
+            if (*end != '\0' || value < 0 || value > 1000 || value != std::floor(value)) {
                 std::fprintf(stderr, "%s wants a number, not '%s'\n%s", arg.c_str(), argv[i],
                              kUsage);
                 return 2;
@@ -68,6 +70,15 @@ int main(int argc, char** argv) {
             wins = value;
         } else {
             shellArgs.push_back(argv[i]);
+        }
+    }
+    if (autoplay && !shots.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(shots, error);
+        if (!std::filesystem::is_directory(shots)) {
+            std::fprintf(stderr, "--shots: cannot make the folder '%s' (%s)\n", shots.c_str(),
+                         error.message().c_str());
+            return 1;
         }
     }
     if (autoplay) {
