@@ -215,7 +215,7 @@ void Autopilot::noteStage() {
     _stage = stage;
     ORCHARD_LOGI(kTag, "stage %s", stage.c_str());
     if (!_options.shotsFolder.empty()) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%03d", ++_shots);
         std::string path = _options.shotsFolder + "/" + number + "-" + stage + ".png";
         // A moment later, once what the stage brings has come in.
