@@ -143,9 +143,17 @@ void BattleEntry::onStateChange(BattleStateChangeEvent*) {
 
 void BattleEntry::skipLesson() {
     // The lesson of a fresh player's first battle on the level starts with play; a level
-    // opened directly is played freely unless the lessons were asked for.
-    if (!_lessons && TeachManager::isLessonRunning()) {
-        ORCHARD_LOGI(TAG, "the level's lesson is skipped (--lessons keeps it)");
-        TeachManager::getInstance()->endTeachProcess();
+    // opened directly is played freely unless the lessons were asked for. The tutorial may
+    // hear the same event after us and start its lesson then, so the look waits a frame.
+    if (_lessons) {
+        return;
     }
+    engine::Director::getInstance()->getScheduler()->scheduleOnce(
+        [](float) {
+            if (TeachManager::isLessonRunning()) {
+                ORCHARD_LOGI(TAG, "the level's lesson is skipped (--lessons keeps it)");
+                TeachManager::getInstance()->endTeachProcess();
+            }
+        },
+        this, 0.0f, "skipLesson");
 }

@@ -121,7 +121,9 @@ void FruitBehavour::runAlertMoveAction() {
 
 void FruitBehavour::runRemoveAction() {
     RefPtr<engine::Armature> figure = _armature;
-    RefPtr<FruitBehavour> self(this);
+    // The queue belongs to this view, so the view outlives its actions; a strong reference
+    // here would make a cycle that keeps a view whose battle was left mid-removal.
+    FruitBehavour* self = this;
     queueAction(engine::CallFunc::create([figure] { figure->getAnimation()->play("match"); }));
     queueAction(engine::DelayTime::create(movementDuration(_armature.get(), "match")));
     queueAction(engine::CallFunc::create([self] { self->playJuice(); }));
