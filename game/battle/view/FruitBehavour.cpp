@@ -10,7 +10,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/flow/BattleRerangeFruitsEvent.h"
 #include "game/battle/model/BattleFruitSwallowedEvent.h"
@@ -138,9 +138,8 @@ void FruitBehavour::playJuice() {
         if (RefPtr<engine::Node> juice =
                 BattleEffects::getInstance()->getParticalSystemByFileName("juice.plist")) {
             if (auto* drops = dynamic_cast<engine::ParticleSystem*>(juice.get())) {
-                drops->setTexture(engine::TextureCache::getInstance()
-                                      ->addImage("images/juice" + std::to_string(colour) + ".png")
-                                      .get());
+                drops->setSpriteFrame(engine::SpriteFrameCache::getInstance()->getPicture(
+                    "images/juice" + std::to_string(colour) + ".png"));
                 drops->setAutoRemoveOnFinish(true);
             }
             juice->setPosition(
