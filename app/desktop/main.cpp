@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
         game.setAutoplay(autoplay);
         engine::DesktopShell shell(
             engine::ShellOptions::parse(static_cast<int>(shellArgs.size()), shellArgs.data()));
+        shell.setProcessEndsAfterRun(true);
         code = shell.run(game);
     }
     engine::Director::destroyInstance();

@@ -42,4 +42,11 @@ void AudioEngine::destroyInstance() {
     s_engine.reset();
 }
 
+void AudioEngine::destroyInstanceAtProcessEnd() {
+    if (s_engine) {
+        s_engine->endWithProcess();
+    }
+    s_engine.reset();
+}
+
 } // namespace engine

@@ -15,8 +15,15 @@ public:
     // Installs a back end (main thread, while no worker uses the engine).
     static void setInstance(std::unique_ptr<AudioEngine> engine);
     static void destroyInstance();
+    // The same when the program ends right after: the back end may then leave its device to
+    // the operating system instead of waiting for it to close (see endWithProcess).
+    static void destroyInstanceAtProcessEnd();
 
     virtual ~AudioEngine() = default;
+
+    // The program is about to end: every sound stops now, and the back end may skip what
+    // only matters to a process that goes on.
+    virtual void endWithProcess() {}
 
     virtual void preloadBackgroundMusic(const std::string& name) = 0;
     virtual void playBackgroundMusic(const std::string& name, bool loop) = 0;

@@ -47,11 +47,13 @@ void SDLMixerAudioEngine::openDevice() {
         ORCHARD_LOGW(kTag, "no audio (%s); the game runs silent", SDL_GetError());
         return;
     }
+    // Quitting the subsystem waits for ALSA's hot-plug thread to wake (up to a tenth of a
+    // second), so it is left to the destructor, which skips it when the program ends.
+    _subsystemUp = true;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         ORCHARD_LOGW(kTag, "no audio device (%s); the game runs silent", Mix_GetError());
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -76,9 +78,32 @@ SDLMixerAudioEngine::~SDLMixerAudioEngine() {
     if (_opener.joinable()) {
         _opener.join();
     }
-    if (!_deviceOpened) {
+    if (_deviceOpened) {
+        freeSounds();
+    }
+    if (_endingWithProcess) {
         return;
     }
+    if (_deviceOpened) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (_subsystemUp) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SDLMixerAudioEngine::endWithProcess() {
+    stopAllEffects();
+    stopBackgroundMusic();
+    // Closing the device waits for SDL to play out two more periods of silence, and quitting
+    // the subsystem for ALSA's hot-plug thread to wake: together up to a sixth of a second
+    // at every exit. The operating system closes the device when the process goes, and the
+    // mixer has nothing left to play, so the destructor leaves both to it.
+    _endingWithProcess = true;
+}
+
+void SDLMixerAudioEngine::freeSounds() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [name, chunk] : _chunks) {
@@ -86,14 +111,13 @@ SDLMixerAudioEngine::~SDLMixerAudioEngine() {
             Mix_FreeChunk(chunk);
         }
     }
+    _chunks.clear();
     for (auto& [name, music] : _music) {
         if (music) {
             Mix_FreeMusic(music);
         }
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _music.clear();
 }
 
 Mix_Chunk* SDLMixerAudioEngine::chunkFor(const std::string& name) {

@@ -49,6 +49,7 @@ public:
     float getEffectsVolume() const override { return _effectsVolume; }
     void preloadEffect(const std::string& name) override;
     void unloadEffect(const std::string& name) override;
+    void endWithProcess() override;
 
 private:
     Mix_Chunk* chunkFor(const std::string& name);
@@ -57,10 +58,14 @@ private:
 
     void openDevice();
     void onDeviceOpened(bool opened);
+    void freeSounds();
 
     std::atomic<bool> _open{false};
     bool _opening = true;
     std::atomic<bool> _deviceOpened{false};
+    // Set by the opener; read by the destructor after joining it.
+    bool _subsystemUp = false;
+    bool _endingWithProcess = false;
     std::thread _opener;
     std::thread::id _mainThread = std::this_thread::get_id();
     // Workers that preload wait for the opener; the main thread never does.

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         ScreenShow show(request);
         engine::DesktopShell shell(
             engine::ShellOptions::parse(static_cast<int>(shellArgs.size()), shellArgs.data()));
+        shell.setProcessEndsAfterRun(true);
         code = shell.run(show);
     }
     engine::Director::destroyInstance();

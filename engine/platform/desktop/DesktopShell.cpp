@@ -111,7 +111,11 @@ int DesktopShell::run(Application& application) {
     }
     FileUtils::getInstance()->setResourceRoot(*root);
     int code = _options.headless ? runHeadless(application) : runWindowed(application);
-    AudioEngine::destroyInstance();
+    if (_processEndsAfterRun) {
+        AudioEngine::destroyInstanceAtProcessEnd();
+    } else {
+        AudioEngine::destroyInstance();
+    }
     _window.reset();
     return code == 0 && _screenshotFailed ? 1 : code;
 }
@@ -156,8 +160,12 @@ int DesktopShell::runWindowed(Application& application) {
         return 1;
     }
     Director* director = Director::getInstance();
-    Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
+    // The first frame stands for one frame's time, as every frame does headless. Timed from
+    // here it would be a few microseconds long, and whatever is due at the frame rate (the
+    // launch's first step, which shows the logo) would wait for the next one, leaving the
+    // first frame on screen blank.
+    Uint64 last = SDL_GetPerformanceCounter() - Uint64(kFrameSeconds * frequency);
     while (!director->isEnding()) {
         if (!pumpEvents(application)) {
             break;

@@ -24,6 +24,9 @@ public:
 
     // Returns the process exit code.
     int run(Application& application);
+    // For a program that returns from main right after run: the sound device is then left
+    // for the operating system to close, which saves waiting for it at every exit.
+    void setProcessEndsAfterRun(bool ends) { _processEndsAfterRun = ends; }
 
     // Writes the frame being drawn to a PNG when it is finished (windowed runs only).
     static void requestScreenshot(const std::string& path);
@@ -56,6 +59,7 @@ private:
     bool _screenshotFailed = false;
     bool _background = false;
     bool _mouseDown = false;
+    bool _processEndsAfterRun = false;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -137,6 +138,31 @@ TEST_F(SDLMixerAudioEngineTest, WithoutADeviceItRunsSilent) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     audio.preloadEffect("tone.wav");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// At the program's end the device is left open for the operating system to close: the sounds
+// stop at once, and the process still ends cleanly while SDL's audio thread runs on.
+// In a child process, since the device stays open to the end of the process it is left in.
+int endWithTheProcess(const std::string& folder) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto owned = std::make_unique<SDLMixerAudioEngine>();
+    SDLMixerAudioEngine* audio = owned.get();
+    AudioEngine::setInstance(std::move(owned));
+    waitUntilOpened(*audio);
+    audio->playBackgroundMusic("tone.wav", true);
+    bool played = audio->playEffect("tone.wav", true, 1.0f, 0.0f, 1.0f) > 0 &&
+                  audio->isBackgroundMusicPlaying();
+    audio->endWithProcess();
+    bool stopped = !audio->isBackgroundMusicPlaying();
+    AudioEngine::destroyInstanceAtProcessEnd();
+    Director::destroyInstance();
+    std::filesystem::remove_all(folder);
+    return played && stopped ? 0 : 3;
+}
+
+TEST_F(SDLMixerAudioEngineTest, AtTheProcessEndSoundsStopAndTheDeviceIsLeftToTheSystem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(endWithTheProcess(dir.path())), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
