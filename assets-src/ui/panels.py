@@ -32,7 +32,9 @@ def target_panels(where):
     collect = []
     for k in range(1, 5):
         x = w / 2 + (k - 2.5) * 110
-        collect += [Image("targetframe%d" % k, slot, pos=(x, 110))]
+        # The count sits under the frame; the frames the level does not use are hidden.
+        collect += [Image("targetframe%d" % k, slot, pos=(x, 110), children=[
+            Atlas("count", "25", "ui/num_panel.png", (40, -26), scale=0.8)])]
     return [
         panel("getscorepanel", [Image("star", pics.icon("star", 56, "ui/icon_star_56.png"), pos=(150, 110)),
                                 Atlas("scoretext", "3000", "ui/num_panel.png", (300, 110))], visible=True),

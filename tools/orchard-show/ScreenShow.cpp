@@ -1,4 +1,5 @@
 #include "ScreenShow.h"
+#include "app/composition/CompositionRoot.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -143,7 +144,8 @@ void ScreenShow::loadGame() {
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();
-    ScreenHooks::install();
+    // As the game does, so a panel shows the battle's pictures (targets, fruits) and lessons.
+    CompositionRoot::installScreens();
 }
 
 // Every level before the chosen one won, the chosen one open.
