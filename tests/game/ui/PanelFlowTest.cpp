@@ -488,6 +488,7 @@ TEST_F(PanelFlowTest, TheFreeGiftsDrawThreeTimesThenOnlyClose) {
         EXPECT_FLOAT_EQ(slot->getScale(), 1.0f);
     }
     EXPECT_FALSE(visible(gifts->child("Tip")));
+    EXPECT_FALSE(visible(gifts->child("GetGift")));
     EXPECT_TRUE(visible(gifts->child("close2")));
 }
 
