@@ -86,12 +86,34 @@ Autopilot::~Autopilot() {
 }
 
 void Autopilot::start() {
+    Event_NS::EventCenter* centre = Event_NS::EventCenter::getInstance();
+    centre->addObserver<FightProcessOverEvent>(this, [this](FightProcessOverEvent* event) {
+        _wins += event->getIsWin() ? 1 : 0;
+        ORCHARD_LOGI(kTag, "battle over: %s (%d won)", event->getIsWin() ? "won" : "lost", _wins);
+    });
+    centre->addObserver<EnterMainSceneEvent>(this, [this](EnterMainSceneEvent*) { onMap(); });
     engine::Director::getInstance()->getScheduler()->schedule([this](float delta) { tick(delta); },
                                                               this, 0.05f, false, "autopilot");
 }
 
+void Autopilot::onMap() {
+    if (_ending || _options.wins < 0 || _wins < _options.wins) {
+        return;
+    }
+    _ending = true;
+    _steps.clear();
+    ORCHARD_LOGI(kTag, "on the map after %d won battles: the pilot ends the game", _wins);
+    // Late enough for the map's own screenshot, and for the map's save to be written.
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->scheduleOnce([director](float) { director->end(); }, this,
+                                           kShotDelay + 1.0f, "autopilotEnd");
+}
+
 void Autopilot::tick(float delta) {
     noteStage();
+    if (_ending) {
+        return;
+    }
     if (!_steps.empty()) {
         push(_steps.front());
         _steps.pop_front();
@@ -182,13 +204,18 @@ bool Autopilot::pressPanelButton() {
         return false;
     }
     for (const char* word : kButtonWords) {
-        engine::Widget* button = findWidget(scene, [word](engine::Widget& widget) {
+        engine::Widget* button = findWidget(scene, [this, word](engine::Widget& widget) {
             std::string name = widget.getName();
             std::transform(name.begin(), name.end(), name.begin(),
                            [](unsigned char c) { return char(std::tolower(c)); });
-            return pressable(widget) && name.find(word) != std::string::npos;
+            return pressable(widget) && name.find(word) != std::string::npos &&
+                   _presses[widget.getName()] < kPressesPerButton;
         });
         if (button) {
+            // A button that does nothing (a gift draw the player cannot pay for) must not hold
+            // the pilot: after a few presses in one stage the next word is tried.
+            ++_presses[button->getName()];
+            ORCHARD_LOGD(kTag, "press '%s'", button->getName().c_str());
             tap(centreOf(*button));
             return true;
         }
@@ -213,9 +240,10 @@ void Autopilot::noteStage() {
         return;
     }
     _stage = stage;
+    _presses.clear();
     ORCHARD_LOGI(kTag, "stage %s", stage.c_str());
     if (!_options.shotsFolder.empty()) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%03d", ++_shots);
         std::string path = _options.shotsFolder + "/" + number + "-" + stage + ".png";
         // A moment later, once what the stage brings has come in.

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ private:
     std::deque<MouseStep> _steps;
     float _sinceDecision = 0.0f;
     std::string _stage;
+    // Presses of each button name since the stage began.
+    std::map<std::string, int> _presses;
+    static constexpr int kPressesPerButton = 4;
     int _shots = 0;
     int _wins = 0;
     bool _ending = false;

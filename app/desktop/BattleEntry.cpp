@@ -1,5 +1,6 @@
 #include "app/desktop/BattleEntry.h"
 
+#include "engine/base/CommandLine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -19,18 +20,9 @@
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/tutorial/TeachManager.h"
 
-#include <cstdlib>
-#include <cstring>
-
 namespace {
 constexpr const char* TAG = "battle";
 constexpr float kEndDelay = 3.0f;
-
-bool parsePositive(const char* text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end != text && *end == '\0' && out > 0;
-}
 
 bool loadLevels(const std::string& folder) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -57,16 +49,16 @@ BattleEntryOptions BattleEntryOptions::take(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        double number = 0;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--level" && value) {
             ++i;
-            if (!parsePositive(value, number) || number != static_cast<int>(number)) {
+            long long id = 0;
+            if (!engine::CommandLine::parseInteger(value, 1, 99999, id)) {
                 options.errors.push_back(std::string("--level wants a level id, not '") + value +
                                          "'");
             }
-            options.levelId = static_cast<int>(number);
+            options.levelId = static_cast<int>(id);
         } else if (arg == "--replay" && value) {
             options.replayFile = argv[++i];
         } else if (arg == "--lessons") {
@@ -75,9 +67,10 @@ BattleEntryOptions BattleEntryOptions::take(int& argc, char** argv) {
             options.levelsFolder = argv[++i];
         } else if (arg == "--speed" && value) {
             ++i;
-            if (!parsePositive(value, number) || number > 100) {
-                options.errors.push_back(std::string("--speed wants a factor above 0, not '") +
-                                         value + "'");
+            double number = 0;
+            if (!engine::CommandLine::parseNumber(value, 0.01, 100, number)) {
+                options.errors.push_back(
+                    std::string("--speed wants a factor from 0.01 to 100, not '") + value + "'");
             } else {
                 options.speed = static_cast<float>(number);
             }
@@ -143,9 +136,17 @@ void BattleEntry::onStateChange(BattleStateChangeEvent*) {
 
 void BattleEntry::skipLesson() {
     // The lesson of a fresh player's first battle on the level starts with play; a level
-    // opened directly is played freely unless the lessons were asked for.
-    if (!_lessons && TeachManager::isLessonRunning()) {
-        ORCHARD_LOGI(TAG, "the level's lesson is skipped (--lessons keeps it)");
-        TeachManager::getInstance()->endTeachProcess();
+    // opened directly is played freely unless the lessons were asked for. The tutorial may
+    // hear the same event after us and start its lesson then, so the look waits a frame.
+    if (_lessons) {
+        return;
     }
+    engine::Director::getInstance()->getScheduler()->scheduleOnce(
+        [](float) {
+            if (TeachManager::isLessonRunning()) {
+                ORCHARD_LOGI(TAG, "the level's lesson is skipped (--lessons keeps it)");
+                TeachManager::getInstance()->endTeachProcess();
+            }
+        },
+        this, 0.0f, "skipLesson");
 }

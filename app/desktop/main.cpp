@@ -3,11 +3,12 @@
 #include "app/desktop/Autopilot.h"
 #include "app/desktop/BattleEntry.h"
 #include "app/desktop/DesktopGame.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/Director.h"
 #include "engine/platform/desktop/DesktopShell.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,10 @@ constexpr const char* kUsage =
     "  --autoplay     a bot plays the game through the mouse\n"
     "  --shots DIR    with --autoplay: a screenshot of every stage\n"
     "  --wins N       with --autoplay: end on the map after N won battles (0: the first map)\n"
-    "  --help         this text\n";
+    "  --help         this text\n"
+    "example: orchard --level 10001 --speed 2 (or --replay replay.rep, or --autoplay --wins 1)\n"
+    "exit codes: 0 ended normally, 1 the game or the battle could not start or a screenshot\n"
+    "            could not be written, 2 wrong usage\n";
 
 } // namespace
 
@@ -44,7 +48,7 @@ int main(int argc, char** argv) {
     DesktopGame::Mode mode = DesktopGame::Mode::Game;
     std::optional<Autopilot::Options> autoplay;
     std::string shots;
-    double wins = -1;
+    int wins = -1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -58,24 +62,33 @@ int main(int argc, char** argv) {
         } else if (arg == "--shots" && i + 1 < argc) {
             shots = argv[++i];
         } else if (arg == "--wins" && i + 1 < argc) {
-            char* end = nullptr;
-            double value = std::strtod(argv[++i], &end);
-            if (*end != '\0' || value < 0 || value > 1000) {
-                std::fprintf(stderr, "%s wants a number, not '%s'\n%s", arg.c_str(), argv[i],
-                             kUsage);
+            long long value = 0;
+            if (!engine::CommandLine::parseInteger(argv[++i], 0, 1000, value)) {
+                std::fprintf(stderr,
+                             "orchard: %s wants a whole number from 0 to 1000, not '%s'\n%s",
+                             arg.c_str(), argv[i], kUsage);
                 return 2;
             }
-            wins = value;
+            wins = static_cast<int>(value);
         } else {
             shellArgs.push_back(argv[i]);
         }
     }
+    if (autoplay && !shots.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(shots, error);
+        if (!std::filesystem::is_directory(shots)) {
+            std::fprintf(stderr, "--shots: cannot make the folder '%s' (%s)\n", shots.c_str(),
+                         error.message().c_str());
+            return 1;
+        }
+    }
     if (autoplay) {
         autoplay->shotsFolder = shots;
-        autoplay->wins = static_cast<int>(wins);
+        autoplay->wins = wins;
         autoplay->speed = battle.speed;
     } else if (!shots.empty() || wins >= 0) {
-        std::fprintf(stderr, "--shots and --wins work with --autoplay only\n%s", kUsage);
+        std::fprintf(stderr, "orchard: --shots and --wins work with --autoplay only\n%s", kUsage);
         return 2;
     }
     if (battle.help) {

@@ -10,12 +10,15 @@ written, they are cheap).
 
 import argparse
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from art import anim, render  # noqa: E402
+from art import anim, render, sheet  # noqa: E402
 import board  # noqa: E402
 import cells  # noqa: E402
 import blocks  # noqa: E402
@@ -26,6 +29,59 @@ import story  # noqa: E402
 import logo  # noqa: E402
 
 MODULES = [fruit_anims, cells, blocks, board, effects, figures, story, logo]
+
+# The battle's sprite sheet: every picture the board, its cells, blocks, effects and lessons
+# draw, and the particle pictures (drawn by the effects domain's sources, rendered here the
+# way that domain renders them), so that a frame of the battle draws its board from one
+# texture. The screens around the battle, the story and the logos keep their own files.
+SHEET = "atlas/battle"
+NOT_IN_SHEET = ("animation/story/", "animation/role/", "images/LOGO.png", "images/cover.png",
+                "images/sdkLogo.png", "images/title.png", "ui/")
+EFFECTS_SOURCES = os.path.join(HERE, "..", "effects")
+
+
+def in_sheet(name):
+    return not name.startswith(NOT_IN_SHEET)
+
+
+def particle_pictures(work):
+    """Renders the particle pictures into work/effects/ as the effects domain does; returns
+    their resource names."""
+    sys.path.insert(0, EFFECTS_SOURCES)
+    import textures  # noqa: E402
+    names = []
+    os.makedirs(os.path.join(work, "effects"), exist_ok=True)
+    for name, text in sorted(textures.TEXTURES.items()):
+        svg = os.path.join(work, name + ".svg")
+        png = os.path.join(work, "effects", name + ".png")
+        with open(svg, "w", encoding="utf-8") as f:
+            f.write(text)
+        subprocess.run(["rsvg-convert", "-w", "128", "-h", "128", "-f", "png", "-o", png, svg],
+                       check=True)
+        subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", png], check=True)
+        with open(png, "rb") as f:
+            marked = render.mark_scale(f.read(), render.SCALE)
+        with open(png, "wb") as f:
+            f.write(marked)
+        names.append("effects/" + name + ".png")
+    return names
+
+
+def build_sheet(publish, pictures):
+    with tempfile.TemporaryDirectory() as work:
+        particles = particle_pictures(work)
+        for name in sorted(pictures):
+            if in_sheet(name):
+                target = os.path.join(work, name)
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                shutil.copyfile(os.path.join(publish, name), target)
+        names = [n for n in pictures if in_sheet(n)] + particles
+        sheet.build(work, SHEET, names)
+        os.makedirs(os.path.join(publish, "atlas"), exist_ok=True)
+        for suffix in (".png", ".plist"):
+            shutil.copyfile(os.path.join(work, SHEET + suffix),
+                            os.path.join(publish, SHEET + suffix))
+    return len(names)
 
 
 def collect():
@@ -68,11 +124,13 @@ def main():
             with open(out, "w", encoding="utf-8") as f:
                 f.write(svg)
     render.render_all(jobs)
+    framed = 0 if args.only else build_sheet(args.publish, pictures)
     for name, (armatures, comment) in sorted(animations.items()):
         out = os.path.join(args.publish, name)
         os.makedirs(os.path.dirname(out), exist_ok=True)
         anim.write_file(out, armatures, comment)
-    print("pictures: %d rendered, %d animation files" % (len(jobs), len(animations)))
+    print("pictures: %d rendered, %d animation files, %d pictures in the sprite sheet" %
+          (len(jobs), len(animations), framed))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ import zlib
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
 
 import digits  # noqa: E402
 import lib  # noqa: E402
@@ -20,6 +21,48 @@ import hud  # noqa: E402,F401
 import banners  # noqa: E402,F401
 import mapscreen  # noqa: E402,F401
 import panels  # noqa: E402,F401
+from art import sheet  # noqa: E402
+
+# Sprite sheets of the screens drawn every frame: a sheet takes the pictures of its layouts
+# (and the extra pictures the screens' code names), so that each screen draws from one
+# texture. A picture goes to the first sheet that wants it. Pop-ups keep their own files.
+SHEETS = [
+    ("atlas/hud", ["Fight.json", "Tools.json", "Options.json", "TipMoveLeft.json"],
+     ["images/number_ScorePop.png"]),
+    ("atlas/banners", ["ComboWord.json", "CountDown.json"], []),
+    ("atlas/map", ["Main_1.json"], ["ui/button_LevelPoint-2.png", "ui/button_LevelPoint0.png",
+                                    "ui/button_LevelPoint1.png", "ui/button_LevelPoint2.png",
+                                    "ui/button_LevelPoint3.png", "ui/number_LevelPoint-2.png",
+                                    "ui/number_LevelPoint0.png", "ui/number_LevelPoint1.png",
+                                    "ui/number_LevelPoint2.png", "ui/number_LevelPoint3.png",
+                                    "ui/pic_LevelSelectLock.png", "ui/pic_LevelSelectStar1.png",
+                                    "ui/pic_LevelSelectStar2.png", "ui/pic_LevelSelectStar3.png",
+                                    "ui/circle.png"]),
+]
+
+
+def pictures_named(value, pictures):
+    """Every picture of `pictures` that a layout document names, anywhere in it."""
+    if isinstance(value, str):
+        return {value} if value in pictures else set()
+    items = value.values() if isinstance(value, dict) else value if isinstance(value, list) else []
+    found = set()
+    for item in items:
+        found |= pictures_named(item, pictures)
+    return found
+
+
+def build_sheets(out, pictures):
+    written, taken = [], set()
+    for name, layouts, extra in SHEETS:
+        wanted = set(extra)
+        for layout in layouts:
+            wanted |= pictures_named(lib.LAYOUTS[layout], pictures)
+        # A picture wider than a sheet (the countdown's digits) keeps its own file.
+        wanted = {p for p in wanted - taken if pictures[p][0] * SCALE <= sheet.MAX_FRAME}
+        taken |= wanted
+        written += sheet.build(out, name, sorted(wanted))
+    return written
 
 
 def dumps(document):
@@ -147,25 +190,20 @@ def main():
         with open(os.path.join(out, "ui", file), "w") as f:
             f.write(dumps(document))
     pictures = all_pictures()
-    places, sheet_w, sheet_h = mapscreen.sheet_layout(pictures)
-    svg.reset_ids()
-    sheet = mapscreen.sheet_svg(pictures, places, sheet_w, sheet_h)
-    with open(os.path.join(out, "selectlevel.plist"), "wb") as f:
-        f.write(mapscreen.sheet_plist(places, sheet_w, sheet_h, SCALE))
     work = tempfile.mkdtemp(prefix="ui-svg-")
     try:
         # The SVG texts are made here, one after another (the ids they use are counted), and
         # rendered on at most six threads (the machine is shared).
         jobs = [(name, w, h, svg_text(draw)) for name, (w, h, draw) in sorted(pictures.items())]
-        jobs.append(("selectlevel.png", sheet_w, sheet_h, sheet))
         with ThreadPoolExecutor(max_workers=min(6, os.cpu_count() or 1)) as pool:
             for future in [pool.submit(render, n, w, h, t, out, work) for n, w, h, t in jobs]:
                 future.result()
     finally:
         shutil.rmtree(work)
-    write_manifest(out, sorted(["ui/" + f for f in lib.LAYOUTS] + list(pictures) +
-                               ["selectlevel.plist", "selectlevel.png"]))
-    print("ui: %d layouts, %d pictures and the map's sprite sheet" % (len(lib.LAYOUTS), len(pictures)))
+    sheets = build_sheets(out, pictures)
+    write_manifest(out, sorted(["ui/" + f for f in lib.LAYOUTS] + list(pictures) + sheets))
+    print("ui: %d layouts, %d pictures and %d sprite sheets" % (len(lib.LAYOUTS), len(pictures),
+                                                                len(sheets) // 2))
     return 0
 
 

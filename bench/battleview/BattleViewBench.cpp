@@ -3,6 +3,7 @@
 // OpenGL ES back end does), and whole battles played through touches against the same
 // battles headless, all on the fixture level 10001.
 #include "SimBattle.h"
+#include "bench/support/BatchTrace.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
@@ -140,9 +141,16 @@ void BM_FrameMidCascade(benchmark::State& state) {
         state.SkipWithError("no battle");
         return;
     }
+    BatchTraceRenderer* trace = nullptr;
+    if (BatchTraceRenderer::wanted()) {
+        auto owned = std::make_unique<BatchTraceRenderer>();
+        trace = owned.get();
+        engine::SceneManager::getInstance()->setRenderer(std::move(owned));
+    }
     engine::Renderer& renderer = engine::SceneManager::getInstance()->getRenderer();
     long frames = 0;
     long draws = 0;
+    int mostDraws = 0;
     long seed = 2;
     for (auto _ : state) {
         state.PauseTiming();
@@ -170,9 +178,19 @@ void BM_FrameMidCascade(benchmark::State& state) {
         state.ResumeTiming();
         battle->frame();
         draws += renderer.getLastFrameStats().drawCalls;
+        if (renderer.getLastFrameStats().drawCalls > mostDraws) {
+            mostDraws = renderer.getLastFrameStats().drawCalls;
+            if (trace) {
+                trace->print("the busiest frame so far");
+            }
+        }
         ++frames;
     }
     state.counters["draw calls/frame"] = static_cast<double>(draws) / static_cast<double>(frames);
+    state.counters["draw calls max"] = mostDraws;
+    if (trace) {
+        engine::SceneManager::getInstance()->setRenderer(nullptr);
+    }
 }
 BENCHMARK(BM_FrameMidCascade)->Unit(benchmark::kMicrosecond);
 

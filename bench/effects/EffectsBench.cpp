@@ -1,6 +1,7 @@
 // The battle's effects on the null renderer: the worst frame of a combination of two special
 // fruits on a full board (particles alive, frame time, draw calls), and the particle systems
 // the pool had to make during 100 whole battles with the default pool sizes.
+#include "bench/support/BatchTrace.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -152,12 +153,19 @@ double frameWithTimedParticles() {
 
 // The draw calls of the board layer's effects alone (its own children: particles, flashes,
 // score pops), batched as in a frame.
+// With ORCHARD_BENCH_BATCHES set, the batches of the busiest such frame so far are printed.
 int effectDrawCalls(BattleScene* layer) {
-    engine::NullRenderer renderer;
+    static int most = 0;
+    BatchTraceRenderer renderer;
     renderer.beginFrame(engine::Director::getInstance()->getWinSize(), engine::Color4F{});
     layer->visit(renderer, layer->getParent()->getNodeToWorldTransform(), engine::DisplayState{});
     renderer.endFrame();
-    return renderer.getLastFrameStats().drawCalls;
+    const int calls = renderer.getLastFrameStats().drawCalls;
+    if (calls > most && BatchTraceRenderer::wanted()) {
+        most = calls;
+        renderer.print("the busiest frame of the board layer's effects");
+    }
+    return calls;
 }
 
 bool isSpecial(const Grid* grid) {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/base/Log.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,11 +98,11 @@ void Armature::setPicture(Part& part, const std::string& picture) {
     }
     part.picture = picture;
     auto it = _data->getPictures().find(picture);
-    RefPtr<Texture2D> texture;
+    SpriteFrame frame;
     if (it != _data->getPictures().end()) {
-        texture = TextureCache::getInstance()->addImage(it->second);
+        frame = SpriteFrameCache::getInstance()->getPicture(it->second);
     }
-    part.sprite->setTexture(texture.get());
+    part.sprite->setSpriteFrame(frame);
 }
 
 void Armature::place(Part& part, const ArmatureKey& look) {

@@ -5,7 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/tmx/Base64.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 
 #include <zlib.h>
 
@@ -133,18 +133,18 @@ void ParticleDefinition::apply(const VariantMap& dictionary, const std::string& 
     system.setStartColorVar(r.color("startColorVariance", system.getStartColorVar()));
     system.setEndColor(r.color("finishColor", system.getEndColor()));
     system.setEndColorVar(r.color("finishColorVariance", system.getEndColorVar()));
-    system.setTexture(loadTexture(dictionary, folder).get());
+    system.setSpriteFrame(loadPicture(dictionary, folder));
 }
 
-RefPtr<Texture2D> ParticleDefinition::loadTexture(const VariantMap& dictionary,
-                                                  const std::string& folder) {
+SpriteFrame ParticleDefinition::loadPicture(const VariantMap& dictionary,
+                                            const std::string& folder) {
     std::string name = stringOf(dictionary, "textureFileName");
     if (!name.empty()) {
         // Quietly: a name that is not a file yet is normal when the image is embedded.
         for (const std::string& candidate : {folder + name, name}) {
             if (FileUtils::getInstance()->isFileExist(candidate)) {
-                if (RefPtr<Texture2D> t = TextureCache::getInstance()->addImage(candidate)) {
-                    return t;
+                if (SpriteFrame picture = SpriteFrameCache::getInstance()->getPicture(candidate)) {
+                    return picture;
                 }
             }
         }
@@ -154,7 +154,7 @@ RefPtr<Texture2D> ParticleDefinition::loadTexture(const VariantMap& dictionary,
         if (!name.empty()) {
             ORCHARD_LOGW(kTag, "particle picture '%s' is missing", name.c_str());
         }
-        return nullptr;
+        return {};
     }
     std::optional<std::string> bytes = Base64::decode(data, kMaxInflatedBytes);
     if (bytes && bytes->size() >= 2 && ((*bytes)[0] == '\x1f' || (*bytes)[0] == '\x78')) {
@@ -163,9 +163,9 @@ RefPtr<Texture2D> ParticleDefinition::loadTexture(const VariantMap& dictionary,
     std::optional<Image> image = bytes ? Image::decode(*bytes, name) : std::nullopt;
     if (!image) {
         ORCHARD_LOGW(kTag, "the embedded particle picture '%s' cannot be decoded", name.c_str());
-        return nullptr;
+        return {};
     }
-    return Texture2D::create(std::move(*image));
+    return SpriteFrame::wholeOf(Texture2D::create(std::move(*image)).get());
 }
 
 std::optional<std::string> ParticleDefinition::inflate(const std::string& bytes) {

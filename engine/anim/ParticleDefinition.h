@@ -2,6 +2,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/base/Variant.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 
 #include <string>
@@ -19,7 +20,7 @@ public:
     // ignored with a log line.
     static void apply(const VariantMap& dictionary, const std::string& folder,
                       ParticleSystem& system);
-    static RefPtr<Texture2D> loadTexture(const VariantMap& dictionary, const std::string& folder);
+    static SpriteFrame loadPicture(const VariantMap& dictionary, const std::string& folder);
     // Inflates gzip or zlib data; nullopt when it is neither or is damaged. Output is capped.
     static std::optional<std::string> inflate(const std::string& bytes);
     static constexpr size_t kMaxInflatedBytes = size_t(16) << 20;

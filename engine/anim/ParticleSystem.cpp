@@ -233,6 +233,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform,
         return;
     }
     Vec2 origin = currentOrigin();
+    const Rect uv = _picture.uvOf(Rect(0, 0, 1, 1));
+    const float u0 = uv.getMinX(), u1 = uv.getMaxX(), v0 = uv.getMinY(), v1 = uv.getMaxY();
     std::vector<Quad> quads;
     quads.reserve(_particles.size());
     for (const Particle& p : _particles) {
@@ -254,10 +256,10 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform,
             out.v = v;
             return out;
         };
-        quads.push_back({corner(-half, -half, 0, 1), corner(half, -half, 1, 1),
-                         corner(-half, half, 0, 0), corner(half, half, 1, 0)});
+        quads.push_back({corner(-half, -half, u0, v1), corner(half, -half, u1, v1),
+                         corner(-half, half, u0, v0), corner(half, half, u1, v0)});
     }
-    renderer.drawQuads(_texture.get(), _blend, quads.data(), quads.size());
+    renderer.drawQuads(_picture.texture.get(), _blend, quads.data(), quads.size());
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/anim/Particle.h"
 #include "engine/base/Variant.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
@@ -107,8 +108,11 @@ public:
     void setEndSpinVar(float v) { _endSpinVar = v; }
     const BlendFunc& getBlendFunc() const { return _blend; }
     void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
-    Texture2D* getTexture() const { return _texture.get(); }
-    void setTexture(Texture2D* texture) { _texture = texture; }
+    Texture2D* getTexture() const { return _picture.texture.get(); }
+    void setTexture(Texture2D* texture) { _picture = SpriteFrame::wholeOf(texture); }
+    // A picture of a sprite sheet: its particles draw from the sheet's texture.
+    void setSpriteFrame(const SpriteFrame& picture) { _picture = picture; }
+    const SpriteFrame& getSpriteFrame() const { return _picture; }
 
     // Gravity mode.
     const Vec2& getGravity() const { return _gravity; }
@@ -188,7 +192,7 @@ private:
     float _endRadius = START_RADIUS_EQUAL_TO_END_RADIUS, _endRadiusVar = 0.0f;
     float _rotatePerSecond = 0.0f, _rotatePerSecondVar = 0.0f;
     BlendFunc _blend;
-    RefPtr<Texture2D> _texture;
+    SpriteFrame _picture;
     std::minstd_rand _random;
     bool _active = true;
     bool _autoRemoveOnFinish = false;

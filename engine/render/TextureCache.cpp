@@ -162,6 +162,15 @@ RefPtr<Texture2D> TextureCache::getTextureForKey(const std::string& name) const 
     return found == _textures.end() ? nullptr : found->second;
 }
 
+std::string TextureCache::getKeyForTexture(const Texture2D* texture) const {
+    for (const auto& [key, cached] : _textures) {
+        if (cached.get() == texture) {
+            return key;
+        }
+    }
+    return {};
+}
+
 void TextureCache::removeTexture(Texture2D* texture) {
     std::erase_if(_textures, [texture](const auto& entry) { return entry.second == texture; });
 }

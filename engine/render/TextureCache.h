@@ -34,6 +34,9 @@ public:
     RefPtr<Texture2D> addImage(const std::string& name);
     void addImageAsync(const std::string& name, Completion completion);
     RefPtr<Texture2D> getTextureForKey(const std::string& name) const;
+    // The key a cached texture is kept under (its full path), empty for one not cached here;
+    // for tools that tell draw calls apart by picture.
+    std::string getKeyForTexture(const Texture2D* texture) const;
 
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& name);

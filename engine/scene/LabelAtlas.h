@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Node.h"
 
@@ -15,11 +15,11 @@ class LabelAtlas : public Node, public LabelProtocol {
 public:
     static RefPtr<LabelAtlas> create(const std::string& text, const std::string& charMapFile,
                                      int itemWidth, int itemHeight, char startChar);
-    LabelAtlas(Texture2D* texture, int itemWidth, int itemHeight, char startChar);
+    LabelAtlas(const SpriteFrame& picture, int itemWidth, int itemHeight, char startChar);
 
     void setString(const std::string& text) override;
     std::string getString() const override { return _text; }
-    Texture2D* getTexture() const { return _texture.get(); }
+    Texture2D* getTexture() const { return _picture.texture.get(); }
 
     void draw(Renderer& renderer, const AffineTransform& transform,
               const DisplayState& state) override;
@@ -28,7 +28,7 @@ protected:
     ~LabelAtlas() override = default;
 
 private:
-    RefPtr<Texture2D> _texture;
+    SpriteFrame _picture;
     std::string _text;
     int _itemWidth;
     int _itemHeight;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PercentProtocol.h"
 
@@ -12,7 +12,7 @@ namespace engine {
 class ProgressBar : public Node, public PercentProtocol {
 public:
     static RefPtr<ProgressBar> create(const std::string& fileName, float percent = 0.0f);
-    explicit ProgressBar(Texture2D* texture);
+    explicit ProgressBar(const SpriteFrame& picture);
 
     // Clamped to 0..100.
     void setPercent(float percent) override;
@@ -25,7 +25,7 @@ protected:
     ~ProgressBar() override = default;
 
 private:
-    RefPtr<Texture2D> _texture;
+    SpriteFrame _picture;
     float _percent = 0.0f;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/QuadBuilder.h"
 
 namespace engine {
@@ -40,12 +40,17 @@ void Sprite::setTexture(Texture2D* texture) {
 }
 
 void Sprite::setTexture(const std::string& fileName) {
-    RefPtr<Texture2D> texture = TextureCache::getInstance()->addImage(fileName);
-    if (!texture) {
+    SpriteFrame frame = SpriteFrameCache::getInstance()->getPicture(fileName);
+    if (!frame) {
         ORCHARD_LOGW("scene", "sprite picture '%s' is missing; the sprite stays empty",
                      fileName.c_str());
     }
-    setTexture(texture.get());
+    setSpriteFrame(frame);
+}
+
+void Sprite::setSpriteFrame(const SpriteFrame& frame) {
+    _texture = frame.texture;
+    setTextureRect(frame.rect);
 }
 
 void Sprite::setTextureRect(const Rect& rect) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
@@ -19,7 +20,9 @@ public:
     Sprite();
 
     void setTexture(Texture2D* texture);
+    // By resource name: from a sprite sheet where one holds the picture.
     void setTexture(const std::string& fileName);
+    void setSpriteFrame(const SpriteFrame& frame);
     Texture2D* getTexture() const { return _texture.get(); }
     // The part of the picture shown, in pixels from the picture's top-left corner.
     void setTextureRect(const Rect& rect);

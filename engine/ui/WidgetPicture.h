@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/AffineTransform.h"
 
@@ -25,10 +26,10 @@ class WidgetPicture {
 public:
     bool load(const std::string& fileName);
     void setTexture(Texture2D* texture, const std::string& fileName = "");
-    bool empty() const { return !_texture; }
+    bool empty() const { return !_frame; }
     const std::string& getFileName() const { return _fileName; }
-    Texture2D* getTexture() const { return _texture.get(); }
-    Size getSize() const { return _texture ? _texture->getContentSize() : Size(); }
+    Texture2D* getTexture() const { return _frame.texture.get(); }
+    Size getSize() const { return _frame.getSize(); }
 
     // Draws the picture over `area` (widget coordinates); `fraction` of its width from the
     // left (or, when `fromRight`, from the right) is shown, the picture not squeezed.
@@ -36,7 +37,7 @@ public:
               const Rect& area, float fraction = 1.0f, bool fromRight = false) const;
 
 private:
-    RefPtr<Texture2D> _texture;
+    SpriteFrame _frame;
     std::string _fileName;
 };
 

@@ -164,8 +164,13 @@ engine::RefPtr<Process> Process::createProcessByProcessSteps(const std::string& 
 
 engine::RefPtr<Process> Process::createProcessByPlistFile(const std::string& name,
                                                           const std::string& fileName) {
-    engine::VariantMap definitions =
-        engine::FileUtils::getInstance()->getValueMapFromFile(fileName);
+    return createProcessByDefinitions(
+        name, engine::FileUtils::getInstance()->getValueMapFromFile(fileName), fileName);
+}
+
+engine::RefPtr<Process> Process::createProcessByDefinitions(const std::string& name,
+                                                            const engine::VariantMap& definitions,
+                                                            const std::string& fileName) {
     auto it = definitions.find(name);
     if (it == definitions.end() || it->second.getType() != engine::Variant::Type::VECTOR) {
         ORCHARD_LOGW(TAG, "%s: no step list \"%s\"; no process", fileName.c_str(), name.c_str());

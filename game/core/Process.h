@@ -70,6 +70,11 @@ public:
     // when the file, the name or the array is missing.
     static engine::RefPtr<Process> createProcessByPlistFile(const std::string& name,
                                                             const std::string& fileName);
+    // The named array of definitions already read from `fileName` (named in the log line),
+    // for callers that make several processes of one file.
+    static engine::RefPtr<Process> createProcessByDefinitions(const std::string& name,
+                                                              const engine::VariantMap& definitions,
+                                                              const std::string& fileName);
 
 protected:
     // A jump made from outside the steps (a time-over, a second chance): the process moves to

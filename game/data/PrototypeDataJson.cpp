@@ -141,6 +141,7 @@ void PrototypeDataJson::Document::parse() {
     parsed = true;
     json.SetObject();
     if (buffer.empty()) {
+        ORCHARD_LOGW(TAG, "%s holds no data: no tables", origin.c_str());
         return;
     }
     rapidjson::Document parsed;

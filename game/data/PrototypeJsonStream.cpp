@@ -275,6 +275,7 @@ private:
 bool PrototypeJsonStream::visit(std::string& text, PrototypeDataSource::TableVisitor& visitor,
                                 const std::string& origin) {
     if (text.empty()) {
+        ORCHARD_LOGW(TAG, "%s holds no data: no tables", origin.c_str());
         return true;
     }
     Handler handler(visitor);

@@ -173,7 +173,12 @@ SaveDataJson::FileRead SaveDataJson::readSaveText(const std::string& content) co
 SaveDataJson::FileRead SaveDataJson::readSaveFile(const std::string& path) const {
     engine::AtomicFileWriter::removeStaleTemporaries(path);
     auto content = engine::FileUtils::readFile(path);
-    return content ? readSaveText(*content) : FileRead{};
+    FileRead read = content ? readSaveText(*content) : FileRead{};
+    // An empty file holds no progress to keep aside: it counts as no save, with a line.
+    if (content && read.state == FileRead::State::Missing) {
+        ORCHARD_LOGW(TAG, "%s is empty: no save in it", path.c_str());
+    }
+    return read;
 }
 
 bool SaveDataJson::adopt(FileRead& read) {

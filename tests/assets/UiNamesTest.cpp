@@ -95,30 +95,49 @@ TEST(UiNamesTest, EveryGiftPictureTheDataNamesExistsAndDecodes) {
     EXPECT_GT(named, 0);
 }
 
-// The map loads "selectlevel.plist" and its texture: every frame names a level-button
-// picture and lies inside the texture.
-TEST(UiNamesTest, TheMapsSpriteSheetListsItsFramesInsideItsTexture) {
-    std::ifstream in(publish() + "selectlevel.plist");
-    std::stringstream text;
-    text << in.rdbuf();
-    VariantMap sheet = PlistReader::parseDictionary(text.str(), "selectlevel.plist");
-    std::optional<Image> texture = load("selectlevel.png");
-    ASSERT_TRUE(texture.has_value());
-    ASSERT_EQ(sheet.count("frames"), 1u);
-    const VariantMap& frames = sheet.at("frames").asValueMap();
-    for (const char* name :
-         {"button_LevelPoint-2.png", "button_LevelPoint0.png", "button_LevelPoint1.png",
-          "button_LevelPoint2.png", "button_LevelPoint3.png", "pic_LevelSelectLock.png",
-          "pic_LevelSelectStar1.png", "pic_LevelSelectStar2.png", "pic_LevelSelectStar3.png",
-          "circle.png"}) {
-        ASSERT_EQ(frames.count(name), 1u) << name;
-        int x = -1, y = -1, w = 0, h = 0;
-        std::string rect = frames.at(name).asValueMap().at("frame").asString();
-        ASSERT_EQ(std::sscanf(rect.c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h), 4) << rect;
-        EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= texture->getWidth() &&
-                    y + h <= texture->getHeight())
-            << name << " " << rect;
+// Every sprite sheet the engine is told of: each frame names a published picture, lies inside
+// the sheet's texture and holds exactly that picture's pixels at its density, so a picture
+// drawn from a sheet looks as drawn from its own file.
+TEST(UiNamesTest, SpriteSheetFramesHoldTheirPicturesPixelForPixel) {
+    auto plist = [](const std::string& name) {
+        std::ifstream in(publish() + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return PlistReader::parseDictionary(text.str(), name);
+    };
+    const VariantMap list = plist("config/SpriteSheets.plist");
+    ASSERT_EQ(list.count("sheets"), 1u);
+    int frames = 0;
+    for (const Variant& sheetName : list.at("sheets").asValueVector()) {
+        const VariantMap sheet = plist(sheetName.asString());
+        ASSERT_EQ(sheet.count("frames"), 1u) << sheetName.asString();
+        const std::string folder = std::filesystem::path(sheetName.asString()).parent_path();
+        const std::optional<Image> texture =
+            load(folder + "/" + sheet.at("metadata").asValueMap().at("textureFileName").asString());
+        ASSERT_TRUE(texture.has_value()) << sheetName.asString();
+        for (const auto& [name, value] : sheet.at("frames").asValueMap()) {
+            int x = -1, y = -1, w = 0, h = 0;
+            const std::string rect = value.asValueMap().at("frame").asString();
+            ASSERT_EQ(std::sscanf(rect.c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h), 4) << rect;
+            ASSERT_TRUE(x >= 0 && y >= 0 && x + w <= texture->getWidth() &&
+                        y + h <= texture->getHeight())
+                << name << " " << rect;
+            const std::optional<Image> own = load(name);
+            ASSERT_TRUE(own.has_value()) << name;
+            ASSERT_EQ(own->getScale(), texture->getScale()) << name;
+            ASSERT_EQ(own->getWidth(), w) << name;
+            ASSERT_EQ(own->getHeight(), h) << name;
+            int differing = 0;
+            for (int py = 0; py < h; ++py) {
+                for (int px = 0; px < w; ++px) {
+                    differing += own->getPixel(px, py) != texture->getPixel(x + px, y + py);
+                }
+            }
+            EXPECT_EQ(differing, 0) << name << " in " << sheetName.asString();
+            ++frames;
+        }
     }
+    EXPECT_GT(frames, 100);
 }
 
 struct Strip {

@@ -2,6 +2,7 @@
 // every skeletal movement as a film strip and every layout at design size.
 #include "ContactSheet.h"
 
+#include "engine/base/CommandLine.h"
 #include "engine/base/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/desktop/DesktopWindow.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/SceneManager.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     ".ExportJson as a film strip of N frames (default 8, first to last) and every layout of\n"
     "ui/ at design size. SECTION is pictures, animations or layouts (default: all three).\n"
     "Needs a display or SDL_VIDEODRIVER=offscreen.\n"
-    "Example: asset-sheet --out /tmp/sheet.png animations\n";
+    "Example: asset-sheet --out /tmp/sheet.png animations\n"
+    "Exit codes: 0 written, 1 no window or the PNG could not be written, 2 wrong usage.\n";
 
 constexpr int kTile = 1024;
 
@@ -36,41 +37,30 @@ struct Options {
     std::vector<std::string> sections;
 };
 
-bool wholeNumber(const char* text, int low, int high, int& value) {
-    char* end = nullptr;
-    long parsed = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || parsed < low || parsed > high) {
-        return false;
+bool readArgument(engine::CommandLine& line, const std::string& arg, Options& options) {
+    if (arg == "--publish") {
+        return line.folder(arg, options.publish);
     }
-    value = int(parsed);
-    return true;
+    if (arg == "--out") {
+        return line.outputFile(arg, options.out);
+    }
+    if (arg == "--width") {
+        return line.integer(arg, 800, 8192, options.sheet.width);
+    }
+    if (arg == "--frames") {
+        return line.integer(arg, 1, 32, options.sheet.framesPerStrip);
+    }
+    if (arg == "pictures" || arg == "animations" || arg == "layouts") {
+        options.sections.push_back(arg);
+        return true;
+    }
+    return line.unknown(arg);
 }
 
-bool parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            std::exit(0);
-        } else if (arg == "--publish" && hasValue) {
-            options.publish = argv[++i];
-        } else if (arg == "--out" && hasValue) {
-            options.out = argv[++i];
-        } else if (arg == "--width" && hasValue) {
-            if (!wholeNumber(argv[++i], 800, 8192, options.sheet.width)) {
-                std::fprintf(stderr, "asset-sheet: --width wants 800 to 8192 pixels\n");
-                return false;
-            }
-        } else if (arg == "--frames" && hasValue) {
-            if (!wholeNumber(argv[++i], 1, 32, options.sheet.framesPerStrip)) {
-                std::fprintf(stderr, "asset-sheet: --frames wants 1 to 32\n");
-                return false;
-            }
-        } else if (arg == "pictures" || arg == "animations" || arg == "layouts") {
-            options.sections.push_back(arg);
-        } else {
-            std::fprintf(stderr, "asset-sheet: unknown argument %s\n%s", arg.c_str(), kUsage);
+bool parse(engine::CommandLine& line, Options& options) {
+    while (!line.atEnd()) {
+        if (!readArgument(line, line.next(), options)) {
+            std::fprintf(stderr, "%s (see --help)\n", line.error().c_str());
             return false;
         }
     }
@@ -81,11 +71,17 @@ bool parse(int argc, char** argv, Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!parse(argc, argv, options)) {
+    engine::CommandLine line("asset-sheet", argc, argv);
+    if (line.asksForHelp()) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!parse(line, options)) {
         return 2;
     }
     if (!std::filesystem::is_directory(options.publish)) {
-        std::fprintf(stderr, "asset-sheet: no folder %s\n", options.publish.c_str());
+        std::fprintf(stderr, "asset-sheet: no folder %s (see --publish)\n",
+                     options.publish.c_str());
         return 2;
     }
     std::string publish = std::filesystem::absolute(options.publish).string();

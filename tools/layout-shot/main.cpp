@@ -4,6 +4,7 @@
 // the order given (a battle screen is Fight.json, Tools.json and Options.json).
 #include "LayoutFit.h"
 
+#include "engine/base/CommandLine.h"
 #include "engine/base/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/desktop/DesktopWindow.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,62 +35,83 @@ struct Options {
     std::vector<std::string> layouts;
 };
 
-void usage(FILE* to) {
-    std::fprintf(
-        to, "Usage: layout-shot [options] OUT.png LAYOUT.json...\n"
-            "  --size WxH        window pixels (360x640 is 9:16, 360x780 9:19.5, 480x640 3:4)\n"
-            "  --publish DIR     the resource folder (publish)\n"
-            "  --background PIC  a picture stretched over the window behind the layouts\n"
-            "  --play NAME       play this layout animation where a layout has it\n"
-            "  --seconds S       frame time to run before the shot (3)\n"
-            "  --check           fail when a visible widget falls outside the window or\n"
-            "                    nothing at all was drawn\n");
+constexpr const char* kUsage =
+    "Usage: layout-shot [options] OUT.png LAYOUT.json...\n"
+    "  --size WxH        window pixels (360x640 is 9:16, 360x780 9:19.5, 480x640 3:4)\n"
+    "  --publish DIR     the resource folder (publish)\n"
+    "  --background PIC  a picture stretched over the window behind the layouts\n"
+    "  --play NAMES      play the first of these layout animations (a comma list) that a\n"
+    "                    layout has\n"
+    "  --seconds S       frame time to run before the shot (3)\n"
+    "  --check           fail when a visible widget falls outside the window or\n"
+    "                    nothing at all was drawn\n"
+    "  --each            one screen per layout: OUT is a folder, OUT/NAME.png each\n"
+    "  --under LIST      with --each: the layouts (a comma list) drawn under each one\n"
+    "  --help            this text\n"
+    "Needs a display or SDL_VIDEODRIVER=offscreen.\n"
+    "example: layout-shot --size 360x780 --check /tmp/fight.png Fight.json Tools.json "
+    "Options.json\n"
+    "exit codes: 0 drawn (and fits), 1 a layout does not build or fit, or no PNG written,\n"
+    "            2 wrong usage\n";
+
+std::vector<std::string> commaList(const std::string& list) {
+    std::vector<std::string> names;
+    for (size_t start = 0; start <= list.size();) {
+        size_t comma = list.find(',', start);
+        std::string name = list.substr(start, comma == std::string::npos ? comma : comma - start);
+        if (!name.empty()) {
+            names.push_back(name);
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return names;
 }
 
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        bool more = i + 1 < argc;
-        if (a == "--size" && more) {
-            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
-                o.height <= 0) {
+bool readFlag(engine::CommandLine& line, const std::string& a, Options& o) {
+    if (a == "--size") {
+        return line.size(a, 16, 8192, o.width, o.height);
+    }
+    if (a == "--publish") {
+        return line.folder(a, o.publish);
+    }
+    if (a == "--background") {
+        return line.text(a, o.background);
+    }
+    if (a == "--play") {
+        return line.text(a, o.play);
+    }
+    if (a == "--seconds") {
+        return line.number(a, 0.0f, 600.0f, o.seconds);
+    }
+    if (a == "--check" || a == "--each") {
+        (a == "--check" ? o.check : o.each) = true;
+        return true;
+    }
+    std::string list;
+    if (a == "--under") {
+        return line.text(a, list) && (o.under = commaList(list), true);
+    }
+    return line.unknown(a);
+}
+
+bool parse(engine::CommandLine& line, Options& o) {
+    while (!line.atEnd()) {
+        const std::string a = line.next();
+        if (a.rfind("-", 0) == 0) {
+            if (!readFlag(line, a, o)) {
                 return false;
             }
-        } else if (a == "--publish" && more) {
-            o.publish = argv[++i];
-        } else if (a == "--background" && more) {
-            o.background = argv[++i];
-        } else if (a == "--play" && more) {
-            o.play = argv[++i];
-        } else if (a == "--seconds" && more) {
-            o.seconds = float(std::atof(argv[++i]));
-        } else if (a == "--check") {
-            o.check = true;
-        } else if (a == "--each") {
-            o.each = true;
-        } else if (a == "--under" && more) {
-            std::string list = argv[++i];
-            for (size_t start = 0; start <= list.size();) {
-                size_t comma = list.find(',', start);
-                std::string name =
-                    list.substr(start, comma == std::string::npos ? comma : comma - start);
-                if (!name.empty()) {
-                    o.under.push_back(name);
-                }
-                if (comma == std::string::npos) {
-                    break;
-                }
-                start = comma + 1;
-            }
-        } else if (a.rfind("--", 0) == 0) {
-            return false;
         } else if (o.out.empty()) {
             o.out = a;
         } else {
             o.layouts.push_back(a);
         }
     }
-    return !o.out.empty() && !o.layouts.empty();
+    return !o.out.empty() && !o.layouts.empty() ? true
+                                                : line.fail("wants OUT.png and a LAYOUT.json");
 }
 
 // A screenshot of one colour: the layouts drew nothing over the clear colour or backdrop.
@@ -215,12 +236,13 @@ int shoot(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (argc > 1 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
-        usage(stdout);
+    engine::CommandLine line("layout-shot", argc, argv);
+    if (line.asksForHelp()) {
+        std::fputs(kUsage, stdout);
         return 0;
     }
-    if (!parse(argc, argv, o)) {
-        usage(stderr);
+    if (!parse(line, o)) {
+        std::fprintf(stderr, "%s (see --help)\n", line.error().c_str());
         return 2;
     }
     int code = shoot(o);

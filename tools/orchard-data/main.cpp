@@ -2,6 +2,7 @@
 //   orchard-data encode SRC.json OUT.data   check the source, then write the data file
 //   orchard-data decode FILE                print a data or save file as indented JSON
 //   orchard-data check SRC.json             report what the game would not read as meant
+#include "engine/base/CommandLine.h"
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/io/FileUtils.h"
 #include "tools/orchard-data/DataTool.h"
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,15 +22,16 @@ constexpr const char* kUsage =
     "example: orchard-data decode ~/.local/share/orchard/save.data\n"
     "exit codes: 0 done, 1 the file was refused or could not be written, 2 wrong usage\n";
 
-int usage() {
-    std::fputs(kUsage, stderr);
+int usage(const std::string& error) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), kUsage);
     return 2;
 }
 
 bool readInput(const std::string& path, std::string& content) {
     auto bytes = engine::FileUtils::readFile(path);
     if (!bytes) {
-        std::fprintf(stderr, "%s: cannot read\n", path.c_str());
+        std::fprintf(stderr, "%s: cannot read (missing, not a file, or over %zu MiB)\n",
+                     path.c_str(), engine::FileUtils::kDefaultReadLimit >> 20);
         return false;
     }
     content = std::move(*bytes);
@@ -59,7 +62,11 @@ int encode(const std::string& source, const std::string& out) {
     if (!folder.empty()) {
         engine::FileUtils::createDirectories(folder.string());
     }
-    return engine::AtomicFileWriter::write(out, *encoded) ? 0 : 1;
+    if (!engine::AtomicFileWriter::write(out, *encoded)) {
+        std::fprintf(stderr, "%s: cannot write; nothing written\n", out.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int decode(const std::string& file) {
@@ -90,19 +97,29 @@ int check(const std::string& source) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string command = argc > 1 ? argv[1] : "";
-    if ((command == "--help" || command == "-h") && argc == 2) {
+    engine::CommandLine line("orchard-data", argc, argv);
+    const std::string command = line.next();
+    if (line.asksForHelp()) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (command == "encode" && argc == 4) {
-        return encode(argv[2], argv[3]);
+    const size_t wanted = command == "encode"                         ? 2
+                          : command == "decode" || command == "check" ? 1
+                                                                      : 0;
+    if (wanted == 0) {
+        return usage(command.empty() ? "orchard-data: no command"
+                                     : "orchard-data: unknown command '" + command + "'");
     }
-    if (command == "decode" && argc == 3) {
-        return decode(argv[2]);
+    std::vector<std::string> files;
+    while (!line.atEnd()) {
+        files.push_back(line.next());
     }
-    if (command == "check" && argc == 3) {
-        return check(argv[2]);
+    if (files.size() != wanted) {
+        return usage("orchard-data: " + command + " wants " +
+                     (wanted == 2 ? "SRC.json and OUT.data" : "one FILE"));
     }
-    return usage();
+    if (command == "encode") {
+        return encode(files[0], files[1]);
+    }
+    return command == "decode" ? decode(files[0]) : check(files[0]);
 }

@@ -132,6 +132,10 @@ bool ScreenShow::isKnownScreen(const std::string& screen) {
 bool ScreenShow::applicationDidFinishLaunching() {
     _delegate->applicationDidFinishLaunching();
     loadGame();
+    if (!LevelManager::getInstance()->getLevelByLevelId(_request.level)) {
+        ORCHARD_LOGE(TAG, "no level %d in the data", _request.level);
+        return false;
+    }
     prepareProgress();
     engine::Scene* map = Main::getInstance()->createScene(Main::kLayout);
     engine::SceneManager::getInstance()->runWithScene(map);

@@ -1,10 +1,10 @@
 // orchard-show: one screen of the game on the window, for a look or a screenshot.
 #include "ScreenShow.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/Director.h"
 #include "engine/platform/desktop/DesktopShell.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,13 +24,20 @@ void usage() {
                 ScreenShow::panelNames(), engine::ShellOptions::usage());
 }
 
-bool number(const char* text, int& out) {
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (!text[0] || *end) {
-        return false;
+// The screen's own numbers; anything else is the shell's (or wrong).
+bool readNumber(engine::CommandLine& line, const std::string& flag, ScreenShow::Request& request,
+                bool& known) {
+    known = true;
+    if (flag == "--level") {
+        return line.integer(flag, 1, 99999, request.level);
     }
-    out = static_cast<int>(value);
+    if (flag == "--stars") {
+        return line.integer(flag, 0, 3, request.stars);
+    }
+    if (flag == "--energy") {
+        return line.integer(flag, 0, 1000, request.energy);
+    }
+    known = false;
     return true;
 }
 
@@ -39,35 +46,36 @@ bool number(const char* text, int& out) {
 int main(int argc, char** argv) {
     ScreenShow::Request request;
     std::vector<const char*> shellArgs{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            usage();
-            return 0;
+    engine::CommandLine line("orchard-show", argc, argv);
+    if (line.asksForHelp()) {
+        usage();
+        return 0;
+    }
+    while (!line.atEnd()) {
+        const std::string arg = line.next();
+        bool known = false;
+        if (!readNumber(line, arg, request, known)) {
+            std::fprintf(stderr, "%s (see --help)\n", line.error().c_str());
+            return 2;
         }
-        int* target = arg == "--level"    ? &request.level
-                      : arg == "--stars"  ? &request.stars
-                      : arg == "--energy" ? &request.energy
-                                          : nullptr;
-        if (target) {
-            if (i + 1 >= argc || !number(argv[i + 1], *target)) {
-                std::fprintf(stderr, "orchard-show: %s needs a number (see --help)\n", arg.c_str());
-                return 2;
-            }
-            ++i;
-        } else if (arg[0] != '-' && ScreenShow::isKnownScreen(arg)) {
-            request.screen = arg;
-        } else if (arg[0] != '-') {
+        if (known) {
+            continue;
+        }
+        if (arg[0] != '-' && !ScreenShow::isKnownScreen(arg)) {
             std::fprintf(stderr, "orchard-show: no screen '%s' (see --help)\n", arg.c_str());
             return 2;
-        } else {
-            shellArgs.push_back(argv[i]);
-            // The shell's flags with a value.
-            if ((arg == "--frames" || arg == "--screenshot" || arg == "--size" ||
-                 arg == "--resources") &&
-                i + 1 < argc) {
-                shellArgs.push_back(argv[++i]);
-            }
+        }
+        if (arg[0] != '-') {
+            request.screen = arg;
+            continue;
+        }
+        shellArgs.push_back(argv[line.position() - 1]);
+        // The shell's flags with a value.
+        if ((arg == "--frames" || arg == "--screenshot" || arg == "--size" ||
+             arg == "--resources") &&
+            !line.atEnd()) {
+            line.next();
+            shellArgs.push_back(argv[line.position() - 1]);
         }
     }
     int code = 0;

@@ -3,6 +3,7 @@
 #include "LevelReport.h"
 #include "ReportRunner.h"
 
+#include "engine/base/CommandLine.h"
 #include "engine/base/Log.h"
 #include "game/data/LevelData.h"
 #include "game/data/PrototypeDataManager.h"
@@ -29,7 +30,10 @@ constexpr const char* kUsage =
     "exit status 1. Time-limited levels give the bot SECONDS (2) before each move.\n"
     "--gate checks what every shipped level must pass instead of the bands: won at least once,\n"
     "no play with more than 20 shuffles, a move on every first board. --gate-boards checks the\n"
-    "last two only (for builds too slow for enough plays to ask for a win).\n";
+    "last two only (for builds too slow for enough plays to ask for a win).\n"
+    "example: orchard-sim report --levels 10001-10010 --plays 50 --bot strong --out /tmp/rep\n"
+    "exit codes: 0 every level passes, 1 a level fails (or is not in the data, or the report\n"
+    "            cannot be written), 2 wrong usage\n";
 
 constexpr int kMaxShufflesPerPlay = 20;
 
@@ -102,43 +106,53 @@ struct Settings {
     bool gateWins = true;
 };
 
+bool readFlag(engine::CommandLine& line, const std::string& flag, Settings& settings,
+              std::string& publish) {
+    std::string text;
+    if (flag == "--gate" || flag == "--gate-boards") {
+        settings.gate = true;
+        settings.gateWins = flag == "--gate";
+        return true;
+    }
+    if (flag == "--plays") {
+        return line.integer(flag, 1, 1000000, settings.plays);
+    }
+    if (flag == "--bot") {
+        return line.text(flag, text) &&
+               (parseBots(text, settings.bots, settings.kinds) ||
+                line.fail("--bot wants random, greedy or strong (or a comma list), not '" + text +
+                          "'"));
+    }
+    if (flag == "--levels") {
+        return line.text(flag, text) &&
+               (parseLevelList(text, settings.levelIds) ||
+                line.fail("--levels wants level ids and ranges (10001-10020,10042), not '" + text +
+                          "'"));
+    }
+    if (flag == "--jobs") {
+        return line.integer(flag, 1, 1024, settings.jobs);
+    }
+    if (flag == "--out") {
+        return line.text(flag, settings.out);
+    }
+    if (flag == "--sources") {
+        return line.folder(flag, settings.sources);
+    }
+    if (flag == "--think") {
+        return line.number(flag, 0.0f, 3600.0f, settings.thinkSeconds);
+    }
+    if (flag == "--publish") {
+        return line.folder(flag, publish);
+    }
+    return line.unknown(flag);
+}
+
 // Reads the flags after "report"; false (with a message) on a wrong one.
 bool readSettings(int argc, char** argv, Settings& settings, std::string& publish) {
-    for (int i = 2; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--gate" || flag == "--gate-boards") {
-            settings.gate = true;
-            settings.gateWins = flag == "--gate";
-            continue;
-        }
-        const char* value = i + 1 < argc ? argv[++i] : "";
-        bool ok = *value != '\0';
-        if (!ok) {
-            // A flag without its value.
-        } else if (flag == "--plays") {
-            settings.plays = std::atoi(value);
-            ok = settings.plays > 0;
-        } else if (flag == "--bot") {
-            ok = parseBots(value, settings.bots, settings.kinds);
-        } else if (flag == "--levels") {
-            ok = parseLevelList(value, settings.levelIds);
-        } else if (flag == "--jobs") {
-            settings.jobs = std::atoi(value);
-            ok = settings.jobs > 0;
-        } else if (flag == "--out") {
-            settings.out = value;
-        } else if (flag == "--sources") {
-            settings.sources = value;
-        } else if (flag == "--think") {
-            settings.thinkSeconds = static_cast<float>(std::atof(value));
-        } else if (flag == "--publish") {
-            publish = value;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            std::fprintf(stderr, "orchard-sim report: bad flag %s %s\n%s", flag.c_str(), value,
-                         kUsage);
+    engine::CommandLine line("orchard-sim report", argc, argv, 2);
+    while (!line.atEnd()) {
+        if (!readFlag(line, line.next(), settings, publish)) {
+            std::fprintf(stderr, "%s (see orchard-sim report --help)\n", line.error().c_str());
             return false;
         }
     }
@@ -226,7 +240,7 @@ bool checkGate(const LevelReport& report, bool wins) {
 } // namespace
 
 int runReportCommand(int argc, char** argv, const std::function<bool(const std::string&)>& load) {
-    if (argc > 2 && (std::string(argv[2]) == "--help" || std::string(argv[2]) == "-h")) {
+    if (engine::CommandLine("orchard-sim report", argc, argv, 2).asksForHelp()) {
         std::printf("%s", kUsage);
         return 0;
     }
@@ -234,9 +248,11 @@ int runReportCommand(int argc, char** argv, const std::function<bool(const std::
     std::string publish = "publish";
     std::vector<LevelReport::LevelInfo> levels;
     std::vector<int> moveLimits;
-    if (!readSettings(argc, argv, settings, publish) || !load(publish) ||
-        !readLevels(settings, levels, moveLimits)) {
+    if (!readSettings(argc, argv, settings, publish)) {
         return 2;
+    }
+    if (!load(publish) || !readLevels(settings, levels, moveLimits)) {
+        return 1;
     }
     // Thousands of plays: only errors are worth a line beside the progress bar.
     engine::setLogLevel(engine::LogLevel::Error);

@@ -1,6 +1,7 @@
 // particle-preview: runs particle systems from publish/effects/ on a dark board-coloured
 // window and writes the frame at chosen moments, one PNG per system and moment.
 #include "engine/anim/ParticleSystem.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -31,8 +32,10 @@ constexpr const char* kUsage =
     "when a system has no particle at any of the moments or none of its particles shows.\n"
     "--sheet also writes one contact sheet: a row per system, a column per moment, each\n"
     "tile the middle 480 x 480 design units with its name.\n"
-    "Needs a display or "
-    "SDL_VIDEODRIVER=offscreen.\n";
+    "Needs a display or SDL_VIDEODRIVER=offscreen.\n"
+    "Example: particle-preview --out /tmp/fx --at 0.5 --check bubbleBreak.plist\n"
+    "Exit codes: 0 drawn (and every system seen), 1 a system failed or a PNG could not be\n"
+    "written, 2 wrong usage.\n";
 
 struct Options {
     std::string publish = "publish";
@@ -108,33 +111,35 @@ private:
     engine::Image _image;
 };
 
-bool parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            std::exit(0);
-        } else if (arg == "--check") {
-            options.check = true;
-        } else if (arg == "--publish" && hasValue) {
-            options.publish = argv[++i];
-        } else if (arg == "--sheet" && hasValue) {
-            options.sheet = argv[++i];
-        } else if (arg == "--out" && hasValue) {
-            options.out = argv[++i];
-        } else if (arg == "--at" && hasValue) {
-            char* end = nullptr;
-            float at = std::strtof(argv[++i], &end);
-            if (*end != '\0' || !(at > 0.0f) || at > 60.0f) {
-                std::fprintf(stderr, "particle-preview: --at wants seconds from 0 to 60\n");
-                return false;
-            }
-            options.moments.push_back(at);
-        } else if (!arg.empty() && arg[0] != '-') {
-            options.names.push_back(arg);
-        } else {
-            std::fprintf(stderr, "particle-preview: unknown option %s\n%s", arg.c_str(), kUsage);
+bool readArgument(engine::CommandLine& line, const std::string& arg, Options& options) {
+    if (arg == "--check") {
+        options.check = true;
+        return true;
+    }
+    if (arg == "--publish") {
+        return line.folder(arg, options.publish);
+    }
+    if (arg == "--sheet") {
+        return line.outputFile(arg, options.sheet);
+    }
+    if (arg == "--out") {
+        return line.text(arg, options.out);
+    }
+    if (arg == "--at") {
+        float at = 0.0f;
+        return line.number(arg, 0.001f, 60.0f, at) && (options.moments.push_back(at), true);
+    }
+    if (!arg.empty() && arg[0] != '-') {
+        options.names.push_back(arg);
+        return true;
+    }
+    return line.unknown(arg);
+}
+
+bool parse(engine::CommandLine& line, Options& options) {
+    while (!line.atEnd()) {
+        if (!readArgument(line, line.next(), options)) {
+            std::fprintf(stderr, "%s (see --help)\n", line.error().c_str());
             return false;
         }
     }
@@ -228,14 +233,25 @@ bool preview(const std::string& name, int row, const Options& options,
 
 int main(int argc, char** argv) {
     Options options;
-    if (!parse(argc, argv, options)) {
+    engine::CommandLine line("particle-preview", argc, argv);
+    if (line.asksForHelp()) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!parse(line, options)) {
         return 2;
     }
     if (!std::filesystem::is_directory(options.publish + "/effects")) {
         std::fprintf(stderr, "particle-preview: no %s/effects folder\n", options.publish.c_str());
         return 2;
     }
-    std::filesystem::create_directories(options.out);
+    std::error_code error;
+    std::filesystem::create_directories(options.out, error);
+    if (error) {
+        std::fprintf(stderr, "particle-preview: --out %s: %s; nothing written\n",
+                     options.out.c_str(), error.message().c_str());
+        return 1;
+    }
     engine::FileUtils::getInstance()->setSearchPaths({options.publish});
     engine::Director::getInstance()->setDesignResolutionSize(engine::Size(720, 1280));
     auto window = engine::DesktopWindow::create("particle-preview", 360, 640, false);

@@ -1,19 +1,13 @@
 #include "engine/platform/desktop/ShellOptions.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "engine/base/CommandLine.h"
 
 namespace engine {
 
 namespace {
 bool parseSize(const std::string& text, Size& out) {
     int w = 0, h = 0;
-    char x = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) {
-        return false;
-    }
-    if (w < 16 || h < 16 || w > 16384 || h > 16384) {
+    if (!CommandLine::parseSize(text, 16, 16384, w, h)) {
         return false;
     }
     out = Size(float(w), float(h));
@@ -21,9 +15,8 @@ bool parseSize(const std::string& text, Size& out) {
 }
 
 bool parseCount(const std::string& text, int& out) {
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < 0 || value > 100000000) {
+    long long value = 0;
+    if (!CommandLine::parseInteger(text, 0, 100000000, value)) {
         return false;
     }
     out = int(value);

@@ -14,7 +14,7 @@ constexpr int kCombinationScore = 1000;
 } // namespace
 
 bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Grid* grid1,
-                                Grid* grid2, int& score) {
+                                Grid* grid2, FruitGroupList& groups, int& score) {
     // Most candidate swaps make nothing: the probe tells them without the swap or the groups.
     const int maxLength = BattleStepSupport::kMaxLineLength;
     const bool makesLine = probe.makesLineThrough(grid1, grid2, grid1, maxLength) ||
@@ -25,7 +25,7 @@ bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Gr
     }
     BoardScan::swapCells(grid1, grid2);
     RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid1, grid2);
-    FruitGroupList groups;
+    groups.clear();
     if (!irregular && makesLine) {
         battle.analizeFruitGroup(groups, grid1, Battle::kAllDirections,
                                  BattleStepSupport::kMaxLineLength);
@@ -39,12 +39,15 @@ bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Gr
         }
     }
     BoardScan::swapCells(grid1, grid2);
+    // The groups go now, as they did when the list was the call's own.
+    groups.clear();
     return score > 0;
 }
 
 std::vector<BattleMoveSearch::Move> BattleMoveSearch::findMoves(const Battle& battle) {
     std::vector<Move> moves;
     const SwapProbe probe(battle);
+    FruitGroupList groups;
     for (int y = 0; y < BoardSize::kRows; ++y) {
         for (int x = 0; x < BoardSize::kColumns; ++x) {
             Grid* grid = battle.getGridAt(x, y);
@@ -55,7 +58,7 @@ std::vector<BattleMoveSearch::Move> BattleMoveSearch::findMoves(const Battle& ba
             for (Grid* neighbour : {battle.getGridAt(x + 1, y), battle.getGridAt(x, y + 1)}) {
                 int score = 0;
                 if (neighbour && neighbour->getCell() && neighbour->getCellMoveable() &&
-                    evaluate(battle, probe, grid, neighbour, score)) {
+                    evaluate(battle, probe, grid, neighbour, groups, score)) {
                     moves.push_back({grid, neighbour, score});
                 }
             }

@@ -21,6 +21,7 @@ public:
     static std::vector<Move> findMoves(const Battle& battle);
 
 private:
+    // `groups` is scratch storage, reused from swap to swap.
     static bool evaluate(const Battle& battle, const SwapProbe& probe, Grid* grid1, Grid* grid2,
-                         int& score);
+                         FruitGroupList& groups, int& score);
 };

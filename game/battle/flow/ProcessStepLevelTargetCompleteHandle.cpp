@@ -1,6 +1,7 @@
 #include "game/battle/flow/ProcessStepLevelTargetCompleteHandle.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessBattle.h"
@@ -12,9 +13,13 @@ ProcessStepLevelTargetCompleteHandle::create(ProcessBattle* process) {
 }
 
 ProcessStepLevelTargetCompleteHandle::ProcessStepLevelTargetCompleteHandle(ProcessBattle* process)
-    : ProcessStepNormal(process), _battleProcess(process),
-      _removeSpecialFruitProcess(createSubProcess(kRemoveSpecialFruitProcess)),
-      _turnRemainderStepProcess(createSubProcess(kTurnRemainderStepProcess)) {}
+    : ProcessStepNormal(process), _battleProcess(process) {
+    // One read of the file for both: every battle makes this step.
+    const engine::VariantMap definitions =
+        engine::FileUtils::getInstance()->getValueMapFromFile(kProcessesFile);
+    _removeSpecialFruitProcess = createSubProcess(definitions, kRemoveSpecialFruitProcess);
+    _turnRemainderStepProcess = createSubProcess(definitions, kTurnRemainderStepProcess);
+}
 
 ProcessStepLevelTargetCompleteHandle::~ProcessStepLevelTargetCompleteHandle() {
     for (auto* sub : {_removeSpecialFruitProcess.get(), _turnRemainderStepProcess.get()}) {
@@ -27,8 +32,15 @@ ProcessStepLevelTargetCompleteHandle::~ProcessStepLevelTargetCompleteHandle() {
 
 engine::RefPtr<Process_NS::Process>
 ProcessStepLevelTargetCompleteHandle::createSubProcess(const char* name) {
+    return createSubProcess(engine::FileUtils::getInstance()->getValueMapFromFile(kProcessesFile),
+                            name);
+}
+
+engine::RefPtr<Process_NS::Process>
+ProcessStepLevelTargetCompleteHandle::createSubProcess(const engine::VariantMap& definitions,
+                                                       const char* name) {
     engine::RefPtr<Process_NS::Process> process =
-        Process_NS::Process::createProcessByPlistFile(name, kProcessesFile);
+        Process_NS::Process::createProcessByDefinitions(name, definitions, kProcessesFile);
     if (!process) {
         ORCHARD_LOGE("Battle", "%s has no %s; the harvest skips it", kProcessesFile, name);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/base/Variant.h"
 #include "game/core/ProcessDelegate.h"
 #include "game/core/ProcessStepNormal.h"
 
@@ -26,6 +27,9 @@ public:
 
     // A sub-process of the definition file, or none when the file lacks it.
     static engine::RefPtr<Process_NS::Process> createSubProcess(const char* name);
+    // The same of the definitions already read from the file.
+    static engine::RefPtr<Process_NS::Process>
+    createSubProcess(const engine::VariantMap& definitions, const char* name);
     // Runs a sub-process with `delegate` told when it ends; a missing one ends at once.
     static void runSubProcess(Process_NS::Process* process, Process_NS::ProcessDelegate* delegate);
 

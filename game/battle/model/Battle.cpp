@@ -213,9 +213,10 @@ RefPtr<FruitGroupLine> Battle::analizeFruitGroup(Grid* grid, int direction, int 
     // Groups belong to the analysis that asks for them (its list), not to the frame.
     RefPtr<FruitGroupLine> line = takeScratchLine();
     line->addFruit(start);
+    const auto along = dx != 0 ? FruitGroupLine::kHorizontal : FruitGroupLine::kVertical;
     for (int i = 1; i < maxLength; ++i) {
         Fruit* fruit = joinableFruit(getGridAt(x + dx * i, y + dy * i));
-        if (!fruit || !line->addFruit(fruit)) {
+        if (!fruit || !line->extendAlong(fruit, along)) {
             break;
         }
     }

@@ -90,10 +90,12 @@ FruitGroupCombination FruitGroupLine::combineWithLine(FruitGroupLine* other) {
         return FruitGroupCombination::replacedBy(
             engine::makeRef<FruitGroupRightAngle>(this, other, common));
     }
-    const FruitList others = other->getFruits();
-    for (const auto& fruit : others) {
-        if (!containsFruit(fruit.get())) {
-            _fruits.push_back(fruit);
+    // By index: the other line's list is not this one's (a line holds its own fruits), and
+    // only this one's grows.
+    const FruitList& others = other->getFruits();
+    for (size_t i = 0, count = others.size(); i < count; ++i) {
+        if (!containsFruit(others[i].get())) {
+            _fruits.push_back(others[i]);
         }
     }
     return FruitGroupCombination::absorbed(this);

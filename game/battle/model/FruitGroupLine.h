@@ -25,6 +25,17 @@ public:
 
     // Accepts a fruit of the line's colour in the line's row or column (and one it holds).
     bool addFruit(Fruit* fruit);
+    // The next fruit of a straight walk from the line's first one, a grid further each time:
+    // what addFruit accepts of it, without its checks for a repeat or a turn, which such a
+    // walk cannot make.
+    bool extendAlong(Fruit* fruit, Direction direction) {
+        if (fruit->getColor() != _color) {
+            return false;
+        }
+        _direction = direction;
+        _fruits.emplace_back(fruit);
+        return true;
+    }
     // Back to a new line's state, keeping the list's storage: for reuse by the analysis.
     void clear();
 

@@ -2,6 +2,7 @@
 
 #include "game/battle/model/BattleModelTypes.h"
 #include "game/battle/model/Fruit.h"
+#include "game/battle/model/Grid.h"
 
 #include <array>
 #include <cstdint>
@@ -24,9 +25,10 @@ public:
     // Whether the grid at (x, y) starts a line of two or more one way, with no swap: exactly
     // when Battle::analizeFruitGroup finds a line from it in that direction.
     bool startsLine(int x, int y, int dx, int dy) const {
-        const int colour = colourAt(x, y, -1, -1);
+        const int here = cellIndex(x, y);
+        const int colour = colourAt(here, -1, -1);
         return colour != kNone && colour != Fruit::kMultiColor &&
-               runOfColour(x, y, dx, dy, colour, 2, -1, -1) == 1;
+               colourAt(here + dx * kStepX + dy, -1, -1) == colour;
     }
 
     // Whether either grid holds a special fruit: only then can the swap be a special-fruit
@@ -38,16 +40,21 @@ public:
 
 private:
     static constexpr int8_t kNone = -1;
-    static int indexOf(int x, int y) { return y * BoardSize::kColumns + x; }
-    static int indexOf(const Grid* grid);
-    // The joinable fruits of the colour that follow (x, y) one way, the cells at the two
-    // indices swapped.
-    int runOfColour(int x, int y, int dx, int dy, int colour, int maxLength, int swapped1,
-                    int swapped2) const;
-    // The joinable colour at (x, y), on the board, with the cells at the two indices swapped;
-    // kNone for none.
-    int colourAt(int x, int y, int swapped1, int swapped2) const {
-        const int here = indexOf(x, y);
+    // The board with a border of two cells that hold nothing all round, so that a look two
+    // cells past an edge needs no bounds check: one column is kStepX cells, one row a cell.
+    static constexpr int kBorder = 2;
+    static constexpr int kStepX = BoardSize::kRows + 2 * kBorder;
+    static constexpr size_t kCells =
+        static_cast<size_t>(kStepX * (BoardSize::kColumns + 2 * kBorder));
+    static constexpr int cellIndex(int x, int y) { return (x + kBorder) * kStepX + y + kBorder; }
+    // By the key, a plain field, rather than the position, a virtual call.
+    static int indexOf(const Grid* grid) {
+        const int key = grid->getGridKey();
+        return cellIndex(BoardSize::keyColumn(key), BoardSize::keyRow(key));
+    }
+    // The joinable colour at a cell index, with the cells at the two indices swapped; kNone
+    // for none.
+    int colourAt(int here, int swapped1, int swapped2) const {
         if (!_joinable[static_cast<size_t>(here)]) {
             return kNone;
         }
@@ -56,9 +63,8 @@ private:
         return _colour[static_cast<size_t>(cell)];
     }
 
-    static constexpr size_t kCells = static_cast<size_t>(BoardSize::kColumns * BoardSize::kRows);
     // Each grid's fruit colour (kNone: no grid, no fruit, or another cell) and whether the
-    // grid lets its cell join a line.
+    // grid lets its cell join a line; the border is kNone and not joinable.
     std::array<int8_t, kCells> _colour{};
     std::array<bool, kCells> _joinable{};
     std::array<bool, kCells> _special{};

@@ -10,7 +10,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/flow/BattleRerangeFruitsEvent.h"
 #include "game/battle/model/BattleFruitSwallowedEvent.h"
@@ -121,7 +121,9 @@ void FruitBehavour::runAlertMoveAction() {
 
 void FruitBehavour::runRemoveAction() {
     RefPtr<engine::Armature> figure = _armature;
-    RefPtr<FruitBehavour> self(this);
+    // The queue belongs to this view, so the view outlives its actions; a strong reference
+    // here would make a cycle that keeps a view whose battle was left mid-removal.
+    FruitBehavour* self = this;
     queueAction(engine::CallFunc::create([figure] { figure->getAnimation()->play("match"); }));
     queueAction(engine::DelayTime::create(movementDuration(_armature.get(), "match")));
     queueAction(engine::CallFunc::create([self] { self->playJuice(); }));
@@ -136,9 +138,8 @@ void FruitBehavour::playJuice() {
         if (RefPtr<engine::Node> juice =
                 BattleEffects::getInstance()->getParticalSystemByFileName("juice.plist")) {
             if (auto* drops = dynamic_cast<engine::ParticleSystem*>(juice.get())) {
-                drops->setTexture(engine::TextureCache::getInstance()
-                                      ->addImage("images/juice" + std::to_string(colour) + ".png")
-                                      .get());
+                drops->setSpriteFrame(engine::SpriteFrameCache::getInstance()->getPicture(
+                    "images/juice" + std::to_string(colour) + ".png"));
                 drops->setAutoRemoveOnFinish(true);
             }
             juice->setPosition(

@@ -47,9 +47,9 @@ protected:
 
     // Starts the game on the test's data folder, its output in `log`; returns its process.
     pid_t launch(const std::string& flags, const std::string& log) const {
-        std::string command = "exec env XDG_DATA_HOME=" + dir.path() + " " + app + " --resources " +
-                              testing_support::sourceDir() + " --size 450x800 " + flags + " > " +
-                              log + " 2>&1";
+        std::string command = "exec env -u ORCHARD_WRITABLE_DIR XDG_DATA_HOME=" + dir.path() + " " +
+                              app + " --resources " + testing_support::sourceDir() +
+                              " --size 450x800 " + flags + " > " + log + " 2>&1";
         const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
         pid_t pid = 0;
         if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) !=
@@ -102,8 +102,8 @@ protected:
 
 TEST_F(PlaythroughTest, AFreshInstallWinsTheFirstLevelAndARestartShowsItsProgress) {
     std::string log = dir.file("first.log");
-    int code = play("--autoplay --wins 1 --speed 2 --shots " + (shots / "first").string(), log);
     fs::create_directories(shots / "first");
+    int code = play("--autoplay --wins 1 --speed 4 --shots " + (shots / "first").string(), log);
     std::string out = read(log);
     if (screensMissing(out)) {
         GTEST_SKIP() << "the screens are not in this build: nothing to play through";
@@ -132,11 +132,12 @@ TEST_F(PlaythroughTest, KilledAtAnyMomentItStartsAgainWithoutLosingAFinishedLeve
     const char* moments = std::getenv("ORCHARD_KILL_MOMENTS");
     int count = moments ? std::atoi(moments) : 20;
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> when(500, 60000);
+    // A play to the first win at four times the speed takes about half a minute.
+    std::uniform_int_distribution<int> when(500, 30000);
     int best = -9;
     for (int i = 0; i < count; ++i) {
         std::string log = dir.file("killed" + std::to_string(i) + ".log");
-        pid_t pid = launch("--autoplay --wins 1 --speed 2", log);
+        pid_t pid = launch("--autoplay --wins 1 --speed 4", log);
         auto moment = std::chrono::steady_clock::now() + std::chrono::milliseconds(when(random));
         while (std::chrono::steady_clock::now() < moment && !screensMissing(read(log))) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -94,8 +94,8 @@ TEST_F(SceneDrawingTest, DensePicturesDrawAtTheirDesignSizeWithAllTheirPixels) {
     scene->addChild(sprite);
     Image strip(240, 40); // Twelve 2x glyphs of 10 x 20 units.
     strip.setScale(2);
-    auto label =
-        makeAutoreleased<LabelAtlas>(Texture2D::create(std::move(strip)).get(), 10, 20, '0');
+    auto label = makeAutoreleased<LabelAtlas>(
+        SpriteFrame::wholeOf(Texture2D::create(std::move(strip)).get()), 10, 20, '0');
     label->setString("9;");
     scene->addChild(label, 1);
     draw();

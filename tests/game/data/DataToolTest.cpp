@@ -132,7 +132,8 @@ TEST(DataToolTest, DecodeTellsDataFilesFromSaveFiles) {
 }
 
 // The game runs from the committed data file: it must be exactly what the tool makes of the
-// committed source (the build regenerates it; this catches a stale commit or an encoder drift).
+// committed source (the build encodes only into the build tree; this catches a source edited
+// without regenerating, or an encoder drift).
 TEST(DataToolTest, CommittedDataFileIsTheEncodedSource) {
     auto source = engine::FileUtils::readFile(testing_support::sourceDir() +
                                               "/assets-src/data/Prototype.json");
@@ -144,7 +145,9 @@ TEST(DataToolTest, CommittedDataFileIsTheEncodedSource) {
     auto encoded = DataTool::encode(*source, report);
     ASSERT_TRUE(encoded) << joined(report);
     EXPECT_TRUE(report.warnings.empty()) << joined(report);
-    EXPECT_EQ(*encoded, *committed);
+    EXPECT_TRUE(*encoded == *committed)
+        << "publish/data/Prototype.data is not the encoding of assets-src/data/Prototype.json: "
+           "regenerate it with `tools/assets/regenerate data` and commit it";
 }
 
 } // namespace
