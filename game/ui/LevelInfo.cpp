@@ -119,8 +119,10 @@ void LevelInfo::fillTarget(engine::Widget* panel) {
 void LevelInfo::fillCollectFrames(engine::Widget* target,
                                   const std::vector<LevelTargetRemove::RemoveTargetData>& entries) {
     std::vector<engine::Widget*> frames;
+    // Counted without a log line for the first one missing: that one ends the row.
     while (engine::Widget* frame =
-               PanelStage::find(target, "targetframe" + std::to_string(frames.size() + 1))) {
+               target ? target->seekWidgetByName("targetframe" + std::to_string(frames.size() + 1))
+                      : nullptr) {
         frames.push_back(frame);
     }
     if (frames.empty()) {
