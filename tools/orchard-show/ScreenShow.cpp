@@ -32,6 +32,7 @@
 #include "game/ui/Loading.h"
 #include "game/ui/Main.h"
 #include "game/ui/NoEnoughGold.h"
+#include "game/ui/Options.h"
 #include "game/ui/Pause.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/SelectButton.h"
@@ -83,6 +84,13 @@ const std::vector<PanelEntry>& panels() {
         {"Loading", [](const ScreenShow::Request&) { Loading::show(); }},
         {"Pause", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 1), Pause::show(); }},
         {"Help", [](const ScreenShow::Request&) { Help::show(); }},
+        // The map's option bar, opened out.
+        {"Options",
+         [](const ScreenShow::Request&) {
+             if (Options* options = Options::getInstanceIfAny()) {
+                 options->toggle();
+             }
+         }},
         {"Unlock",
          [](const ScreenShow::Request& r) {
              // The player's stars against the level's gate, as its map button shows them.
@@ -114,7 +122,7 @@ ScreenShow::~ScreenShow() {
 
 const char* ScreenShow::panelNames() {
     return "LevelInfo Success Failed BuyMove BuyTime GiftBoxFree BuyHealth BuyGold BuyHand "
-           "BuyScoop BuyPineapple NoEnoughGold Loading Pause Help Unlock UnlockSucceed";
+           "BuyScoop BuyPineapple NoEnoughGold Loading Pause Help Options Unlock UnlockSucceed";
 }
 
 bool ScreenShow::isKnownScreen(const std::string& screen) {
