@@ -7,11 +7,42 @@
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
 #include "game/battle/model/SwapProbe.h"
+#include "game/core/Constant.h"
 
 namespace {
 // A special-fruit combination's worth for choosing among moves.
 constexpr int kCombinationScore = 1000;
+
+// What FruitGroupLine::analizeScore gives a line of `length` fruits.
+int lineScore(const Constant& constant, int length) {
+    if (length >= 5) {
+        return constant.getFiveMatchScore();
+    }
+    if (length == 4) {
+        return constant.getFourMatchScore();
+    }
+    return length == 3 ? constant.getThreeMatchScore() : 0;
+}
+
+// The score of the group that the analysis of one grid makes from its row and column runs: a
+// line, or the right angle of the two when both reach two fruits. The angle scores as a whole
+// only when it makes the area fruit, which a line of five (the multicolour fruit) outranks.
+int runsScore(const Constant& constant, const SwapProbe::Runs& runs) {
+    const int row = runs.row >= 2 ? runs.row : 0;
+    const int column = runs.column >= 2 ? runs.column : 0;
+    if (row >= 3 && column >= 3 && row < 5 && column < 5) {
+        return constant.getRightAngleMatchScore();
+    }
+    return lineScore(constant, row) + lineScore(constant, column);
+}
 } // namespace
+
+int BattleMoveSearch::plainScore(const SwapProbe& probe, Grid* grid1, Grid* grid2) {
+    const int maxLength = BattleStepSupport::kMaxLineLength;
+    const Constant& constant = *Constant::getInstance();
+    return runsScore(constant, probe.runsThrough(grid1, grid2, grid1, maxLength)) +
+           runsScore(constant, probe.runsThrough(grid1, grid2, grid2, maxLength));
+}
 
 bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Grid* grid1,
                                 Grid* grid2, FruitGroupList& groups, int& score) {
@@ -23,16 +54,28 @@ bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Gr
         score = 0;
         return false;
     }
+    // Without a special fruit and with two colours, the two grids' groups neither combine
+    // nor touch: their score follows from the runs through them, as the analysis would give.
+    if (!probe.mayCombine(grid1, grid2) && probe.swapsColours(grid1, grid2)) {
+        score = plainScore(probe, grid1, grid2);
+        return score > 0;
+    }
+    score = analysedScore(battle, grid1, grid2, groups);
+    return score > 0;
+}
+
+int BattleMoveSearch::analysedScore(const Battle& battle, Grid* grid1, Grid* grid2,
+                                    FruitGroupList& groups) {
     BoardScan::swapCells(grid1, grid2);
     RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid1, grid2);
     groups.clear();
-    if (!irregular && makesLine) {
+    if (!irregular) {
         battle.analizeFruitGroup(groups, grid1, Battle::kAllDirections,
                                  BattleStepSupport::kMaxLineLength);
         battle.analizeFruitGroup(groups, grid2, Battle::kAllDirections,
                                  BattleStepSupport::kMaxLineLength);
     }
-    score = irregular ? kCombinationScore : 0;
+    int score = irregular ? kCombinationScore : 0;
     for (const RefPtr<FruitGroup>& group : groups) {
         if (group->checkRemovable()) {
             score += group->analizeScore();
@@ -41,7 +84,7 @@ bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Gr
     BoardScan::swapCells(grid1, grid2);
     // The groups go now, as they did when the list was the call's own.
     groups.clear();
-    return score > 0;
+    return score;
 }
 
 std::vector<BattleMoveSearch::Move> BattleMoveSearch::findMoves(const Battle& battle) {
