@@ -9,6 +9,8 @@
 #include "game/battle/model/SwapProbe.h"
 #include "game/core/Constant.h"
 
+#include <array>
+
 namespace {
 // A special-fruit combination's worth for choosing among moves.
 constexpr int kCombinationScore = 1000;
@@ -47,16 +49,21 @@ int BattleMoveSearch::plainScore(const SwapProbe& probe, Grid* grid1, Grid* grid
 bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Grid* grid1,
                                 Grid* grid2, FruitGroupList& groups, int& score) {
     // Most candidate swaps make nothing: the probe tells them without the swap or the groups.
-    const int maxLength = BattleStepSupport::kMaxLineLength;
-    const bool makesLine = probe.makesLineThrough(grid1, grid2, grid1, maxLength) ||
-                           probe.makesLineThrough(grid1, grid2, grid2, maxLength);
-    if (!makesLine && !probe.mayCombine(grid1, grid2)) {
+    const int index1 = SwapProbe::indexAt(BoardSize::keyColumn(grid1->getGridKey()),
+                                          BoardSize::keyRow(grid1->getGridKey()));
+    const int index2 = SwapProbe::indexAt(BoardSize::keyColumn(grid2->getGridKey()),
+                                          BoardSize::keyRow(grid2->getGridKey()));
+    static_assert(BattleStepSupport::kMaxLineLength >= 3, "runs reach three each way");
+    const bool makesLine =
+        probe.swapMakesLineAt(index1, index2) || probe.swapMakesLineAt(index2, index1);
+    const bool mayCombine = probe.mayCombineAt(index1, index2);
+    if (!makesLine && !mayCombine) {
         score = 0;
         return false;
     }
     // Without a special fruit and with two colours, the two grids' groups neither combine
     // nor touch: their score follows from the runs through them, as the analysis would give.
-    if (!probe.mayCombine(grid1, grid2) && probe.swapsColours(grid1, grid2)) {
+    if (!mayCombine && probe.swapsColours(grid1, grid2)) {
         score = plainScore(probe, grid1, grid2);
         return score > 0;
     }
@@ -91,17 +98,28 @@ std::vector<BattleMoveSearch::Move> BattleMoveSearch::findMoves(const Battle& ba
     std::vector<Move> moves;
     const SwapProbe probe(battle);
     FruitGroupList groups;
+    // Each grid asked once whether its cell can move, rather than once for each pair.
+    std::array<Grid*, BoardSize::kColumns * BoardSize::kRows> movable{};
+    auto movableAt = [&movable](int x, int y) -> Grid*& {
+        return movable[static_cast<size_t>(x * BoardSize::kRows + y)];
+    };
+    for (int x = 0; x < BoardSize::kColumns; ++x) {
+        for (int y = 0; y < BoardSize::kRows; ++y) {
+            Grid* grid = battle.getGridAt(x, y);
+            movableAt(x, y) = grid && grid->getCell() && grid->getCellMoveable() ? grid : nullptr;
+        }
+    }
     for (int y = 0; y < BoardSize::kRows; ++y) {
         for (int x = 0; x < BoardSize::kColumns; ++x) {
-            Grid* grid = battle.getGridAt(x, y);
-            if (!grid || !grid->getCell() || !grid->getCellMoveable()) {
+            Grid* grid = movableAt(x, y);
+            if (!grid) {
                 continue;
             }
             // Right and up: every neighbouring pair once.
-            for (Grid* neighbour : {battle.getGridAt(x + 1, y), battle.getGridAt(x, y + 1)}) {
+            for (Grid* neighbour : {x + 1 < BoardSize::kColumns ? movableAt(x + 1, y) : nullptr,
+                                    y + 1 < BoardSize::kRows ? movableAt(x, y + 1) : nullptr}) {
                 int score = 0;
-                if (neighbour && neighbour->getCell() && neighbour->getCellMoveable() &&
-                    evaluate(battle, probe, grid, neighbour, groups, score)) {
+                if (neighbour && evaluate(battle, probe, grid, neighbour, groups, score)) {
                     moves.push_back({grid, neighbour, score});
                 }
             }

@@ -22,6 +22,30 @@ public:
     bool makesLineThrough(const Grid* grid1, const Grid* grid2, const Grid* at,
                           int maxLength) const;
 
+    // The probe's index of the grid at (x, y), for the calls below that take indices.
+    static constexpr int indexAt(int x, int y) { return cellIndex(x, y); }
+
+    // makesLineThrough for runs of three or more from it each way, by index: with the cells at
+    // `here` and `other` swapped, whether the row or column through `here` lines up three.
+    // Inline, as the move search asks it of every neighbouring pair.
+    bool swapMakesLineAt(int here, int other) const {
+        const int colour = colourAt(here, here, other);
+        if (colour == kNone || colour == Fruit::kMultiColor) {
+            return false;
+        }
+        auto same = [&](int offset) { return colourAt(here + offset, here, other) == colour; };
+        auto lineAlong = [&](int step) {
+            const bool before = same(-step);
+            const bool after = same(step);
+            return (before && (after || same(-2 * step))) || (after && same(2 * step));
+        };
+        return lineAlong(kStepX) || lineAlong(1);
+    }
+    // mayCombine by index.
+    bool mayCombineAt(int index1, int index2) const {
+        return _special[static_cast<size_t>(index1)] || _special[static_cast<size_t>(index2)];
+    }
+
     // The lengths of the row's and the column's runs of joinable fruits of the colour at `at`
     // (one of the two grids) through it, with the two cells swapped, each arm at most
     // `maxLength - 1` long; 0 when `at` holds no colour that lines up.

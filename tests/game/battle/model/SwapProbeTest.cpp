@@ -16,6 +16,11 @@ namespace {
 
 using SwapProbeTest = BattleTest;
 
+int indexOf(const Grid* grid) {
+    return SwapProbe::indexAt(static_cast<int>(grid->getPosition().x),
+                              static_cast<int>(grid->getPosition().y));
+}
+
 // What the probe stands in for: the full analysis of the grid with the swap made.
 bool analysisFindsRemovable(const Battle& battle, Grid* grid1, Grid* grid2, Grid* at,
                             int maxLength) {
@@ -54,6 +59,13 @@ int expectProbeAgreesEverywhere(const Battle& battle, const std::string& name) {
                         EXPECT_EQ(probe.makesLineThrough(grid, other, through, maxLength), expected)
                             << name << ": swap " << at(grid) << " " << at(other) << " through "
                             << at(through) << " up to " << maxLength;
+                        if (maxLength >= 3) {
+                            Grid* partner = through == grid ? other : grid;
+                            EXPECT_EQ(probe.swapMakesLineAt(indexOf(through), indexOf(partner)),
+                                      expected)
+                                << name << ": by index, swap " << at(grid) << " " << at(other)
+                                << " through " << at(through);
+                        }
                     }
                 }
             }
