@@ -66,26 +66,10 @@ TEST_F(BattleMoveSearchTest, ScoresLinesCrossingsAndLongLinesAsTheAnalysisDoes) 
 TEST_F(BattleMoveSearchTest, ScoresAsTheAnalysisDoesOnRandomFullBoards) {
     // Few colours make long lines and crossings; a few blocks, holes and special fruits.
     std::mt19937 random(11);
-    const char* extras[] = {"", "", "", "", "", "", "/c", "/i1", "h", "v", "a"};
+    const std::vector<std::string> extras = {"", "", "", "", "", "", "/c", "/i1", "h", "v", "a"};
     for (int round = 0; round < 16; ++round) {
         const int colours = 2 + round % 4;
-        Picture picture;
-        for (int y = 0; y < BoardSize::kRows; ++y) {
-            std::string row;
-            for (int x = 0; x < BoardSize::kColumns; ++x) {
-                const int roll = static_cast<int>(random() % 50);
-                std::string token = roll == 0   ? "#"
-                                    : roll == 1 ? "*"
-                                    : roll == 2 ? "./s1"
-                                                : std::to_string(random() % colours);
-                if (roll > 2) {
-                    token += extras[random() % std::size(extras)];
-                }
-                row += (x ? " " : "") + token;
-            }
-            picture.push_back(row);
-        }
-        makeBoard(picture);
+        makeBoard(randomBoardPicture(random, colours, 50, extras));
         expectMovesMatchTheAnalysis(*board().battle(), "round " + std::to_string(round));
     }
 }

@@ -141,27 +141,11 @@ TEST_F(SwapProbeTest, AgreesWithTheGroupAnalysisOnBoardsWithBlocksHolesAndSpecia
 TEST_F(SwapProbeTest, AgreesWithTheGroupAnalysisOnRandomFullBoards) {
     // Few colours make long lines, crossings and lines against the board's edges.
     std::mt19937 random(7);
-    const char* extras[] = {"", "", "", "", "/c", "/i1", "h", "v", "a"};
+    const std::vector<std::string> extras = {"", "", "", "", "/c", "/i1", "h", "v", "a"};
     size_t groups = 0;
     for (int round = 0; round < 12; ++round) {
         const int colours = 2 + round % 4;
-        Picture picture;
-        for (int y = 0; y < BoardSize::kRows; ++y) {
-            std::string row;
-            for (int x = 0; x < BoardSize::kColumns; ++x) {
-                const int roll = static_cast<int>(random() % 40);
-                std::string token = roll == 0   ? "#"
-                                    : roll == 1 ? "*"
-                                    : roll == 2 ? "./s1"
-                                                : std::to_string(random() % colours);
-                if (roll > 2) {
-                    token += extras[random() % std::size(extras)];
-                }
-                row += (x ? " " : "") + token;
-            }
-            picture.push_back(row);
-        }
-        makeBoard(picture);
+        makeBoard(randomBoardPicture(random, colours, 40, extras));
         expectProbeAgreesEverywhere(*board().battle(), "round " + std::to_string(round));
         groups += expectCollectedGroupsAsEveryGridGives(*board().battle(),
                                                         "round " + std::to_string(round));
