@@ -38,6 +38,11 @@ SHEET = "atlas/battle"
 NOT_IN_SHEET = ("animation/story/", "animation/role/", "images/LOGO.png", "images/cover.png",
                 "images/sdkLogo.png", "images/title.png", "ui/")
 EFFECTS_SOURCES = os.path.join(HERE, "..", "effects")
+# The score pops' digits are drawn by the interface's digit strips (assets-src/ui) and
+# rendered here the way that domain renders them: they pop up among the board's pieces, so a
+# frame with score pops draws them without leaving the battle's texture.
+UI_SOURCES = os.path.join(HERE, "..", "ui")
+SCORE_POP_DIGITS = "images/number_ScorePop.png"
 
 
 def in_sheet(name):
@@ -67,9 +72,32 @@ def particle_pictures(work):
     return names
 
 
+def score_pop_digits(work):
+    """Renders the score pops' digit strip into work/ as the interface's domain does (twice
+    its design size, squeezed, marked 2x); returns its resource name."""
+    sys.path.insert(0, UI_SOURCES)
+    import digits  # noqa: E402
+    import svg as ui_svg  # noqa: E402
+    w, h, top, bottom, outline, sign = digits.STRIPS[SCORE_POP_DIGITS]
+    ui_svg.reset_ids()
+    source = os.path.join(work, "number_ScorePop.svg")
+    png = os.path.join(work, SCORE_POP_DIGITS)
+    os.makedirs(os.path.dirname(png), exist_ok=True)
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(digits.strip(w, h, top, bottom, outline, sign))
+    subprocess.run(["rsvg-convert", "-w", str(12 * w * render.SCALE), "-h", str(h * render.SCALE),
+                    "-o", png, source], check=True)
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", png], check=True)
+    with open(png, "rb") as f:
+        marked = render.mark_scale(f.read(), render.SCALE)
+    with open(png, "wb") as f:
+        f.write(marked)
+    return SCORE_POP_DIGITS
+
+
 def build_sheet(publish, pictures):
     with tempfile.TemporaryDirectory() as work:
-        particles = particle_pictures(work)
+        particles = particle_pictures(work) + [score_pop_digits(work)]
         for name in sorted(pictures):
             if in_sheet(name):
                 target = os.path.join(work, name)

@@ -5,7 +5,7 @@ import icons
 import pics
 import svg
 from kit import window, close_button, wide_button, popup, popup_animations
-from lib import (Panel, Image, Button, Text, Atlas, anim, track, key, layout, root, veil,
+from lib import (Panel, Image, Button, Text, Caption, Atlas, anim, track, key, layout, root, veil,
                  pop_in, pop_out, breathe, drop_in, lift_out)
 from svg import CREAM, INK
 
@@ -22,7 +22,7 @@ def combo_word():
     words = [Image("word%d" % i, pics.word(t, 600, 150, a, b, o, "ui/word_%s.png" % n, size=96),
                    pos=(320, 210), visible=False) for i, (n, t, a, b, o) in enumerate(WORDS, 1)]
     number = Image("numberback", pics.ribbon(320, 72), pos=(320, 80), children=[
-        Text("combo", "COMBO", (118, 42), fontSize=30, color="#ffffff", on="#b8281e")])
+        Caption("combo", "COMBO", (118, 42), fontSize=30, color="#ffffff", on="#b8281e")])
     count = Atlas("combonumber", "3", "ui/num_combo.png", (400, 84), scale=0.75, zOrder=2)
     harvest = Image("harvest", pics.word("Harvest time!", 640, 150, "#fff6a0", "#ffa21a", "#7a2a00",
                                          "ui/word_harvest.png", size=78), pos=(320, 160), visible=False)
@@ -93,7 +93,7 @@ def tip_move_left():
     node = Panel("node", pos=(0, 0), pin=(0.5, 0.62), anchor=(0.5, 0.5), size=(560, 130), children=[
         Image("plate", pics.plate(560, 130), pos=(280, 65)),
         Image("icon", pics.icon("star", 60, "ui/icon_tip_star.png"), pos=(70, 70)),
-        Text("tip", "Only 5 moves left!", (310, 72), fontSize=36)])
+        Caption("tip", "Only 5 moves left!", (310, 72), fontSize=36)])
     layout("TipMoveLeft.json", root([node]), [
         pop_in("node"), pop_out("node"),
         breathe("node", 1.05, 0.8)],

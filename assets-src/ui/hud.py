@@ -2,7 +2,7 @@
 import icons
 import pics
 import svg
-from lib import (Panel, Image, Button, CheckBox, Text, Atlas, LoadingBar, key, track, anim,
+from lib import (Panel, Image, Button, CheckBox, Text, Caption, Atlas, LoadingBar, key, track, anim,
                  layout, root, picture, pop_in, pop_out, breathe)
 from svg import doc, INK, CREAM, WOOD_DARK
 
@@ -46,13 +46,13 @@ def limit_plate():
     return Panel("limitpanel", pos=(12, -12), pin=(0, 1), anchor=(0, 1), size=(w, h), children=[
         Panel("move", pos=(0, 0), size=(w, h), children=[
             Image("Image_4", bg, pos=(w / 2, h / 2), touchable=True),
-            Text("title", "MOVES", (w / 2, 112), fontSize=22),
+            Caption("title", "MOVES", (w / 2, 112), fontSize=22),
             Atlas("moves", "20", "ui/num_moves.png", (w / 2, 62)),
         ]),
         Panel("time", pos=(0, 0), size=(w, h), visible=False, children=[
             Image("Image_55", bg, pos=(w / 2, h / 2), touchable=True),
             Image("Image_57", clock, pos=(38, 112)),
-            Text("title", "TIME", (102, 112), fontSize=22),
+            Caption("title", "TIME", (102, 112), fontSize=22),
             Atlas("minute", "01", "ui/num_time.png", (52, 62)),
             Image("colon", pics.colon(12, 30, "#ffb13b", "#5a2000"), pos=(w / 2, 62)),
             Atlas("second", "30", "ui/num_time.png", (124, 62)),
@@ -69,7 +69,7 @@ def target_panels():
     def panel(name, children, visible=False):
         return Panel(name, pos=(-12, -12), pin=(1, 1), anchor=(1, 1), size=(w, h), visible=visible,
                      children=[Image("backimage" if name == "steppanel" else "plate", bg, pos=(w / 2, h / 2))]
-                     + [Text("title", "TARGET", (w / 2, 123), fontSize=18)] + children)
+                     + [Caption("title", "TARGET", (w / 2, 123), fontSize=18)] + children)
 
     def frames(n):
         slot_w = 120
@@ -98,7 +98,7 @@ def target_panels():
         panel("timepanel", [Image("star", star, pos=(150, cy)),
                             Atlas("targetscore", "5000", "ui/num_target.png", (290, cy), scale=1.3)]),
         panel("cancelallpanel", [Image("broom", pics.icon("broom", 60), pos=(110, cy)),
-                                 Text("tip", "Clear every fruit!", (300, cy), fontSize=28)]),
+                                 Caption("tip", "Clear every fruit!", (300, cy), fontSize=28)]),
     ]
 
 

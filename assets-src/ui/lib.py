@@ -126,6 +126,32 @@ def Text(name, text, pos, fontSize=26, color=INK, on=CREAM, area=None, align="ce
     return _common(d, name, pos, anchor, None, pin, kw)
 
 
+# The bundled DejaVu Sans Bold (font units per em, ascender, descender), the face the engine
+# draws "Verdana-Bold" with: a caption is as high as the engine's label of that size, with
+# its baseline where the label has it, so it stands exactly where the label stood.
+FONT_EM, FONT_ASCENT, FONT_DESCENT = 2048, 1901, -483
+
+
+def Caption(name, text, pos, fontSize=26, color=INK, on=CREAM, **kw):
+    """A fixed text drawn as a picture instead of a label: it comes from the sprite sheet of
+    the pictures around it, so it costs no texture and no draw call of its own. Centred at
+    `pos` like a Text of the same size."""
+    _check(name or text, hex_rgb(color), on)
+    ascent = -(-FONT_ASCENT * fontSize // FONT_EM)
+    height = -(-(FONT_ASCENT - FONT_DESCENT) * fontSize // FONT_EM)
+    # Wide enough for any text of capitals in this face; the sides stay transparent.
+    width = int(fontSize * 0.9 * len(text)) + 8
+    slug = "".join(c if c.isalnum() else "_" for c in text.lower()).strip("_")
+    file = "ui/caption_%s_%d_%s.png" % (slug, fontSize, color.lstrip("#").lower())
+
+    def art():
+        return svg.doc(width, height,
+                       '<text x="%g" y="%d" font-family="DejaVu Sans" font-weight="bold" '
+                       'font-size="%d" text-anchor="middle" fill="%s">%s</text>'
+                       % (width / 2, ascent, fontSize, color, text))
+    return Image(name, picture(file, width, height, art), pos=pos, **kw)
+
+
 def Atlas(name, text, strip, pos, anchor=None, pin=None, **kw):
     from digits import STRIPS
     w, h = STRIPS[strip][:2]

@@ -32,7 +32,9 @@ def target_panels(where):
     collect = []
     for k in range(1, 5):
         x = w / 2 + (k - 2.5) * 110
-        collect += [Image("targetframe%d" % k, slot, pos=(x, 110))]
+        # The count sits under the frame; the frames the level does not use are hidden.
+        collect += [Image("targetframe%d" % k, slot, pos=(x, 110), children=[
+            Atlas("count", "25", "ui/num_panel.png", (40, -26), scale=0.8)])]
     return [
         panel("getscorepanel", [Image("star", pics.icon("star", 56, "ui/icon_star_56.png"), pos=(150, 110)),
                                 Atlas("scoretext", "3000", "ui/num_panel.png", (300, 110))], visible=True),
@@ -270,32 +272,6 @@ def loading():
         "is in progress; loding spins until it closes.")
 
 
-def cover_art():
-    w, h = 960, 1560
-    def art():
-        sky, g = svg.vgrad([(0, "#6cc4ef"), (0.5, "#c9ecf6"), (0.62, "#fdf3c8"), (1, "#fdf3c8")])
-        body = g + '<rect width="%d" height="%d" fill="url(#%s)"/>' % (w, h, sky)
-        body += '<circle cx="760" cy="300" r="110" fill="#fff6b8" opacity="0.9"/>'
-        for y, col in ((820, "#b6dd84"), (960, "#9ccf6a"), (1130, "#84c052"), (1320, "#6aa83e")):
-            body += '<path d="M0 %d Q240 %d 480 %d T960 %d V1560 H0 Z" fill="%s"/>' % (y, y - 80, y, y - 50, col)
-        rr = (7,)
-        seed = 11
-        for row, (y0, r) in enumerate(((800, 26), (940, 34), (1110, 44))):
-            for i in range(9):
-                seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
-                x = 30 + i * 112 + seed % 40
-                yy = y0 - (seed >> 8) % 30
-                body += '<rect x="%d" y="%d" width="%d" height="%d" fill="#7a4a22"/>' % (x - r / 6, yy, r / 3, r * 1.3)
-                body += '<circle cx="%d" cy="%d" r="%d" fill="#3f8a2a" stroke="#24561a" stroke-width="3"/>' % (x, yy, r)
-                for k in range(3):
-                    body += '<circle cx="%d" cy="%d" r="%d" fill="#e8352a"/>' % (x - r / 2 + k * r / 2, yy + (k % 2) * r / 3 - r / 4, max(4, r / 5))
-        for cx, cy, s in ((180, 200, 1.0), (520, 140, 0.7), (860, 520, 0.8)):
-            body += ''.join('<circle cx="%g" cy="%g" r="%g" fill="#ffffff" opacity="0.9"/>' % (cx + dx * s, cy + dy * s, r * s)
-                            for dx, dy, r in ((0, 0, 50), (50, 10, 40), (-50, 12, 38), (20, -26, 40)))
-        return doc(w, h, body)
-    return picture("ui/cover_bg.png", w, h, art)
-
-
 def cover():
     n_s, p_s = pics.round_button(96, "wood", "speaker")
     n_m, p_m = pics.round_button(96, "wood", "note")
@@ -312,7 +288,8 @@ def cover():
         return Button(name, n, pos=(x, -72), pressed=p, pin=(1, 1), children=[
             Image("off", off, pos=(48, 52), visible=False)])
     layout("UICover_1.json", root([
-        Image("backdrop", cover_art(), pos=(0, 0), pin=(0.5, 0.5)),
+        # The orchard with the scarecrow and the basket, drawn with the story's pictures.
+        Image("backdrop", "images/cover.png", pos=(0, 0), pin=(0.5, 0.5)),
         Image("title", title, pos=(0, 0), pin=(0.5, 0.77)),
         tap,
         switch("soundbutton", n_s, p_s, -176),

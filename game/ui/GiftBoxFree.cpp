@@ -77,8 +77,11 @@ void GiftBoxFree::finish() {
         animations->stop(kNormal);
         animations->play("finish");
     }
-    if (engine::Widget* tip = child("Tip")) {
-        tip->setVisible(false);
+    // Nothing is left to open: only the way out shows.
+    for (const char* done : {"Tip", "GetGift"}) {
+        if (engine::Widget* widget = child(done)) {
+            widget->setVisible(false);
+        }
     }
     if (engine::Widget* close2 = child("close2")) {
         close2->setVisible(true);

@@ -1,5 +1,6 @@
 #include "game/ui/LevelInfo.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/flow/LevelManager.h"
@@ -13,11 +14,14 @@
 #include "game/ui/PanelStage.h"
 #include "game/ui/ScreenHooks.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kPanel = "positionpanel";
+constexpr const char* kTag = "ui";
 // The target panel of each level kind, and the child that shows a target score.
 struct TargetPanel {
     const char* name;
@@ -100,15 +104,46 @@ void LevelInfo::fillTarget(engine::Widget* panel) {
     } else if (kind == 2) {
         putRole(PanelStage::find(target, "Image_7"), kBugElement);
     } else if (auto* remove = dynamic_cast<LevelTargetRemove*>(levelTarget)) {
-        // The ice panel has one frame for the first target, the collect panel one per target.
         const auto& entries = remove->getRemoveTargetDatas();
-        for (size_t k = 0; k < entries.size() && k < 4; ++k) {
-            const std::string frame =
-                kind == 1 ? "targetframe" : "targetframe" + std::to_string(k + 1);
-            putRole(PanelStage::find(target, frame), entries[k].targetId);
-            if (kind == 1) {
-                break;
-            }
+        if (kind != 1) {
+            fillCollectFrames(target, entries);
+        } else if (!entries.empty()) {
+            // The ice panel has one frame, for the first target.
+            putRole(PanelStage::find(target, "targetframe"), entries.front().targetId);
+        }
+    }
+}
+
+// The layout lays out as many frames as a level may have targets; the level's own targets
+// take the first of them, centred on the row, and the others are hidden.
+void LevelInfo::fillCollectFrames(engine::Widget* target,
+                                  const std::vector<LevelTargetRemove::RemoveTargetData>& entries) {
+    std::vector<engine::Widget*> frames;
+    // Counted without a log line for the first one missing: that one ends the row.
+    while (engine::Widget* frame =
+               target ? target->seekWidgetByName("targetframe" + std::to_string(frames.size() + 1))
+                      : nullptr) {
+        frames.push_back(frame);
+    }
+    if (frames.empty()) {
+        return;
+    }
+    if (entries.size() > frames.size()) {
+        ORCHARD_LOGW(kTag, "level %d has %zu targets; its information shows the first %zu",
+                     _levelId, entries.size(), frames.size());
+    }
+    const size_t shown = std::min(entries.size(), frames.size());
+    const float left = frames.front()->getPositionX();
+    const float right = frames.back()->getPositionX();
+    const float pitch = frames.size() > 1 ? (right - left) / float(frames.size() - 1) : 0.0f;
+    const float middle = (left + right) / 2;
+    for (size_t k = 0; k < frames.size(); ++k) {
+        frames[k]->setVisible(k < shown);
+        if (k < shown) {
+            frames[k]->setPositionX(middle + (float(k) - float(shown - 1) / 2) * pitch);
+            putRole(frames[k], entries[k].targetId);
+            PanelStage::setText(PanelStage::find(frames[k], "count"),
+                                std::to_string(entries[k].initialCount));
         }
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/battle/model/LevelTargetRemove.h"
 #include "game/ui/ButtonPanel.h"
 #include "game/ui/PanelInstance.h"
 
 #include <string>
+#include <vector>
 
 class Level;
 
@@ -33,6 +35,8 @@ public:
 private:
     void fillLevel(engine::Widget* panel);
     void fillTarget(engine::Widget* panel);
+    void fillCollectFrames(engine::Widget* target,
+                           const std::vector<LevelTargetRemove::RemoveTargetData>& entries);
     void putRole(engine::Widget* frame, int elementId);
 
     Level* _level = nullptr; // Owned by the level manager.

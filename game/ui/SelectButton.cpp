@@ -49,6 +49,9 @@ const engine::Vec2 kNumberPosition(48, 75);
 const engine::Vec2 kRipplePosition(48, 30);
 constexpr int kGlyphWidth = 26;
 constexpr int kGlyphHeight = 29;
+// The sign's face takes two digits at full size; three (levels 100 and on) are narrowed to
+// this width so that they stay on the sign.
+constexpr float kNumberWidth = 56.0f;
 
 const StateLook& lookOf(int state) {
     return kLooks[std::clamp(state, -2, 3) + 2];
@@ -77,6 +80,8 @@ engine::RefPtr<engine::Sprite> ripple(float delay, bool forever) {
 
 } // namespace
 
+const engine::Vec2 SelectButton::kPostOffset(48, 0);
+
 engine::RefPtr<SelectButton> SelectButton::create(int number) {
     auto button = engine::makeAutoreleased<SelectButton>();
     button->initWithLevel(number + kLevelIdBase);
@@ -91,6 +96,9 @@ SelectButton::~SelectButton() = default;
 void SelectButton::initWithLevel(int levelId) {
     _levelId = levelId;
     _level = LevelManager::getInstance()->getLevelByLevelId(levelId);
+    // The map's places are where the post stands: a widget's own centred anchor would put the
+    // post half a button left of and below the path.
+    setAnchorPoint(engine::Vec2(0, 0));
     _imageButton = engine::Button::create(lookOf(-2).button);
     _imageButton->setAnchorPoint(engine::Vec2(0, 0));
     _imageButton->setPosition(kImagePosition);
@@ -128,6 +136,8 @@ void SelectButton::showButtonWithType() {
         _star->setTexture(look.star);
     }
     _number->setProperty(std::to_string(getNumber()), look.font, kGlyphWidth, kGlyphHeight, '0');
+    const float width = _number->getContentSize().width;
+    _number->setScale(width > kNumberWidth ? kNumberWidth / width : 1.0f);
     if (state == 0) {
         showEffect();
     } else {

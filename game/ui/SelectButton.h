@@ -21,6 +21,9 @@ public:
     static constexpr int kLevelIdBase = 10000;
     static constexpr const char* kTeachName = "levelselect_position_levelbutton1";
     static constexpr const char* kRipplePicture = "publish/ui/circle.png";
+    // From a button's place (its bottom left corner) to the foot of its post, which the map's
+    // places put on the path.
+    static const engine::Vec2 kPostOffset;
     // The map draws its buttons part by part (all ripples, then all pictures, stars, numbers),
     // so that equal pictures of neighbouring buttons share one draw call.
     enum class Part { All, Effect, Image, Star, Number };

@@ -12,6 +12,7 @@
 #include "game/ui/SelectButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,7 +20,6 @@ engine::SingletonRef<SelectLevel> s_instance;
 
 constexpr const char* kTilePrefix = "publish/ui/bg_LevelSelect";
 constexpr float kTileHeight = 640.0f;
-constexpr float kBlockOffsets[] = {0.0f, 5120.0f, 10240.0f};
 constexpr int kTilesPerBlock = 8;
 // How far beyond the window a button may begin and still be drawn: its ripple and star reach
 // beyond its picture. Background tiles are drawn only where they meet the window.
@@ -40,8 +40,6 @@ void cull(engine::Node* node, const engine::AffineTransform& parentWorld, float 
 }
 
 } // namespace
-
-const engine::Vec2 SelectLevel::kScarecrowOffset(48, 80);
 
 SelectLevel* SelectLevel::getInstance() {
     return s_instance.getOrCreate([] {
@@ -77,10 +75,22 @@ UtilScrollView* SelectLevel::scrollView() const {
 }
 
 void SelectLevel::initSelectLevel() {
+    fitToWindow();
     initBackground();
-    initButtons();
+    // The scroll area first: the opening scroll to the open level stops at its far end.
     updateCloud();
+    initButtons();
     initScarecrow();
+}
+
+void SelectLevel::fitToWindow() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    if (UtilScrollView* view = scrollView()) {
+        const float scale = std::max(win.width / kMapWidth, win.height / 1280.0f);
+        view->setScale(scale);
+        // A window taller than the design loses the same strip of grass on either side.
+        view->setPositionX((win.width - kMapWidth * scale) / 2);
+    }
 }
 
 void SelectLevel::initBackground() {
@@ -90,23 +100,18 @@ void SelectLevel::initBackground() {
     _background = engine::Sprite::create(tileName(0));
     _background->setAnchorPoint(engine::Vec2(0, 0));
     _background->setPosition(engine::Vec2(0, 0));
-    for (float offset : kBlockOffsets) {
-        for (int i = 1; i <= kTilesPerBlock; ++i) {
-            auto tile = engine::Sprite::create(tileName(i));
-            tile->setAnchorPoint(engine::Vec2(0, 0));
-            tile->setPosition(engine::Vec2(0, offset + kTileHeight * static_cast<float>(i)));
-            _background->addChild(tile.get());
-        }
+    // Tiles 1 to 8 repeat up to the top of the map, however many levels it holds.
+    const float top = getPointOfLevel(_levelCount).y + kAreaAboveLastButton;
+    for (int row = 1; kTileHeight * static_cast<float>(row) < top; ++row) {
+        auto tile = engine::Sprite::create(tileName((row - 1) % kTilesPerBlock + 1));
+        tile->setAnchorPoint(engine::Vec2(0, 0));
+        tile->setPosition(engine::Vec2(0, kTileHeight * static_cast<float>(row)));
+        _background->addChild(tile.get());
     }
     addChild(_background.get(), 0);
 }
 
 void SelectLevel::initButtons() {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const float scale = std::max(win.width / 720.0f, win.height / 1280.0f);
-    if (UtilScrollView* view = scrollView()) {
-        view->setScale(scale);
-    }
     if (_buttonLayer) {
         _buttonLayer->removeFromParent();
     }
@@ -125,7 +130,8 @@ void SelectLevel::initButtons() {
     SelectButton* current = getButtonOfLevel(first);
     UtilScrollView* view = scrollView();
     if (current && view) {
-        float y = current->getPosition().y - 4.0f * (win.height / scale) / 7.0f;
+        const float height = engine::Director::getInstance()->getWinSize().height;
+        float y = current->getPosition().y - 4.0f * (height / view->getScale()) / 7.0f;
         view->scrollToPoint(y > 0 ? y : 0.0f, 1.0f);
     }
 }
@@ -160,7 +166,21 @@ void SelectLevel::initScarecrow() {
 
 engine::Vec2 SelectLevel::getScarecrowPlace() const {
     const int first = LevelManager::getInstance()->getFirstOpenAndUnlockedLevelId();
-    return getPointOfLevel(first - SelectButton::kFirstLevelId) + kScarecrowOffset;
+    const engine::Vec2 post =
+        getPointOfLevel(first - SelectButton::kFirstLevelId) + SelectButton::kPostOffset;
+    const float outward = post.x > kMapWidth / 2 ? 1.0f : -1.0f;
+    const float reach = kScarecrowBeside + kScarecrowHalfWidth;
+    const float side = std::abs(post.x + outward * reach - kMapWidth / 2) <= visibleHalfWidth()
+                           ? outward
+                           : -outward;
+    return post + engine::Vec2(side * kScarecrowBeside, kScarecrowLift);
+}
+
+float SelectLevel::visibleHalfWidth() const {
+    const UtilScrollView* view = scrollView();
+    const float scale = view ? view->getScale() : 1.0f;
+    const float window = engine::Director::getInstance()->getWinSize().width / scale;
+    return std::min(kMapWidth, window) / 2;
 }
 
 SelectButton* SelectLevel::getButtonWithName(const std::string& text) const {

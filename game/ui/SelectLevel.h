@@ -31,7 +31,12 @@ public:
     static constexpr int kButtonZ = 100;
     static constexpr int kScarecrowZ = 1000;
     static constexpr int kCloudZ = 2000;
-    static const engine::Vec2 kScarecrowOffset;
+    // The scarecrow stands on the grass beside the open level's post, its feet level with the
+    // post's: towards the map's nearer edge, where the path's bends keep the neighbouring
+    // buttons away, unless the window crops that side too narrow for it.
+    static constexpr float kScarecrowBeside = 100.0f;
+    static constexpr float kScarecrowHalfWidth = 60.0f;
+    static constexpr float kScarecrowLift = 70.0f;
 
     // Reads the button places on first use.
     static SelectLevel* getInstance();
@@ -39,6 +44,8 @@ public:
     static void destroyInstance();
 
     void initSelectLevel();
+    // Scales the map so that both its width and the design height cover the window.
+    void fitToWindow();
     void initBackground();
     void initButtons();
     void updateCloud();
@@ -49,10 +56,14 @@ public:
     engine::Vec2 getPointOfLevel(int index) const;
     engine::Armature* getScarecrow() const { return _scarecrow.get(); }
     engine::Sprite* getCloud() const { return _cloud.get(); }
+    // The bottom tile, which carries the tiles above it.
+    engine::Sprite* getBackground() const { return _background.get(); }
     int getButtonCount() const { return static_cast<int>(_buttons.size()); }
     int getLevelCount() const { return _levelCount; }
     // Where the scarecrow stands on the first open level.
     engine::Vec2 getScarecrowPlace() const;
+    // Half the width of the map that the window shows, around the map's middle.
+    float visibleHalfWidth() const;
     // Re-shows the state of every button.
     void refreshButtons();
 

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
   xvfb xauth tiled default-jdk-headless python3
-  librsvg2-bin optipng sox libsox-fmt-mp3 lame mpg123 fluidsynth fluid-soundfont-gm espeak-ng
+  librsvg2-bin optipng sox libsox-fmt-mp3 lame mpg123 fluidsynth fluid-soundfont-gm
 )
 
 missing=()

@@ -166,6 +166,13 @@ def tiled_round_trip():
     return 1 if failures else 0
 
 
+def segment_distance(p, a, b):
+    (px, py), (ax, ay), (bx, by) = p, a, b
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / float(dx * dx + dy * dy)))
+    return ((px - ax - t * dx) ** 2 + (py - ay - t * dy) ** 2) ** 0.5
+
+
 class ShippedLevels(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -188,13 +195,32 @@ class ShippedLevels(unittest.TestCase):
         # One more place than levels: the button beyond the last level and the cloud.
         self.assertEqual(sorted(int(k) for k in self.positions),
                          list(range(1, len(ids) + 2)))
-        # Every button stands on the path the map's background draws.
-        sys.path.insert(0, os.path.join(REPO, "assets-src", "ui"))
-        import mapscreen
         for text in self.positions.values():
             x, y = (int(v) for v in text.split(",", 1))
             self.assertTrue(0 <= x <= 720 - 106 and y > 0, text)
-            self.assertLessEqual(abs(x + 48 - mapscreen.path_x(y)), 2, text)
+
+    def test_every_button_post_stands_on_the_drawn_path(self):
+        # The path as the map's tiles draw it (their SVG), laid out as the map lays them: tile
+        # 0 at the bottom, then tiles 1 to 8 over and over, 640 units each.
+        sys.path.insert(0, os.path.join(REPO, "assets-src", "ui"))
+        import mapscreen
+        drawn = {}
+        for number in range(9):
+            art = mapscreen.tile(640 * number, start=number == 0)()
+            found = re.search(r'<path d="M([^"]*)" stroke="#d8b57a" stroke-width="(\d+)"', art)
+            self.assertIsNotNone(found, "tile %d draws no path" % number)
+            points = [tuple(float(v) for v in p.split()) for p in found.group(1).split(" L")]
+            drawn[number] = (points, float(found.group(2)) / 2)
+        post_half_width = 6
+        for number, text in sorted(self.positions.items(), key=lambda item: int(item[0])):
+            x, y = (int(v) for v in text.split(",", 1))
+            row = y // 640
+            points, half_width = drawn[0 if row == 0 else (row - 1) % 8 + 1]
+            foot = (x + 48, 640 - (y - 640 * row))
+            distance = min(segment_distance(foot, a, b) for a, b in zip(points, points[1:]))
+            self.assertLessEqual(distance + post_half_width, half_width,
+                                 "the post of button %s (%s) stands %.0f units off the path's "
+                                 "middle" % (number, text, distance))
 
     def test_unlock_stars_never_ask_more_than_the_levels_before_can_give(self):
         for number, level_id in enumerate(sorted(self.rows)):

@@ -1,7 +1,9 @@
 #include "ScreenShow.h"
+#include "app/composition/CompositionRoot.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/SceneManager.h"
 #include "game/battle/flow/BattleFlow.h"
@@ -17,6 +19,7 @@
 #include "game/economy/Player.h"
 #include "game/economy/PlayerEnergyChangeEvent.h"
 #include "game/flow/GameStartup.h"
+#include "game/tutorial/TeachManager.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/BuyItemShop.h"
@@ -29,6 +32,7 @@
 #include "game/ui/Loading.h"
 #include "game/ui/Main.h"
 #include "game/ui/NoEnoughGold.h"
+#include "game/ui/Options.h"
 #include "game/ui/Pause.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/SelectButton.h"
@@ -80,7 +84,20 @@ const std::vector<PanelEntry>& panels() {
         {"Loading", [](const ScreenShow::Request&) { Loading::show(); }},
         {"Pause", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 1), Pause::show(); }},
         {"Help", [](const ScreenShow::Request&) { Help::show(); }},
-        {"Unlock", [](const ScreenShow::Request&) { UnlockPanel::show(3, 4); }},
+        // The map's option bar, opened out.
+        {"Options",
+         [](const ScreenShow::Request&) {
+             if (Options* options = Options::getInstanceIfAny()) {
+                 options->toggle();
+             }
+         }},
+        {"Unlock",
+         [](const ScreenShow::Request& r) {
+             // The player's stars against the level's gate, as its map button shows them.
+             Level* level = LevelManager::getInstance()->getLevelByLevelId(r.level);
+             UnlockPanel::show(LevelManager::getInstance()->getTotalStar(),
+                               level ? level->getUnlockStars() : 0);
+         }},
         {"UnlockSucceed", [](const ScreenShow::Request& r) { UnlockSucceed::show(r.level); }},
     };
     return entries;
@@ -96,6 +113,7 @@ ScreenShow::ScreenShow(Request request)
 }
 
 ScreenShow::~ScreenShow() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     if (!_scratch.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(_scratch, ignored);
@@ -104,7 +122,7 @@ ScreenShow::~ScreenShow() {
 
 const char* ScreenShow::panelNames() {
     return "LevelInfo Success Failed BuyMove BuyTime GiftBoxFree BuyHealth BuyGold BuyHand "
-           "BuyScoop BuyPineapple NoEnoughGold Loading Pause Help Unlock UnlockSucceed";
+           "BuyScoop BuyPineapple NoEnoughGold Loading Pause Help Options Unlock UnlockSucceed";
 }
 
 bool ScreenShow::isKnownScreen(const std::string& screen) {
@@ -147,7 +165,8 @@ void ScreenShow::loadGame() {
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();
-    ScreenHooks::install();
+    // As the game does, so a panel shows the battle's pictures (targets, fruits) and lessons.
+    CompositionRoot::installScreens();
 }
 
 // Every level before the chosen one won, the chosen one open.
@@ -166,8 +185,22 @@ void ScreenShow::showPanel() {
     for (const PanelEntry& entry : panels()) {
         if (_request.screen == entry.name) {
             entry.open(_request);
+            skipLessons();
             return;
         }
     }
     ORCHARD_LOGW(TAG, "no screen '%s'", _request.screen.c_str());
+}
+
+// A panel is shown for its own look: a lesson of the level or the map, which a player would
+// have been through on the way there, would only lie over it.
+void ScreenShow::skipLessons() {
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [](float) {
+            if (TeachManager::isLessonRunning()) {
+                ORCHARD_LOGI(TAG, "a lesson is skipped: the panel shows alone");
+                TeachManager::getInstance()->endTeachProcess();
+            }
+        },
+        this, 0.0f, false, "skipLessons");
 }

@@ -33,6 +33,7 @@ private:
     void loadGame();
     void prepareProgress();
     void showPanel();
+    void skipLessons();
 
     Request _request;
     std::unique_ptr<AppDelegate> _delegate;

@@ -18,9 +18,8 @@ import zlib
 # Transparent pixels around every frame, so that filtering at a frame's edge never reaches
 # its neighbour (also when a picture is drawn smaller than its size).
 GAP = 4
-# The sheets are this many pixels wide; a picture must fit with its gaps.
-WIDTH = 2048
-MAX_FRAME = WIDTH - 2 * GAP
+# The widest picture a sheet takes (wider ones keep their own files).
+MAX_FRAME = 2048 - 2 * GAP
 
 
 def _chunks(png):
@@ -144,35 +143,104 @@ def write_png(path, width, height, scale, rgba):
         f.write(png)
 
 
-def pack(sizes, width):
-    """Shelves, tallest pictures first: name -> (x, y) for sizes name -> (w, h) in pixels, and
-    the height used. Every frame keeps GAP pixels free around it."""
-    order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
-    places, x, y, shelf = {}, GAP, GAP, 0
+def _fit(free, w, h):
+    """The free rectangle and corner where a w x h frame leaves the shortest leftover side
+    (ties: the shorter long side, then the top-most, left-most place), or None."""
+    best = None
+    for fx, fy, fw, fh in free:
+        if w <= fw and h <= fh:
+            short, long_ = sorted((fw - w, fh - h))
+            score = (short, long_, fy, fx)
+            if best is None or score < best:
+                best = score
+    return None if best is None else (best[3], best[2])
+
+
+def _split(free, x, y, w, h):
+    """The free rectangles once (x, y, w, h) is taken: every free rectangle it overlaps gives
+    way to the up to four pieces around it, and pieces inside others are dropped."""
+    out = []
+    for fx, fy, fw, fh in free:
+        if x >= fx + fw or x + w <= fx or y >= fy + fh or y + h <= fy:
+            out.append((fx, fy, fw, fh))
+            continue
+        if x > fx:
+            out.append((fx, fy, x - fx, fh))
+        if x + w < fx + fw:
+            out.append((x + w, fy, fx + fw - x - w, fh))
+        if y > fy:
+            out.append((fx, fy, fw, y - fy))
+        if y + h < fy + fh:
+            out.append((fx, y + h, fw, fy + fh - y - h))
+    out = sorted(set(out))
+    return [a for i, a in enumerate(out) if not any(
+        j != i and b[0] <= a[0] and b[1] <= a[1] and b[0] + b[2] >= a[0] + a[2] and
+        b[1] + b[3] >= a[1] + a[3] for j, b in enumerate(out))]
+
+
+# Orders to place pictures in (largest first by one measure or another); which packs
+# tightest depends on the pictures, so every one is tried.
+ORDERS = (
+    lambda w, h: (-max(w, h), -w * h),
+    lambda w, h: (-h, -w),
+    lambda w, h: (-w * h,),
+    lambda w, h: (-w, -h),
+)
+
+
+def pack(sizes, width, max_side=4096, order=ORDERS[0]):
+    """Pictures in `order`, each into the free space that fits it most snugly (maximal
+    rectangles): name -> (x, y) for sizes name -> (w, h) in pixels, and the height used, or
+    None when they do not fit in max_side. Every frame keeps GAP pixels free around it."""
+    order = sorted(sizes, key=lambda n: (order(*sizes[n]), n))
+    free = [(GAP, GAP, width - GAP, max_side - GAP)]
+    places, height = {}, 0
     for name in order:
         w, h = sizes[name]
         if w + 2 * GAP > width:
             raise SystemExit("sheet: %s is wider (%d) than the sheet (%d)" % (name, w, width))
-        if x + w + GAP > width:
-            x, y, shelf = GAP, y + shelf + GAP, 0
-        places[name] = (x, y)
-        x += w + GAP
-        shelf = max(shelf, h)
-    return places, y + shelf + GAP
+        spot = _fit(free, w + GAP, h + GAP)
+        if spot is None:
+            return None, None
+        places[name] = spot
+        free = _split(free, spot[0], spot[1], w + GAP, h + GAP)
+        height = max(height, spot[1] + h + GAP)
+    return places, height
 
 
-def build(publish, sheet_name, names, width=WIDTH, max_side=4096):
+# The widths a sheet may take: the narrowest texture that holds its pictures wins, so little
+# of it lies empty (every width is a multiple of 256, which every graphics chip takes).
+WIDTHS = tuple(range(1024, 4096 + 1, 256))
+
+
+def pack_smallest(sizes, widest, max_side=4096):
+    """(width, places, height) of the packing of the least area over WIDTHS up to `widest`
+    and every order."""
+    best = None
+    for width in WIDTHS:
+        if width > widest or max(w for w, _ in sizes.values()) + 2 * GAP > width:
+            continue
+        for order in ORDERS:
+            places, height = pack(sizes, width, max_side, order)
+            if places is not None and (best is None or width * height < best[0] * best[2]):
+                best = (width, places, height)
+    if best is None:
+        raise SystemExit("sheet: the pictures do not fit in %d x %d" % (widest, max_side))
+    return best
+
+
+def build(publish, sheet_name, names, max_side=4096):
     """Packs the published pictures `names` (resource names under `publish`) into
-    `sheet_name`.png and .plist (a resource name without extension). Every picture must
-    share one density; the sheet carries it."""
+    `sheet_name`.png and .plist (a resource name without extension), in the texture of the
+    least area at most max_side a side. Every picture must share one density; the sheet
+    carries it."""
     pictures = {name: read_png(os.path.join(publish, name)) for name in sorted(names)}
     scales = {p[2] for p in pictures.values()}
     if len(scales) != 1:
         raise SystemExit("sheet %s: pictures of several densities %s" % (sheet_name, scales))
     scale = scales.pop()
-    places, height = pack({n: (p[0], p[1]) for n, p in pictures.items()}, width)
-    if height > max_side:
-        raise SystemExit("sheet %s: %d pixels high, more than %d" % (sheet_name, height, max_side))
+    width, places, height = pack_smallest({n: (p[0], p[1]) for n, p in pictures.items()},
+                                          max_side, max_side)
     canvas = bytearray(width * height * 4)
     for name, (w, h, _, rgba) in pictures.items():
         x, y = places[name]

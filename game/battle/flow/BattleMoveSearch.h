@@ -20,8 +20,16 @@ public:
 
     static std::vector<Move> findMoves(const Battle& battle);
 
+    // The score of swapping the two grids' cells by the full group analysis, the swap undone
+    // after (`groups` is scratch storage). findMoves scores a swap of two colours with no
+    // special fruit from the runs it makes instead, which must come to the same.
+    static int analysedScore(const Battle& battle, Grid* grid1, Grid* grid2,
+                             FruitGroupList& groups);
+
 private:
     // `groups` is scratch storage, reused from swap to swap.
     static bool evaluate(const Battle& battle, const SwapProbe& probe, Grid* grid1, Grid* grid2,
                          FruitGroupList& groups, int& score);
+    // The score of a swap of two colours, neither a special fruit, from the runs it makes.
+    static int plainScore(const SwapProbe& probe, Grid* grid1, Grid* grid2);
 };

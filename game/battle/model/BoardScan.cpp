@@ -41,12 +41,15 @@ bool BoardScan::isSettled(const Battle& battle) {
 void BoardScan::collectRemovableGroups(const Battle& battle, FruitGroupList& out) {
     static const std::vector<int> kForward = {Battle::kRight, Battle::kUp};
     FruitGroupList groups;
-    // Only grids that start a line have anything to add to the groups.
-    const SwapProbe probe(battle);
+    // Only grids that start a line, in a patch with three in a row, have anything to add to
+    // the removable groups.
+    SwapProbe probe(battle);
+    probe.markPatchesWithLines();
     for (int y = 0; y < BoardSize::kRows; ++y) {
         for (int x = 0; x < BoardSize::kColumns; ++x) {
             Grid* grid = battle.getGridAt(x, y);
-            if (grid && (probe.startsLine(x, y, 1, 0) || probe.startsLine(x, y, 0, 1))) {
+            if (grid && probe.inPatchWithLine(x, y) &&
+                (probe.startsLine(x, y, 1, 0) || probe.startsLine(x, y, 0, 1))) {
                 battle.analizeFruitGroup(groups, grid, kForward, BoardSize::kColumns);
             }
         }

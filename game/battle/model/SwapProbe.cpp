@@ -40,3 +40,63 @@ bool SwapProbe::makesLineThrough(const Grid* grid1, const Grid* grid2, const Gri
     };
     return lineAlong(kStepX) || lineAlong(1);
 }
+
+SwapProbe::Runs SwapProbe::runsThrough(const Grid* grid1, const Grid* grid2, const Grid* at,
+                                       int maxLength) const {
+    const int swapped1 = indexOf(grid1);
+    const int swapped2 = indexOf(grid2);
+    const int here = indexOf(at);
+    const int colour = colourAt(here, swapped1, swapped2);
+    if (colour == kNone || colour == Fruit::kMultiColor) {
+        return {};
+    }
+    // The border holds nothing, so every walk stops inside it.
+    auto arm = [&](int step) {
+        int length = 0;
+        while (length + 1 < maxLength &&
+               colourAt(here + (length + 1) * step, swapped1, swapped2) == colour) {
+            ++length;
+        }
+        return length;
+    };
+    return {1 + arm(kStepX) + arm(-kStepX), 1 + arm(1) + arm(-1)};
+}
+
+void SwapProbe::markPatchesWithLines() {
+    _lined.fill(false);
+    // The cells of three in a row, then each patch grown from them.
+    std::array<int, kCells> pending{};
+    size_t count = 0;
+    auto mark = [&](int here) {
+        if (!_lined[static_cast<size_t>(here)]) {
+            _lined[static_cast<size_t>(here)] = true;
+            pending[count++] = here;
+        }
+    };
+    for (int x = 0; x < BoardSize::kColumns; ++x) {
+        for (int y = 0; y < BoardSize::kRows; ++y) {
+            const int here = cellIndex(x, y);
+            const int colour = colourAt(here, -1, -1);
+            if (colour == kNone || colour == Fruit::kMultiColor) {
+                continue;
+            }
+            for (int step : {kStepX, 1}) {
+                if (colourAt(here + step, -1, -1) == colour &&
+                    colourAt(here + 2 * step, -1, -1) == colour) {
+                    mark(here);
+                    mark(here + step);
+                    mark(here + 2 * step);
+                }
+            }
+        }
+    }
+    while (count > 0) {
+        const int here = pending[--count];
+        const int colour = colourAt(here, -1, -1);
+        for (int step : {kStepX, -kStepX, 1, -1}) {
+            if (colourAt(here + step, -1, -1) == colour) {
+                mark(here + step);
+            }
+        }
+    }
+}

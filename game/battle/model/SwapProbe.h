@@ -22,6 +22,56 @@ public:
     bool makesLineThrough(const Grid* grid1, const Grid* grid2, const Grid* at,
                           int maxLength) const;
 
+    // The probe's index of the grid at (x, y), for the calls below that take indices.
+    static constexpr int indexAt(int x, int y) { return cellIndex(x, y); }
+
+    // makesLineThrough for runs of three or more from it each way, by index: with the cells at
+    // `here` and `other` swapped, whether the row or column through `here` lines up three.
+    // Inline, as the move search asks it of every neighbouring pair.
+    bool swapMakesLineAt(int here, int other) const {
+        const int colour = colourAt(here, here, other);
+        if (colour == kNone || colour == Fruit::kMultiColor) {
+            return false;
+        }
+        auto same = [&](int offset) { return colourAt(here + offset, here, other) == colour; };
+        auto lineAlong = [&](int step) {
+            const bool before = same(-step);
+            const bool after = same(step);
+            return (before && (after || same(-2 * step))) || (after && same(2 * step));
+        };
+        return lineAlong(kStepX) || lineAlong(1);
+    }
+    // mayCombine by index.
+    bool mayCombineAt(int index1, int index2) const {
+        return _special[static_cast<size_t>(index1)] || _special[static_cast<size_t>(index2)];
+    }
+
+    // The lengths of the row's and the column's runs of joinable fruits of the colour at `at`
+    // (one of the two grids) through it, with the two cells swapped, each arm at most
+    // `maxLength - 1` long; 0 when `at` holds no colour that lines up.
+    struct Runs {
+        int row = 0;
+        int column = 0;
+    };
+    Runs runsThrough(const Grid* grid1, const Grid* grid2, const Grid* at, int maxLength) const;
+
+    // Whether the two grids' cells differ in colour: with no special fruit in either, the
+    // groups the swap makes at each are then separate.
+    bool swapsColours(const Grid* grid1, const Grid* grid2) const {
+        return _colour[static_cast<size_t>(indexOf(grid1))] !=
+               _colour[static_cast<size_t>(indexOf(grid2))];
+    }
+
+    // Marks the cells, as the board stands, of every patch of one colour (joinable fruits side
+    // by side in rows and columns) that holds three or more in a row. Groups from any other
+    // patch are lines of two, never removable, and share no fruit with a removable group, so
+    // the analysis of the board can pass them by.
+    void markPatchesWithLines();
+    // After markPatchesWithLines: whether the grid at (x, y) is in a marked patch.
+    bool inPatchWithLine(int x, int y) const {
+        return _lined[static_cast<size_t>(cellIndex(x, y))];
+    }
+
     // Whether the grid at (x, y) starts a line of two or more one way, with no swap: exactly
     // when Battle::analizeFruitGroup finds a line from it in that direction.
     bool startsLine(int x, int y, int dx, int dy) const {
@@ -68,4 +118,5 @@ private:
     std::array<int8_t, kCells> _colour{};
     std::array<bool, kCells> _joinable{};
     std::array<bool, kCells> _special{};
+    std::array<bool, kCells> _lined{};
 };

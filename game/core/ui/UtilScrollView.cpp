@@ -45,15 +45,25 @@ engine::Vec2 UtilScrollView::positionAt(float value) const {
     return _orientation == kHorizontal ? engine::Vec2(value, p.y) : engine::Vec2(p.x, value);
 }
 
+float UtilScrollView::farEnd() const {
+    return std::min(0.0f, -(getMaxBorder() - windowAlongAxis()));
+}
+
+// A point asked for near either end stops at that end: the content never shows past it
+// until a finger lets it go.
+float UtilScrollView::offsetFor(float v) const {
+    return std::clamp(-v * getScale(), farEnd(), 0.0f);
+}
+
 void UtilScrollView::jumpToPoint(float v) {
-    setOffset(-v * getScale());
+    setOffset(offsetFor(v));
 }
 
 void UtilScrollView::scrollToPoint(float v, float duration) {
     setTouchEnabled(false);
     engine::RefPtr<UtilScrollView> self(this);
     runAction(engine::Sequence::create(
-        engine::MoveTo::create(duration, positionAt(-v * getScale())),
+        engine::MoveTo::create(duration, positionAt(offsetFor(v))),
         engine::CallFunc::create([self] { self->setTouchEnabled(true); })));
 }
 
@@ -98,12 +108,11 @@ void UtilScrollView::onTouchEnded(engine::Touch*) {
 
 void UtilScrollView::settle() {
     _speed = 0.0f;
-    float farEnd = -(getMaxBorder() - windowAlongAxis());
     if (offset() > 0.0f) {
         runAction(
             engine::ActionEase::backOut(engine::MoveTo::create(kSettleDuration, positionAt(0))));
-    } else if (offset() < farEnd) {
-        runAction(engine::MoveTo::create(kSettleDuration, positionAt(farEnd)));
+    } else if (offset() < farEnd()) {
+        runAction(engine::MoveTo::create(kSettleDuration, positionAt(farEnd())));
     }
 }
 
@@ -112,9 +121,8 @@ void UtilScrollView::glideStep() {
         settle();
         return;
     }
-    float farEnd = -(getMaxBorder() - windowAlongAxis());
     // Past an end and still heading out: brake harder.
-    if ((_speed > 0 && offset() > 0) || (_speed < 0 && offset() < farEnd)) {
+    if ((_speed > 0 && offset() > 0) || (_speed < 0 && offset() < farEnd())) {
         _speed /= 2.0f;
     }
     _speed += _speed > 0 ? -0.3f : 0.3f;

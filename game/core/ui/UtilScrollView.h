@@ -30,6 +30,7 @@ public:
     float getMinBorder() const { return 0.0f; }
     float getSpeed() const { return _speed; }
 
+    // Both put the point v (in content units) at the window's near edge, or stop at an end.
     void jumpToPoint(float v);
     void scrollToPoint(float v, float duration);
 
@@ -45,6 +46,9 @@ protected:
 private:
     float axisOf(const engine::Vec2& point) const;
     float windowAlongAxis() const;
+    // The offset at which the content's far end meets the window's (0 for a short content).
+    float farEnd() const;
+    float offsetFor(float v) const;
     float offset() const { return axisOf(getPosition()); }
     engine::Vec2 positionAt(float offset) const;
     void setOffset(float offset) { setPosition(positionAt(offset)); }

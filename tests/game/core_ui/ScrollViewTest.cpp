@@ -95,4 +95,27 @@ TEST_F(ScrollViewTest, ScrollToPointTakesTouchAwayUntilItArrives) {
     EXPECT_TRUE(view->isTouchEnabled());
 }
 
+TEST_F(ScrollViewTest, APointAskedForPastAnEndStopsAtThatEnd) {
+    // (how, point asked for, offset reached): the far end is 3000 - 1280 = 1720 away.
+    const struct {
+        bool glide;
+        float point;
+        float offset;
+    } cases[] = {{false, 2500, -1720},
+                 {false, -300, 0},
+                 {false, 1720, -1720},
+                 {true, 9000, -1720},
+                 {true, -40, 0}};
+    for (const auto& c : cases) {
+        view->jumpToPoint(800);
+        if (c.glide) {
+            view->scrollToPoint(c.point, 0.5f);
+            testing_support::runFor(0.6f);
+        } else {
+            view->jumpToPoint(c.point);
+        }
+        EXPECT_FLOAT_EQ(offset(), c.offset) << c.point << (c.glide ? " gliding" : " jumping");
+    }
+}
+
 } // namespace

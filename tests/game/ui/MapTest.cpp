@@ -72,6 +72,38 @@ TEST_F(SixLevelMap, HasOneButtonBeyondTheLastLevelAndTheCloudAboveIt) {
     EXPECT_EQ(main().getScrollView()->getScrollArea().height, 1400 + 450);
 }
 
+class TallMap : public MapTest {
+protected:
+    TallMap() { levelCount = 100; }
+};
+
+TEST_F(TallMap, TilesReachTheTopAndEveryPostStandsOnItsPlace) {
+    // The last place is 101 * 200 = 20200, the map 450 higher: taller than three rounds of the
+    // eight repeating tiles.
+    const float top = 20200 + SelectLevel::kAreaAboveLastButton;
+    const auto& tiles = map().getBackground()->getChildren();
+    ASSERT_FALSE(tiles.empty());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles[i]->getPosition(), engine::Vec2(0, 640.0f * float(i + 1))) << i;
+    }
+    EXPECT_GE(tiles.back()->getPositionY() + 640, top);
+    EXPECT_LT(tiles.back()->getPositionY(), top);
+    for (int index = 0; index < map().getButtonCount(); ++index) {
+        SelectButton* button = map().getButtonWithName(std::to_string(index + 1));
+        ASSERT_NE(button, nullptr);
+        // The picture's post is 38 units into it: the foot lands on the place's post point.
+        engine::Vec2 picture = map().convertToNodeSpace(
+            button->getImageButton()->convertToWorldSpace(engine::Vec2(38, 0)));
+        engine::Vec2 post = map().getPointOfLevel(index) + SelectButton::kPostOffset;
+        EXPECT_NEAR(picture.x, post.x, 0.01) << index + 1;
+        EXPECT_NEAR(picture.y, post.y, 0.01) << index + 1;
+        // Glyphs are 26 wide; three digits would overflow the sign's face and are narrowed.
+        engine::TextAtlas* number = button->getNumberLabel();
+        const float shown = index + 1 < 100 ? 26.0f * float(std::to_string(index + 1).size()) : 56;
+        EXPECT_FLOAT_EQ(number->getContentSize().width * number->getScale(), shown) << index + 1;
+    }
+}
+
 TEST_F(MapTest, EachButtonShowsItsLevelsState) {
     struct Case {
         int star;

@@ -3,6 +3,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/LabelProtocol.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ImageView.h"
@@ -118,6 +119,57 @@ TEST_F(PanelFlowTest, LevelInformationShowsTheLevelAndOnlyItsKindsTargetPanel) {
     for (const char* other :
          {"getscorepanel", "cancelpanel", "killbugs", "collectpanel", "cancelallpanel"}) {
         EXPECT_FALSE(visible(info->child(p + other))) << other;
+    }
+}
+
+// The shipped layout lays out four target frames; a collect level shows its own targets only.
+class ShippedLevelInfoTest : public PanelFlowTest {
+protected:
+    ShippedLevelInfoTest() {
+        useShippedLayouts = true;
+        levelCount = 24;
+    }
+};
+
+TEST_F(ShippedLevelInfoTest, ACollectLevelShowsOneCentredFramePerTargetWithItsPictureAndCount) {
+    ScreenHooks::battleHud().createRole = [](int elementId) {
+        engine::RefPtr<engine::Node> role = engine::Node::create();
+        role->setTag(elementId);
+        return role;
+    };
+    const struct {
+        int levelId;
+        std::vector<std::pair<int, std::string>> targets; // Element id and count.
+    } cases[] = {
+        {10005, {{1101, "5"}}},
+        {10011, {{1101, "5"}, {1102, "6"}}},
+        {10017, {{1101, "5"}, {1102, "6"}, {1140, "2"}}},
+        {10023, {{1101, "5"}, {1102, "6"}, {1103, "7"}, {2131, "4"}}},
+    };
+    const std::string p = "positionpanel/collectpanel/";
+    for (const auto& c : cases) {
+        LevelInfo::show(c.levelId);
+        settle();
+        LevelInfo* info = LevelInfo::getInstance();
+        ASSERT_TRUE(visible(info->child("positionpanel/collectpanel"))) << c.levelId;
+        const float middle = info->child("positionpanel/collectpanel")->getContentSize().width / 2;
+        float sum = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            engine::Widget* frame = info->child(p + "targetframe" + std::to_string(k + 1));
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(visible(frame), k < c.targets.size()) << c.levelId << " frame " << k + 1;
+            if (k >= c.targets.size()) {
+                continue;
+            }
+            sum += frame->getPositionX();
+            EXPECT_NE(frame->getChildByTag(c.targets[k].first), nullptr) << c.levelId;
+            EXPECT_EQ(text(info->child(p + "targetframe" + std::to_string(k + 1) + "/count")),
+                      c.targets[k].second)
+                << c.levelId;
+        }
+        EXPECT_NEAR(sum / float(c.targets.size()), middle, 0.5f) << c.levelId;
+        info->windowOutAction();
+        settle();
     }
 }
 
@@ -436,6 +488,7 @@ TEST_F(PanelFlowTest, TheFreeGiftsDrawThreeTimesThenOnlyClose) {
         EXPECT_FLOAT_EQ(slot->getScale(), 1.0f);
     }
     EXPECT_FALSE(visible(gifts->child("Tip")));
+    EXPECT_FALSE(visible(gifts->child("GetGift")));
     EXPECT_TRUE(visible(gifts->child("close2")));
 }
 

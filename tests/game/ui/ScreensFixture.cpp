@@ -179,14 +179,19 @@ std::string panelLayout(const std::vector<std::string>& buttons,
 std::string ScreensTest::levelRows(int count) {
     static const char* kTargets[] = {"0, \"3000\"", "1, \"2131:0:5\"", "2, \"0,5,10\"",
                                      "0, \"2500\"", "1, \"1101:0:5\"", "3, \"\""};
+    // The collect levels (10005, 10011, 10017, 10023, ...) have one to four targets in turn.
+    static const char* kCollectTargets[] = {"1, \"1101:0:5\"", "1, \"1101:0:5,1102:0:6\"",
+                                            "1, \"1101:0:5,1102:0:6,1140:0:2\"",
+                                            "1, \"1101:0:5,1102:0:6,1103:0:7,2131:0:4\""};
     static const char* kLimits[] = {"0,20", "0,20", "0,20", "1,60", "0,20", "2"};
     std::string rows;
     for (int i = 0; i < count; ++i) {
         const int id = 10001 + i;
         const int kind = i % 6;
+        const char* target = kind == 4 ? kCollectTargets[(i / 6) % 4] : kTargets[kind];
         rows += std::string(i ? ",\n" : "") + "   \"" + std::to_string(id) + "\": [" +
                 std::to_string(id) + ", " + std::to_string(kind) + ", " +
-                (id == 10004 ? "4" : "0") + ", \"1000,2000,3000\", " + kTargets[kind] + ", \"" +
+                (id == 10004 ? "4" : "0") + ", \"1000,2000,3000\", " + target + ", \"" +
                 kLimits[kind] + "\", \"0:10,1:10,2:10\"]";
     }
     return rows;
@@ -350,8 +355,9 @@ void ScreensTest::addLayouts() {
     files->addMemoryFile("ui/Loading.json", panelLayout({}, {}, {"node"}, {"loding"}));
     files->addMemoryFile("ui/UICover_1.json", panelLayout({"soundbutton", "musicbutton"}, {}));
     files->addMemoryFile("ui/Pause.json", panelLayout({"continue", "again", "exit"}, {}));
-    files->addMemoryFile("ui/Help.json", panelLayout({"continue", "close"}, {}, {"help1", "help2", "help3"},
-                                                     {"window_in2", "window_in3"}));
+    files->addMemoryFile("ui/Help.json",
+                         panelLayout({"continue", "close"}, {}, {"help1", "help2", "help3"},
+                                     {"window_in2", "window_in3"}));
     files->addMemoryFile("ui/Unlock.json",
                          panelLayout({"node/close"}, {"node/stars", "node/need"}));
     files->addMemoryFile("ui/UnlockSucceed.json", panelLayout({"node/continue", "node/close"}, {}));

@@ -16,6 +16,11 @@ namespace {
 
 using SwapProbeTest = BattleTest;
 
+int indexOf(const Grid* grid) {
+    return SwapProbe::indexAt(static_cast<int>(grid->getPosition().x),
+                              static_cast<int>(grid->getPosition().y));
+}
+
 // What the probe stands in for: the full analysis of the grid with the swap made.
 bool analysisFindsRemovable(const Battle& battle, Grid* grid1, Grid* grid2, Grid* at,
                             int maxLength) {
@@ -54,6 +59,13 @@ int expectProbeAgreesEverywhere(const Battle& battle, const std::string& name) {
                         EXPECT_EQ(probe.makesLineThrough(grid, other, through, maxLength), expected)
                             << name << ": swap " << at(grid) << " " << at(other) << " through "
                             << at(through) << " up to " << maxLength;
+                        if (maxLength >= 3) {
+                            Grid* partner = through == grid ? other : grid;
+                            EXPECT_EQ(probe.swapMakesLineAt(indexOf(through), indexOf(partner)),
+                                      expected)
+                                << name << ": by index, swap " << at(grid) << " " << at(other)
+                                << " through " << at(through);
+                        }
                     }
                 }
             }
@@ -69,6 +81,48 @@ int expectProbeAgreesEverywhere(const Battle& battle, const std::string& name) {
     return lines;
 }
 
+// The fruits of each group, by grid, in list order.
+std::vector<std::vector<std::string>> groupGrids(const FruitGroupList& groups) {
+    std::vector<std::vector<std::string>> grids;
+    for (const RefPtr<FruitGroup>& group : groups) {
+        grids.emplace_back();
+        for (const auto& fruit : group->getFruits()) {
+            grids.back().push_back(at(fruit->getGrid()));
+        }
+    }
+    return grids;
+}
+
+// The board's removable groups as collected with no probe: every grid analysed.
+FruitGroupList removableGroupsOfEveryGrid(const Battle& battle) {
+    FruitGroupList groups;
+    FruitGroupList removable;
+    for (int y = 0; y < BoardSize::kRows; ++y) {
+        for (int x = 0; x < BoardSize::kColumns; ++x) {
+            if (Grid* grid = battle.getGridAt(x, y)) {
+                battle.analizeFruitGroup(groups, grid, {Battle::kRight, Battle::kUp},
+                                         BoardSize::kColumns);
+            }
+        }
+    }
+    for (const RefPtr<FruitGroup>& group : groups) {
+        if (group->checkRemovable()) {
+            removable.push_back(group);
+        }
+    }
+    return removable;
+}
+
+// Collecting the removable groups through the probe's patches finds the same groups, with the
+// same fruits in the same order, as analysing every grid; the count of groups found.
+size_t expectCollectedGroupsAsEveryGridGives(const Battle& battle, const std::string& name) {
+    FruitGroupList collected;
+    BoardScan::collectRemovableGroups(battle, collected);
+    const auto expected = groupGrids(removableGroupsOfEveryGrid(battle));
+    EXPECT_EQ(groupGrids(collected), expected) << name;
+    return expected.size();
+}
+
 TEST_F(SwapProbeTest, AgreesWithTheGroupAnalysisOnBoardsWithBlocksHolesAndSpecialFruits) {
     const std::vector<std::pair<const char*, Picture>> cases = {
         {"plain lines both ways", {"1 2 1 1 3", "2 1 2 3 1", "1 2 1 1 2", "3 1 3 2 1"}},
@@ -80,34 +134,23 @@ TEST_F(SwapProbeTest, AgreesWithTheGroupAnalysisOnBoardsWithBlocksHolesAndSpecia
     for (const auto& [name, picture] : cases) {
         makeBoard(picture);
         EXPECT_GT(expectProbeAgreesEverywhere(*board().battle(), name), 0) << name;
+        expectCollectedGroupsAsEveryGridGives(*board().battle(), name);
     }
 }
 
 TEST_F(SwapProbeTest, AgreesWithTheGroupAnalysisOnRandomFullBoards) {
     // Few colours make long lines, crossings and lines against the board's edges.
     std::mt19937 random(7);
-    const char* extras[] = {"", "", "", "", "/c", "/i1", "h", "v", "a"};
+    const std::vector<std::string> extras = {"", "", "", "", "/c", "/i1", "h", "v", "a"};
+    size_t groups = 0;
     for (int round = 0; round < 12; ++round) {
         const int colours = 2 + round % 4;
-        Picture picture;
-        for (int y = 0; y < BoardSize::kRows; ++y) {
-            std::string row;
-            for (int x = 0; x < BoardSize::kColumns; ++x) {
-                const int roll = static_cast<int>(random() % 40);
-                std::string token = roll == 0   ? "#"
-                                    : roll == 1 ? "*"
-                                    : roll == 2 ? "./s1"
-                                                : std::to_string(random() % colours);
-                if (roll > 2) {
-                    token += extras[random() % std::size(extras)];
-                }
-                row += (x ? " " : "") + token;
-            }
-            picture.push_back(row);
-        }
-        makeBoard(picture);
+        makeBoard(randomBoardPicture(random, colours, 40, extras));
         expectProbeAgreesEverywhere(*board().battle(), "round " + std::to_string(round));
+        groups += expectCollectedGroupsAsEveryGridGives(*board().battle(),
+                                                        "round " + std::to_string(round));
     }
+    EXPECT_GT(groups, 0u);
 }
 
 } // namespace

@@ -636,3 +636,24 @@ void BoardHost::reportItemUse(int itemId) {
 void BoardHost::note(const std::string& line) {
     _test.seamCalls.push_back(line);
 }
+
+Picture randomBoardPicture(std::mt19937& random, int colours, int odds,
+                           const std::vector<std::string>& extras) {
+    Picture picture;
+    for (int y = 0; y < BoardSize::kRows; ++y) {
+        std::string row;
+        for (int x = 0; x < BoardSize::kColumns; ++x) {
+            const int roll = static_cast<int>(random() % unsigned(odds));
+            std::string token = roll == 0   ? "#"
+                                : roll == 1 ? "*"
+                                : roll == 2 ? "./s1"
+                                            : std::to_string(random() % unsigned(colours));
+            if (roll > 2) {
+                token += extras[random() % extras.size()];
+            }
+            row += (x ? " " : "") + token;
+        }
+        picture.push_back(row);
+    }
+    return picture;
+}

@@ -46,10 +46,17 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
 
 using Picture = std::vector<std::string>;
+
+// A full board picture of random plain fruits of `colours` colours, where one grid in
+// `odds` is a hole, one a multi-colour fruit and one empty under snow, and the fruits carry
+// one of `extras` (a block, a special kind, or "" for none) drawn evenly.
+Picture randomBoardPicture(std::mt19937& random, int colours, int odds,
+                           const std::vector<std::string>& extras);
 
 // Answers random draws from a script (checking each value against its range) and records
 // the range of every draw. Unscripted draws answer 0 and are recorded as such.

@@ -1,5 +1,6 @@
 // A fixture battle on a real OpenGL ES window, played to its end by the bot through touches,
-// with screenshots at the first wait, mid-cascade, harvest time and the end.
+// with screenshots at the first wait, mid-cascade, a combo word (when the bot's play earns
+// one), harvest time and the end.
 #include "BattleScreenFixture.h"
 
 #include "engine/base/Director.h"
@@ -14,6 +15,7 @@
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/view/BattleScene.h"
+#include "game/battle/view/EjectAnimationLayer.h"
 #include "game/core/EventCenter.h"
 #include "support/TestSupport.h"
 
@@ -97,6 +99,7 @@ TEST_F(BattleWindowTest, ABattleIsPlayedToItsEndOnScreen) {
     // The bot plays through drags; shots of the first cascade and of harvest time.
     bool cascadeShot = false;
     bool harvestShot = false;
+    bool comboShot = false;
     FlowEventWatcher watcher;
     int groupsThisFrame = 0;
     watcher.watch<BattleRemoveFruitGroupEvent>(
@@ -117,6 +120,17 @@ TEST_F(BattleWindowTest, ABattleIsPlayedToItsEndOnScreen) {
             }
             shoot("2-mid-cascade.png");
             cascadeShot = true;
+            continue;
+        }
+        // A praise word once it has grown to its full size (for a look at the banner).
+        if (!comboShot && process && process->getState() != ProcessBattle::kHarvest &&
+            !EjectAnimationLayer::getInstance()->getAnimations().empty()) {
+            for (int i = 0; i < 30; ++i) {
+                window->swap();
+                screen.frame();
+            }
+            shoot("5-combo-word.png");
+            comboShot = true;
             continue;
         }
         if (!harvestShot && process && process->getState() == ProcessBattle::kHarvest) {
