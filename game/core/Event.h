@@ -23,6 +23,13 @@ public:
     void onTimerFinish(float delta);
     // A delayed event that has not been dispatched yet never will be.
     void cancel();
+    // Its own handling alone, for an immediate event that nobody observes
+    // (EventCenter::post).
+    void handleUnobserved() {
+        handle();
+        handleStatistics();
+        handleActivity();
+    }
 
 protected:
     Event() = default;

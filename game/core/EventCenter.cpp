@@ -84,16 +84,9 @@ void EventCenter::removeAllObserver(EventObserver* target) {
     compact();
 }
 
-// Inlined into delivery, which it serves alone.
-__attribute__((always_inline)) inline EventCenter::RegistrationList*
-EventCenter::findList(const std::type_info& eventClass) {
-    CacheSlot& slot =
-        _listCache[(reinterpret_cast<uintptr_t>(&eventClass) >> 4) & (kCacheSlots - 1)];
-    if (slot.eventClass != &eventClass) {
-        auto it = _registrations.find(eventClass);
-        slot = {&eventClass, it == _registrations.end() ? nullptr : &it->second};
-    }
-    return slot.list;
+EventCenter::RegistrationList* EventCenter::findListSlow(const std::type_info& eventClass) {
+    auto it = _registrations.find(eventClass);
+    return it == _registrations.end() ? nullptr : &it->second;
 }
 
 void EventCenter::onEventHappened(Event* event) {

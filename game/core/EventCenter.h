@@ -6,11 +6,13 @@
 #include "game/core/EventObserver.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Event_NS {
@@ -62,6 +64,25 @@ public:
 
     void onEventHappened(Event* event);
 
+    // Whether delivering an event of exactly this class would reach any registration.
+    bool isObserved(const std::type_info& eventClass) {
+        const RegistrationList* list = findList(eventClass);
+        return list && !list->empty();
+    }
+    // Posts an immediate event of class E. While nobody observes E only its own handling is
+    // left, and that runs on a copy on the stack: the hot board events (falls, new cells) then
+    // cost no allocation and no pool entry in a headless battle. E's handling must not keep a
+    // reference to the event, nor set a delay.
+    template <typename E, typename... Args>
+    static void post(Args&&... args) {
+        if (getInstance()->isObserved(typeid(E))) {
+            engine::makeAutoreleased<E>(std::forward<Args>(args)...)->happen();
+            return;
+        }
+        E event(std::forward<Args>(args)...);
+        event.handleUnobserved();
+    }
+
     bool hasObserver(EventObserver* target, std::type_index eventClass) const;
     size_t getObserverCount() const;
 
@@ -92,7 +113,16 @@ private:
 
     void addRegistration(std::type_index eventClass, Registration registration);
     void compact();
-    RegistrationList* findList(const std::type_info& eventClass);
+    // Delivery's look-up, inline: a shift and a mask on a hit.
+    RegistrationList* findList(const std::type_info& eventClass) {
+        CacheSlot& slot =
+            _listCache[(reinterpret_cast<uintptr_t>(&eventClass) >> 4) & (kCacheSlots - 1)];
+        if (slot.eventClass != &eventClass) {
+            slot = {&eventClass, findListSlow(eventClass)};
+        }
+        return slot.list;
+    }
+    RegistrationList* findListSlow(const std::type_info& eventClass);
 
     std::unordered_map<std::type_index, RegistrationList> _registrations;
     // Delivery looks lists up by the address of the class's type_info first: a direct-mapped

@@ -4,6 +4,7 @@
 #include "game/battle/model/BattleScoreChangeEvent.h"
 #include "game/battle/model/Block.h"
 #include "game/battle/model/BlockRemoveHandler.h"
+#include "game/core/EventCenter.h"
 
 BattleBlockLevelDecrease::BattleBlockLevelDecrease(Block* block) : _block(block) {}
 
@@ -19,7 +20,7 @@ void BattleBlockLevelDecrease::handle() {
         return;
     }
     const int level = handler->decreaseLevel();
-    BattleScoreChangeEvent::create(_block->getScore(), _block->getGrid())->happen();
+    Event_NS::EventCenter::post<BattleScoreChangeEvent>(_block->getScore(), _block->getGrid());
     if (level == 0) {
         BattleBlockRemoveEvent::create(_block->getGrid())->happen();
     }

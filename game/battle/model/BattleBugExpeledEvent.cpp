@@ -6,6 +6,7 @@
 #include "game/battle/model/Bug.h"
 #include "game/battle/model/Grid.h"
 #include "game/core/Constant.h"
+#include "game/core/EventCenter.h"
 
 BattleBugExpeledEvent::BattleBugExpeledEvent(Bug* bug) : _bug(bug) {}
 
@@ -26,5 +27,6 @@ void BattleBugExpeledEvent::handle() {
     }
     grid->setCell(nullptr);
     grid->reset(true);
-    BattleScoreChangeEvent::create(Constant::getInstance()->getBugRemoveScore(), grid)->happen();
+    Event_NS::EventCenter::post<BattleScoreChangeEvent>(
+        Constant::getInstance()->getBugRemoveScore(), grid);
 }

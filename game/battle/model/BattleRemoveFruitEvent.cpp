@@ -7,6 +7,7 @@
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
 #include "game/core/Constant.h"
+#include "game/core/EventCenter.h"
 
 namespace {
 // Without a battle no limit counts as reached.
@@ -43,7 +44,7 @@ void BattleRemoveFruitEvent::handle() {
     _fruit->setIsRemoved(true);
     _isFruitRemoved = true;
     if (_removeType == kRemoveByDetonation) {
-        BattleScoreChangeEvent::create(Constant::getInstance()->getFruitDetonateScore(), grid)
-            ->happen();
+        Event_NS::EventCenter::post<BattleScoreChangeEvent>(
+            Constant::getInstance()->getFruitDetonateScore(), grid);
     }
 }

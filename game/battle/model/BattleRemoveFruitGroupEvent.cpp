@@ -2,6 +2,7 @@
 
 #include "game/battle/model/BattleScoreChangeEvent.h"
 #include "game/battle/model/FruitGroup.h"
+#include "game/core/EventCenter.h"
 
 BattleRemoveFruitGroupEvent::BattleRemoveFruitGroupEvent(FruitGroup* fruitGroup)
     : _fruitGroup(fruitGroup) {}
@@ -18,6 +19,6 @@ void BattleRemoveFruitGroupEvent::handle() {
     }
     // The score first: working it out chooses the special fruit, which may move the centre.
     const int score = _fruitGroup->analizeScore();
-    BattleScoreChangeEvent::create(score, _fruitGroup->getCenterGrid())->happen();
+    Event_NS::EventCenter::post<BattleScoreChangeEvent>(score, _fruitGroup->getCenterGrid());
     _fruitGroup->removeFruits();
 }

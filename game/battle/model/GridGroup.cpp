@@ -4,6 +4,7 @@
 #include "game/battle/model/BattleGridDetonatedEvent.h"
 #include "game/battle/model/BattleSpeacialFruitsConvertToIrregularGroupEvent.h"
 #include "game/battle/model/Grid.h"
+#include "game/core/EventCenter.h"
 
 #include <algorithm>
 
@@ -50,7 +51,7 @@ void GridGroup::detonateGrids() {
         if (_anotherGrid && (grid.get() == _centerGrid || grid.get() == _anotherGrid)) {
             continue;
         }
-        BattleGridDetonatedEvent::create(grid, this)->happen();
+        Event_NS::EventCenter::post<BattleGridDetonatedEvent>(grid.get(), this);
     }
     if (_anotherGrid) {
         postIrregularConvertion(_anotherGrid);

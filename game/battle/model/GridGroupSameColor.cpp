@@ -7,6 +7,7 @@
 #include "game/battle/model/SpecialFruitArea.h"
 #include "game/battle/model/SpecialFruitLineH.h"
 #include "game/battle/model/SpecialFruitLineV.h"
+#include "game/core/EventCenter.h"
 #include "game/core/Random.h"
 
 GridGroupSameColor::GridGroupSameColor(Grid* centerGrid, Grid* anotherGrid, int color,
@@ -51,7 +52,7 @@ void GridGroupSameColor::setOffGrid(Grid* grid, size_t index) {
     switch (_convertion) {
     case kConvertionNone:
         if (grid->getFruit()) {
-            BattleGridDetonatedEvent::create(grid, this)->happen();
+            Event_NS::EventCenter::post<BattleGridDetonatedEvent>(grid, this);
         }
         return;
     case kConvertionLine:

@@ -4,6 +4,7 @@
 #include "game/battle/model/BattleGenerateNewCellEvent.h"
 #include "game/battle/model/BattleHost.h"
 #include "game/battle/model/MoveableCell.h"
+#include "game/core/EventCenter.h"
 
 GridNewCellGenerator::GridNewCellGenerator(const Vec2& position) : Grid(position) {}
 
@@ -16,6 +17,6 @@ void GridNewCellGenerator::doReset(bool) {
     RefPtr<Grid> keepAlive(this);
     RefPtr<MoveableCell> cell =
         getBattle() ? getBattle()->getHost().getNextRefreshMovecell() : nullptr;
-    BattleGenerateNewCellEvent::create(cell, this)->happen();
+    Event_NS::EventCenter::post<BattleGenerateNewCellEvent>(cell.get(), this);
     handlePreGridsResetOver();
 }

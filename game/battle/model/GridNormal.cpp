@@ -4,6 +4,7 @@
 #include "game/battle/model/BattleCellMoveEvent.h"
 #include "game/battle/model/Gate.h"
 #include "game/battle/model/MoveableCell.h"
+#include "game/core/EventCenter.h"
 
 #include <algorithm>
 
@@ -150,7 +151,7 @@ void GridNormal::onSubGridResetOver(Grid* sub, int) {
         return;
     }
     RefPtr<Grid> keepAlive(this);
-    BattleCellMoveEvent::create(sub, this)->happen();
+    Event_NS::EventCenter::post<BattleCellMoveEvent>(sub, this);
     if (sub == _subGrid) {
         _subGrid = nullptr;
     }

@@ -145,3 +145,34 @@ TEST_F(EventCenterTest, CentreDestroyedDuringDeliveryStopsDeliveringAndIsFreedAf
 }
 
 } // namespace
+
+namespace {
+
+// post() takes the stack only while nobody observes the class; an observed event is the pool's
+// as ever, so an observer may still look at it until the frame ends.
+TEST_F(EventCenterTest, PostHandlesUnobservedEventsInPlaceAndDeliversObservedOnes) {
+    EventCenter::post<DerivedEvent>();
+    EXPECT_EQ(g_log, "hsa~") << "handled in full and gone when post returns";
+
+    g_log.clear();
+    Listener base("B");
+    EventCenter::getInstance()->addObserver(&base, &Listener::onBase);
+    EventCenter::post<DerivedEvent>();
+    EXPECT_EQ(g_log, "hsa~") << "an observer of the base class does not count";
+
+    g_log.clear();
+    {
+        Listener derived("D");
+        EventCenter::getInstance()->addObserver(&derived, &Listener::onDerived);
+        EventCenter::post<DerivedEvent>();
+        EXPECT_EQ(g_log, "hsaD") << "delivered, and kept until the pool drains";
+        pool.drain();
+        EXPECT_EQ(g_log, "hsaD~");
+    }
+
+    g_log.clear();
+    EventCenter::post<DerivedEvent>();
+    EXPECT_EQ(g_log, "hsa~") << "its observer gone, the class is unobserved again";
+}
+
+} // namespace
