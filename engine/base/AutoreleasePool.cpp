@@ -25,6 +25,12 @@ void AutoreleasePool::clear() {
     for (Ref* object : draining) {
         object->release();
     }
+    // The next frame fills the same buffer rather than growing a new one from nothing; what
+    // the releases added meanwhile stays for the next drain.
+    if (_objects.empty()) {
+        draining.clear();
+        _objects.swap(draining);
+    }
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -12,10 +12,13 @@ namespace Process_NS {
 ProcessStep::~ProcessStep() = default;
 
 void ProcessStep::removeEventRegistrations() {
-    auto* observer = dynamic_cast<Event_NS::EventObserver*>(this);
+    if (!_isObserverKnown) {
+        _observer = dynamic_cast<Event_NS::EventObserver*>(this);
+        _isObserverKnown = true;
+    }
     Event_NS::EventCenter* center = Event_NS::EventCenter::getExistingInstance();
-    if (observer && center) {
-        center->removeAllObserver(observer);
+    if (_observer && center) {
+        center->removeAllObserver(_observer);
     }
 }
 

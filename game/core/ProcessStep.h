@@ -6,6 +6,10 @@
 #include <string>
 #include <typeinfo>
 
+namespace Event_NS {
+class EventObserver;
+}
+
 namespace Process_NS {
 
 class Process;
@@ -39,6 +43,10 @@ private:
 
     Process* _process;
     unsigned _stepIndex = kNoStepIndex;
+    // The step as an observer, found once: every transition asks, and a failed cross cast
+    // compares class names.
+    Event_NS::EventObserver* _observer = nullptr;
+    bool _isObserverKnown = false;
 };
 
 // The readable class name of a step class; condition tables and class-name look-ups use it.

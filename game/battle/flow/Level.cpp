@@ -86,6 +86,7 @@ void Level::makeTargetAndLimit() {
         ORCHARD_LOGW(TAG, "level %d: no usable limit; %d moves instead", _levelId, kDefaultMoves);
         _levelLimit = engine::makeAutoreleased<LevelLimitMovement>(kDefaultMoves);
     }
+    _timeLimit = dynamic_cast<LevelLimitTime*>(_levelLimit.get());
 }
 
 int Level::getLevelType() const {
@@ -291,8 +292,8 @@ RefPtr<MoveableCell> Level::makeMapCell(int elementId) {
 
 RefPtr<Fruit> Level::makeFruit(int color) const {
     RefPtr<Fruit> fruit = engine::makeAutoreleased<Fruit>(color);
-    if (auto* time = dynamic_cast<LevelLimitTime*>(_levelLimit.get())) {
-        fruit->setIsAddTime(time->getIsAddTime());
+    if (_timeLimit) {
+        fruit->setIsAddTime(_timeLimit->getIsAddTime());
     }
     return fruit;
 }

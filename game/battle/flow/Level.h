@@ -14,6 +14,7 @@
 
 class LevelData;
 class LevelLimit;
+class LevelLimitTime;
 class LevelTarget;
 class PlayerLevelWinEvent;
 
@@ -99,6 +100,9 @@ private:
     const int _levelId;
     RefPtr<LevelData> _levelData;
     RefPtr<LevelLimit> _levelLimit;
+    // _levelLimit when it is a time limit: every new fruit asks, and a failed dynamic_cast
+    // compares class names.
+    LevelLimitTime* _timeLimit = nullptr;
     RefPtr<LevelTarget> _levelTarget;
     std::array<int, 3> _starScores{};
     int _star = kStarLocked;

@@ -5,7 +5,6 @@
 #include "game/battle/model/FruitGroup.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroup.h"
-#include "game/battle/model/GridNewCellGenerator.h"
 #include "game/battle/model/SwapProbe.h"
 
 bool BoardScan::settle(Battle& battle) {
@@ -31,7 +30,7 @@ bool BoardScan::isSettled(const Battle& battle) {
         if (!grid->getCellSettableAndReserable() || grid->getCell()) {
             continue;
         }
-        if (dynamic_cast<GridNewCellGenerator*>(grid) || grid->getSubGrid()) {
+        if (grid->getIsCellGenerator() || grid->getSubGrid()) {
             return false;
         }
     }

@@ -32,6 +32,8 @@ public:
     virtual Gate* getGate() const { return _gate.get(); }
     virtual void doReset(bool restart) = 0;
     virtual Grid* getSubGrid() const = 0;
+    // Whether the grid makes new cells (GridNewCellGenerator), asked without a dynamic_cast.
+    virtual bool getIsCellGenerator() const { return false; }
 
     // Does not clear the grid of the previous cell: a removed fruit still knows where it was.
     void setCell(MoveableCell* cell);

@@ -11,4 +11,5 @@ public:
 
     void doReset(bool restart) override;
     Grid* getSubGrid() const override { return nullptr; }
+    bool getIsCellGenerator() const override { return true; }
 };
