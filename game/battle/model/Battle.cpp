@@ -123,13 +123,6 @@ Grid* Battle::getGridByPosition(const Vec2& position) const {
     return getGridAt(static_cast<int>(position.x), static_cast<int>(position.y));
 }
 
-Grid* Battle::getGridByKey(int key) const {
-    if (key < 0 || key >= BoardSize::kKeyCount) {
-        return nullptr;
-    }
-    return _grids[key].get();
-}
-
 void Battle::happenLater(Event_NS::Event* event, float delay) {
     RefPtr<Event_NS::Event> keep(event);
     event->setHappenDelayTime(delay);

@@ -78,7 +78,13 @@ public:
         }
         return _grids[static_cast<size_t>(BoardSize::gridKey(x, y))].get();
     }
-    Grid* getGridByKey(int key) const;
+    // Inline: the board's walks ask it of every grid.
+    Grid* getGridByKey(int key) const {
+        if (key < 0 || key >= BoardSize::kKeyCount) {
+            return nullptr;
+        }
+        return _grids[static_cast<size_t>(key)].get();
+    }
     // The keys of every grid, ascending: the fixed order of every board-wide walk.
     const std::vector<int>& getGridKeys() const { return _gridKeys; }
 

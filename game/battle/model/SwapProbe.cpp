@@ -73,6 +73,12 @@ void SwapProbe::markPatchesWithLines() {
             pending[count++] = here;
         }
     };
+    // Whether the cell at `at` joins a line of `colour`, without a branch: most looks fail,
+    // and which ones do follows the board's random colours.
+    auto same = [this](int at, int colour) -> unsigned {
+        return static_cast<unsigned>(_joinable[static_cast<size_t>(at)]) &
+               static_cast<unsigned>(_colour[static_cast<size_t>(at)] == colour);
+    };
     for (int x = 0; x < BoardSize::kColumns; ++x) {
         for (int y = 0; y < BoardSize::kRows; ++y) {
             const int here = cellIndex(x, y);
@@ -81,8 +87,7 @@ void SwapProbe::markPatchesWithLines() {
                 continue;
             }
             for (int step : {kStepX, 1}) {
-                if (colourAt(here + step, -1, -1) == colour &&
-                    colourAt(here + 2 * step, -1, -1) == colour) {
+                if (same(here + step, colour) & same(here + 2 * step, colour)) {
                     mark(here);
                     mark(here + step);
                     mark(here + 2 * step);
@@ -94,7 +99,7 @@ void SwapProbe::markPatchesWithLines() {
         const int here = pending[--count];
         const int colour = colourAt(here, -1, -1);
         for (int step : {kStepX, -kStepX, 1, -1}) {
-            if (colourAt(here + step, -1, -1) == colour) {
+            if (same(here + step, colour)) {
                 mark(here + step);
             }
         }

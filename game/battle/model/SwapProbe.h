@@ -33,13 +33,21 @@ public:
         if (colour == kNone || colour == Fruit::kMultiColor) {
             return false;
         }
-        auto same = [&](int offset) { return colourAt(here + offset, here, other) == colour; };
-        auto lineAlong = [&](int step) {
-            const bool before = same(-step);
-            const bool after = same(step);
-            return (before && (after || same(-2 * step))) || (after && same(2 * step));
+        // The eight looks without a branch between them: the border keeps every one inside
+        // the arrays, and on a board of random colours the branches were mostly mispredicted.
+        // No look lands on `here`; the one that lands on `other` finds here's cell there.
+        auto same = [&](int offset) -> unsigned {
+            const int at = here + offset;
+            const int cell = at == other ? here : at;
+            return static_cast<unsigned>(_joinable[static_cast<size_t>(at)]) &
+                   static_cast<unsigned>(_colour[static_cast<size_t>(cell)] == colour);
         };
-        return lineAlong(kStepX) || lineAlong(1);
+        auto lineAlong = [&](int step) -> unsigned {
+            const unsigned before = same(-step);
+            const unsigned after = same(step);
+            return (before & (after | same(-2 * step))) | (after & same(2 * step));
+        };
+        return (lineAlong(kStepX) | lineAlong(1)) != 0;
     }
     // mayCombine by index.
     bool mayCombineAt(int index1, int index2) const {
