@@ -61,10 +61,12 @@ FileUtils::FileUtils() : _root(withSlash(fs::current_path().string())) {}
 
 void FileUtils::setResourceRoot(const std::string& root) {
     _root = withSlash(root);
+    _resourceTexts.clear();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths = paths;
+    _resourceTexts.clear();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -143,6 +145,17 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
     return readFile(path);
 }
 
+const std::string* FileUtils::getResourceString(const std::string& name) {
+    if (auto it = _resourceTexts.find(name); it != _resourceTexts.end()) {
+        return &it->second;
+    }
+    std::optional<std::string> content = getStringFromFile(name);
+    if (!content) {
+        return nullptr;
+    }
+    return &_resourceTexts.emplace(name, std::move(*content)).first->second;
+}
+
 VariantMap FileUtils::getValueMapFromFile(const std::string& name) const {
     std::optional<std::string> content = getStringFromFile(name);
     return content ? PlistReader::parseDictionary(*content, name) : VariantMap{};
@@ -166,10 +179,12 @@ void FileUtils::setWritablePath(const std::string& path) {
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {
+    _resourceTexts.clear();
     return AtomicFileWriter::write(path, data);
 }
 
 bool FileUtils::removeFile(const std::string& path) const {
+    _resourceTexts.clear();
     std::error_code ec;
     return fs::remove(path, ec);
 }
@@ -186,10 +201,12 @@ bool FileUtils::createDirectories(const std::string& path) {
 
 void FileUtils::addMemoryFile(const std::string& name, std::string content) {
     _memoryFiles[name] = std::move(content);
+    _resourceTexts.clear();
 }
 
 void FileUtils::clearMemoryFiles() {
     _memoryFiles.clear();
+    _resourceTexts.clear();
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,14 @@ public:
     static std::optional<std::string> readFile(const std::string& path,
                                                size_t limit = kDefaultReadLimit);
 
+    // The whole text of a resource that nothing rewrites while the program runs (level maps,
+    // step lists), read once and then served from memory: each battle used to pay the file
+    // system's look-ups for the same few files. Forgotten whenever the root, the search paths
+    // or the memory files change, or a file is written or removed through here. Null when
+    // missing or unreadable (not kept: a later call looks again). Valid until the next call
+    // that changes what is kept.
+    const std::string* getResourceString(const std::string& name);
+
     // A property-list file's root dictionary or array. Missing, damaged or of the other
     // kind: empty, with a line in the debug log. Read afresh on every call.
     VariantMap getValueMapFromFile(const std::string& name) const;
@@ -63,6 +72,7 @@ private:
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
     std::map<std::string, std::string> _memoryFiles;
+    mutable std::unordered_map<std::string, std::string> _resourceTexts;
 };
 
 } // namespace engine

@@ -263,6 +263,14 @@ RefPtr<TmxMap> TmxMapReader::parse(std::string_view document, const std::string&
 
 RefPtr<TmxMap> TmxMapReader::load(const std::string& fileName) {
     auto document = FileUtils::getInstance()->getStringFromFile(fileName);
+    return parseFile(document ? &*document : nullptr, fileName);
+}
+
+RefPtr<TmxMap> TmxMapReader::loadResource(const std::string& fileName) {
+    return parseFile(FileUtils::getInstance()->getResourceString(fileName), fileName);
+}
+
+RefPtr<TmxMap> TmxMapReader::parseFile(const std::string* document, const std::string& fileName) {
     if (!document) {
         ORCHARD_LOGE(TAG, "%s: tile map file not found or unreadable", fileName.c_str());
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/PlistReader.h"
 #include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessBattle.h"
@@ -15,8 +16,7 @@ ProcessStepLevelTargetCompleteHandle::create(ProcessBattle* process) {
 ProcessStepLevelTargetCompleteHandle::ProcessStepLevelTargetCompleteHandle(ProcessBattle* process)
     : ProcessStepNormal(process), _battleProcess(process) {
     // One read of the file for both: every battle makes this step.
-    const engine::VariantMap definitions =
-        engine::FileUtils::getInstance()->getValueMapFromFile(kProcessesFile);
+    const engine::VariantMap definitions = readDefinitions();
     _removeSpecialFruitProcess = createSubProcess(definitions, kRemoveSpecialFruitProcess);
     _turnRemainderStepProcess = createSubProcess(definitions, kTurnRemainderStepProcess);
 }
@@ -32,8 +32,14 @@ ProcessStepLevelTargetCompleteHandle::~ProcessStepLevelTargetCompleteHandle() {
 
 engine::RefPtr<Process_NS::Process>
 ProcessStepLevelTargetCompleteHandle::createSubProcess(const char* name) {
-    return createSubProcess(engine::FileUtils::getInstance()->getValueMapFromFile(kProcessesFile),
-                            name);
+    return createSubProcess(readDefinitions(), name);
+}
+
+engine::VariantMap ProcessStepLevelTargetCompleteHandle::readDefinitions() {
+    // Every battle makes these steps: the file's text is read once for the run.
+    const std::string* text = engine::FileUtils::getInstance()->getResourceString(kProcessesFile);
+    return text ? engine::PlistReader::parseDictionary(*text, kProcessesFile)
+                : engine::VariantMap{};
 }
 
 engine::RefPtr<Process_NS::Process>

@@ -34,6 +34,8 @@ public:
     static void runSubProcess(Process_NS::Process* process, Process_NS::ProcessDelegate* delegate);
 
 private:
+    // The definition file's dictionary; empty (and a log line) when it is missing or damaged.
+    static engine::VariantMap readDefinitions();
     void startHarvest();
     void win();
 

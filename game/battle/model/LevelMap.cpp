@@ -30,7 +30,7 @@ bool readLinkValue(const engine::Variant& value, int& key) {
 bool LevelMap::load(int levelId) {
     clear();
     const std::string fileName = "map/" + std::to_string(levelId) + ".tmx";
-    _map = engine::TmxMapReader::load(fileName);
+    _map = engine::TmxMapReader::loadResource(fileName);
     if (!_map) {
         ORCHARD_LOGW(TAG, "level %d: no usable tile map \"%s\"; the board is all holes", levelId,
                      fileName.c_str());

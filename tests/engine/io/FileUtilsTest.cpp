@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using engine::FileUtils;
@@ -119,6 +121,40 @@ TEST_F(FileUtilsTest, TemporariesOfAKilledWriterGoBeforeTheNextWrite) {
     // The first write of the backup clears its own leftovers.
     ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("new", dir.file("save.data.bak")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("save.data.bak.tmp" + gone + "-2")));
+}
+
+// A resource's text is read once; anything that may change which file a name finds, or a
+// file's text through FileUtils, makes the next call read again.
+TEST_F(FileUtilsTest, ResourceTextsAreKeptUntilTheLookUpOrTheFilesChange) {
+    auto text = [](const std::string& name) {
+        const std::string* found = FileUtils::getInstance()->getResourceString(name);
+        return found ? *found : std::string("<none>");
+    };
+    auto* files = FileUtils::getInstance();
+    files->setResourceRoot(dir.path());
+    files->setSearchPaths({"publish"});
+    EXPECT_EQ(text("map/1.tmx"), "<none>");
+    writePlain(dir.file("publish/map/1.tmx"), "first");
+    EXPECT_EQ(text("map/1.tmx"), "first") << "a missing file is looked for again";
+    writePlain(dir.file("publish/map/1.tmx"), "second");
+    EXPECT_EQ(text("map/1.tmx"), "first") << "kept: nothing said the file changed";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"search paths", [&] { files->setSearchPaths({"publish"}); }},
+        {"root", [&] { files->setResourceRoot(dir.path()); }},
+        {"memory files", [&] { files->clearMemoryFiles(); }},
+        {"a write", [&] { files->writeStringToFile("x", dir.file("other.txt")); }},
+        {"a removal", [&] { files->removeFile(dir.file("other.txt")); }},
+    };
+    int round = 0;
+    for (const auto& [what, change] : changes) {
+        const std::string expected = "round " + std::to_string(++round);
+        writePlain(dir.file("publish/map/1.tmx"), expected);
+        change();
+        EXPECT_EQ(text("map/1.tmx"), expected) << what;
+    }
+    files->addMemoryFile("map/1.tmx", "in memory");
+    EXPECT_EQ(text("map/1.tmx"), "in memory");
 }
 
 } // namespace
