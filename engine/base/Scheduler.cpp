@@ -34,7 +34,7 @@ struct Scheduler::Update {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-Scheduler::Timer* Scheduler::findTimer(const std::string& key, void* target) {
+Scheduler::Timer* Scheduler::findTimer(std::string_view key, void* target) {
     for (auto& t : _timers) {
         if (!t.removed && t.target == target && t.key == key) {
             return &t;
@@ -43,14 +43,15 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, void* target) {
     return nullptr;
 }
 
-const Scheduler::Timer* Scheduler::findTimer(const std::string& key, void* target) const {
+const Scheduler::Timer* Scheduler::findTimer(std::string_view key, void* target) const {
     return const_cast<Scheduler*>(this)->findTimer(key, target);
 }
 
 void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, unsigned repeat,
-                         float delay, bool paused, const std::string& key) {
+                         float delay, bool paused, std::string_view key) {
     if (!callback) {
-        ORCHARD_LOGE("scheduler", "\"%s\" scheduled without a callback; ignored", key.c_str());
+        ORCHARD_LOGE("scheduler", "\"%.*s\" scheduled without a callback; ignored",
+                     static_cast<int>(key.size()), key.data());
         return;
     }
     if (Timer* existing = findTimer(key, target)) {
@@ -58,21 +59,21 @@ void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, u
         return;
     }
     bool targetPaused = paused || isTargetPaused(target);
-    _timers.push_back(Timer{std::move(callback), target, key, interval, delay, repeat, 0, 0.0f,
-                            delay > 0.0f, targetPaused, false, _updating});
+    _timers.push_back(Timer{std::move(callback), target, std::string(key), interval, delay, repeat,
+                            0, 0.0f, delay > 0.0f, targetPaused, false, _updating});
 }
 
 void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, bool paused,
-                         const std::string& key) {
+                         std::string_view key) {
     schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 
 void Scheduler::scheduleOnce(SchedulerFunc callback, void* target, float delay,
-                             const std::string& key) {
+                             std::string_view key) {
     schedule(std::move(callback), target, 0.0f, 0, delay, false, key);
 }
 
-void Scheduler::unschedule(const std::string& key, void* target) {
+void Scheduler::unschedule(std::string_view key, void* target) {
     if (Timer* t = findTimer(key, target)) {
         t->removed = true;
         _dirty = true;
@@ -80,7 +81,7 @@ void Scheduler::unschedule(const std::string& key, void* target) {
     compact();
 }
 
-bool Scheduler::isScheduled(const std::string& key, void* target) const {
+bool Scheduler::isScheduled(std::string_view key, void* target) const {
     return findTimer(key, target) != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,12 +31,12 @@ public:
     // Fires after `delay`, then every `interval`, `repeat` more times (REPEAT_FOREVER: until
     // unscheduled). Scheduling a key that exists for the target only changes its interval.
     void schedule(SchedulerFunc callback, void* target, float interval, unsigned repeat,
-                  float delay, bool paused, const std::string& key);
+                  float delay, bool paused, std::string_view key);
     void schedule(SchedulerFunc callback, void* target, float interval, bool paused,
-                  const std::string& key);
-    void scheduleOnce(SchedulerFunc callback, void* target, float delay, const std::string& key);
-    void unschedule(const std::string& key, void* target);
-    bool isScheduled(const std::string& key, void* target) const;
+                  std::string_view key);
+    void scheduleOnce(SchedulerFunc callback, void* target, float delay, std::string_view key);
+    void unschedule(std::string_view key, void* target);
+    bool isScheduled(std::string_view key, void* target) const;
 
     // Every frame, ordered by priority (lower first), then by registration order.
     void scheduleUpdate(void* target, int priority, bool paused, SchedulerFunc update);
@@ -60,8 +61,8 @@ private:
     struct Timer;
     struct Update;
 
-    Timer* findTimer(const std::string& key, void* target);
-    const Timer* findTimer(const std::string& key, void* target) const;
+    Timer* findTimer(std::string_view key, void* target);
+    const Timer* findTimer(std::string_view key, void* target) const;
     void runTimer(Timer& timer, float delta);
     void compact();
     void insertUpdate(Update entry);

@@ -80,13 +80,24 @@ ProcessStep* Process::getCurrentStep() const {
 }
 
 int Process::getStepIndexWithTypeInfo(const std::type_info& stepClass) const {
-    for (size_t i = 0; i < _steps.size(); ++i) {
-        const ProcessStep& step = *_steps[i];
-        if (typeid(step) == stepClass) {
-            return static_cast<int>(i);
+    if (_classIndexesForSteps != _steps.size()) {
+        _classIndexes.clear();
+        _classIndexesForSteps = _steps.size();
+    }
+    for (const auto& [cls, index] : _classIndexes) {
+        if (cls == &stepClass) {
+            return index;
         }
     }
-    return -1;
+    int found = -1;
+    for (size_t i = 0; i < _steps.size() && found < 0; ++i) {
+        const ProcessStep& step = *_steps[i];
+        if (typeid(step) == stepClass) {
+            found = static_cast<int>(i);
+        }
+    }
+    _classIndexes.emplace_back(&stepClass, found);
+    return found;
 }
 
 int Process::getStepIndexWithTypeInfo(const std::string& className) const {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Process_NS {
@@ -95,6 +96,11 @@ private:
     // The class name of each step, taken once when it is added: condition steps name their
     // targets by class, and demangling on every transition was a measurable share of a battle.
     std::vector<std::string> _stepClassNames;
+    // Answers of getStepIndexWithTypeInfo by the class's type_info, while the steps are the
+    // ones they were found among: steps look each other up at every turn, and each failed
+    // type_info comparison compares class names.
+    mutable std::vector<std::pair<const std::type_info*, int>> _classIndexes;
+    mutable size_t _classIndexesForSteps = 0;
     int _currentStepIndex = -1;
     ProcessDelegate* _delegate = nullptr;
     bool _stopRequested = false;

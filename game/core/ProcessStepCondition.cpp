@@ -5,13 +5,35 @@
 
 namespace Process_NS {
 
+ProcessStepCondition::Target::Target(std::string targetName)
+    : name(std::move(targetName)), kind(name == kProcessStepControlNext        ? kNext
+                                        : name == kProcessStepControlPreviours ? kPrevious
+                                        : name == kProcessStepControlStop      ? kStop
+                                                                               : kStep) {}
+
+int ProcessStepCondition::Target::stepIndex(const Process& process) {
+    if (resolvedForSteps != process.getStepCount()) {
+        index = process.getStepIndexWithTypeInfo(name);
+        resolvedForSteps = process.getStepCount();
+    }
+    return index;
+}
+
 void ProcessStepCondition::insertCondition(const std::string& key,
                                            const std::type_info& stepClass) {
-    _conditions.emplace(key, getStepClassName(stepClass));
+    _conditions.emplace(key, Target(getStepClassName(stepClass)));
 }
 
 void ProcessStepCondition::insertCondition(const std::string& key, const std::string& target) {
-    _conditions.emplace(key, target);
+    _conditions.emplace(key, Target(target));
+}
+
+std::map<std::string, std::string> ProcessStepCondition::getConditions() const {
+    std::map<std::string, std::string> conditions;
+    for (const auto& [key, target] : _conditions) {
+        conditions.emplace(key, target.name);
+    }
+    return conditions;
 }
 
 void ProcessStepCondition::excute() {
@@ -25,16 +47,21 @@ void ProcessStepCondition::excute() {
                      getStepClassName(typeid(*this)).c_str(), key.c_str());
         return;
     }
-    const std::string& target = it->second;
+    Target& target = it->second;
     int own = static_cast<int>(getStepIndex());
-    if (target == kProcessStepControlStop) {
+    switch (target.kind) {
+    case Target::kStop:
         getProcess()->stop();
-    } else if (target == kProcessStepControlNext) {
+        break;
+    case Target::kNext:
         moveProcessTo(own + 1);
-    } else if (target == kProcessStepControlPreviours) {
+        break;
+    case Target::kPrevious:
         moveProcessTo(own - 1);
-    } else {
-        moveProcessTo(getProcess()->getStepIndexWithTypeInfo(target));
+        break;
+    case Target::kStep:
+        moveProcessTo(target.stepIndex(*getProcess()));
+        break;
     }
 }
 

@@ -26,10 +26,25 @@ public:
     // The first target given for a key stays.
     void insertCondition(const std::string& key, const std::type_info& stepClass);
     void insertCondition(const std::string& key, const std::string& target);
-    const std::map<std::string, std::string>& getConditions() const { return _conditions; }
+    // Key -> target, as inserted.
+    std::map<std::string, std::string> getConditions() const;
 
 private:
-    std::map<std::string, std::string> _conditions;
+    // A target, told apart once: every transition used to compare it with each control's
+    // spelling and then with each step's class name.
+    struct Target {
+        enum Kind { kStep, kNext, kPrevious, kStop };
+        explicit Target(std::string targetName);
+        // The step's index in the process, looked up again only once steps were added (steps
+        // are only ever appended, so a step found stays the first of its class).
+        int stepIndex(const Process& process);
+
+        std::string name;
+        Kind kind;
+        int index = -1;
+        size_t resolvedForSteps = 0;
+    };
+    std::map<std::string, Target> _conditions;
 };
 
 } // namespace Process_NS

@@ -122,6 +122,32 @@ TEST_F(ProcessTest, StepToProcessTakesTheFirstStepOfTheClassOrEnds) {
     EXPECT_EQ(g_trace, "s0@1 s7@2 j@3 s7@4 j@5 finished@6 told:p@6");
 }
 
+// Look-ups are remembered; a step added later must still be found, and the first of a class
+// must stay the answer.
+TEST_F(ProcessTest, StepLookUpsFollowStepsAddedAfterThem) {
+    auto process = traced();
+    add<PassStep<0>>(process);
+    EXPECT_EQ(process->getStepIndexWithTypeInfo(typeid(PassStep<7>)), -1);
+    EXPECT_EQ(process->getStepIndexWithTypeInfo(typeid(PassStep<0>)), 0);
+    add<PassStep<7>>(process);
+    add<PassStep<0>>(process);
+    EXPECT_EQ(process->getStepIndexWithTypeInfo(typeid(PassStep<7>)), 1);
+    EXPECT_EQ(process->getStepIndexWithTypeInfo(typeid(PassStep<0>)), 0);
+
+    // A condition whose target step comes after its first turn.
+    auto later = traced();
+    auto* condition = add<KeyedCondition>(later, "go");
+    condition->insertCondition("go", typeid(PassStep<3>));
+    later->run();
+    ASSERT_EQ(later->getCurrentStepIndex(), 0);
+    condition->excute();
+    EXPECT_EQ(later->getCurrentStepIndex(), -1) << "no such step yet";
+    add<PassStep<1>>(later);
+    add<PassStep<3>>(later);
+    condition->excute();
+    EXPECT_EQ(later->getCurrentStepIndex(), 2);
+}
+
 class Again : public Process_NS::ProcessStepNormal {
 public:
     using ProcessStepNormal::ProcessStepNormal;
