@@ -38,15 +38,23 @@ void EventCenter::addObserver(EventObserver* target, std::type_index eventClass,
 }
 
 void EventCenter::addRegistration(std::type_index eventClass, Registration registration) {
-    if (!registration.target || hasObserver(registration.target, eventClass)) {
+    if (!registration.target) {
         return;
     }
+    // One look-up of the class for both the check and the append: steps register again at
+    // every turn.
     auto [it, created] = _registrations.try_emplace(eventClass);
     if (created) {
         // Cached misses may name this class.
         _listCache.fill({});
     }
-    it->second.push_back(std::make_unique<Registration>(std::move(registration)));
+    RegistrationList& list = it->second;
+    const EventObserver* target = registration.target;
+    if (std::any_of(list.begin(), list.end(),
+                    [target](const auto& r) { return !r->removed && r->target == target; })) {
+        return;
+    }
+    list.push_back(std::make_unique<Registration>(std::move(registration)));
 }
 
 bool EventCenter::hasObserver(EventObserver* target, std::type_index eventClass) const {

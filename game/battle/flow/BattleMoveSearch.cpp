@@ -39,20 +39,20 @@ int runsScore(const Constant& constant, const SwapProbe::Runs& runs) {
 }
 } // namespace
 
-int BattleMoveSearch::plainScore(const SwapProbe& probe, Grid* grid1, Grid* grid2) {
+int BattleMoveSearch::plainScore(const SwapProbe& probe, int index1, int index2) {
     const int maxLength = BattleStepSupport::kMaxLineLength;
     const Constant& constant = *Constant::getInstance();
-    return runsScore(constant, probe.runsThrough(grid1, grid2, grid1, maxLength)) +
-           runsScore(constant, probe.runsThrough(grid1, grid2, grid2, maxLength));
+    return runsScore(constant, probe.runsAt(index1, index2, maxLength)) +
+           runsScore(constant, probe.runsAt(index2, index1, maxLength));
 }
 
-bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Grid* grid1,
-                                Grid* grid2, FruitGroupList& groups, int& score) {
+bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, const Pair& pair,
+                                FruitGroupList& groups, int& score) {
     // Most candidate swaps make nothing: the probe tells them without the swap or the groups.
-    const int index1 = SwapProbe::indexAt(BoardSize::keyColumn(grid1->getGridKey()),
-                                          BoardSize::keyRow(grid1->getGridKey()));
-    const int index2 = SwapProbe::indexAt(BoardSize::keyColumn(grid2->getGridKey()),
-                                          BoardSize::keyRow(grid2->getGridKey()));
+    const int index1 = pair.index1;
+    const int index2 = pair.index2;
+    Grid* grid1 = pair.grid1;
+    Grid* grid2 = pair.grid2;
     static_assert(BattleStepSupport::kMaxLineLength >= 3, "runs reach three each way");
     const bool makesLine =
         probe.swapMakesLineAt(index1, index2) || probe.swapMakesLineAt(index2, index1);
@@ -63,8 +63,8 @@ bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, Gr
     }
     // Without a special fruit and with two colours, the two grids' groups neither combine
     // nor touch: their score follows from the runs through them, as the analysis would give.
-    if (!mayCombine && probe.swapsColours(grid1, grid2)) {
-        score = plainScore(probe, grid1, grid2);
+    if (!mayCombine && probe.swapsColoursAt(index1, index2)) {
+        score = plainScore(probe, index1, index2);
         return score > 0;
     }
     score = analysedScore(battle, grid1, grid2, groups);
@@ -116,11 +116,15 @@ std::vector<BattleMoveSearch::Move> BattleMoveSearch::findMoves(const Battle& ba
                 continue;
             }
             // Right and up: every neighbouring pair once.
-            for (Grid* neighbour : {x + 1 < BoardSize::kColumns ? movableAt(x + 1, y) : nullptr,
-                                    y + 1 < BoardSize::kRows ? movableAt(x, y + 1) : nullptr}) {
+            const int index = SwapProbe::indexAt(x, y);
+            const Pair right{grid, x + 1 < BoardSize::kColumns ? movableAt(x + 1, y) : nullptr,
+                             index, SwapProbe::indexAt(x + 1, y)};
+            const Pair up{grid, y + 1 < BoardSize::kRows ? movableAt(x, y + 1) : nullptr, index,
+                          SwapProbe::indexAt(x, y + 1)};
+            for (const Pair& pair : {right, up}) {
                 int score = 0;
-                if (neighbour && evaluate(battle, probe, grid, neighbour, groups, score)) {
-                    moves.push_back({grid, neighbour, score});
+                if (pair.grid2 && evaluate(battle, probe, pair, groups, score)) {
+                    moves.push_back({pair.grid1, pair.grid2, score});
                 }
             }
         }

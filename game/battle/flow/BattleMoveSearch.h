@@ -27,9 +27,16 @@ public:
                              FruitGroupList& groups);
 
 private:
+    // Two neighbouring grids and their indices in the probe, known to the search's walk.
+    struct Pair {
+        Grid* grid1;
+        Grid* grid2;
+        int index1;
+        int index2;
+    };
     // `groups` is scratch storage, reused from swap to swap.
-    static bool evaluate(const Battle& battle, const SwapProbe& probe, Grid* grid1, Grid* grid2,
+    static bool evaluate(const Battle& battle, const SwapProbe& probe, const Pair& pair,
                          FruitGroupList& groups, int& score);
     // The score of a swap of two colours, neither a special fruit, from the runs it makes.
-    static int plainScore(const SwapProbe& probe, Grid* grid1, Grid* grid2);
+    static int plainScore(const SwapProbe& probe, int index1, int index2);
 };

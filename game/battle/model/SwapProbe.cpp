@@ -41,11 +41,9 @@ bool SwapProbe::makesLineThrough(const Grid* grid1, const Grid* grid2, const Gri
     return lineAlong(kStepX) || lineAlong(1);
 }
 
-SwapProbe::Runs SwapProbe::runsThrough(const Grid* grid1, const Grid* grid2, const Grid* at,
-                                       int maxLength) const {
-    const int swapped1 = indexOf(grid1);
-    const int swapped2 = indexOf(grid2);
-    const int here = indexOf(at);
+SwapProbe::Runs SwapProbe::runsAt(int here, int other, int maxLength) const {
+    const int swapped1 = here;
+    const int swapped2 = other;
     const int colour = colourAt(here, swapped1, swapped2);
     if (colour == kNone || colour == Fruit::kMultiColor) {
         return {};

@@ -54,20 +54,19 @@ public:
         return _special[static_cast<size_t>(index1)] || _special[static_cast<size_t>(index2)];
     }
 
-    // The lengths of the row's and the column's runs of joinable fruits of the colour at `at`
-    // (one of the two grids) through it, with the two cells swapped, each arm at most
-    // `maxLength - 1` long; 0 when `at` holds no colour that lines up.
+    // The lengths of the row's and the column's runs of joinable fruits of the colour at
+    // `here` through it, with the cells at `here` and `other` swapped, each arm at most
+    // `maxLength - 1` long; 0 when `here` holds no colour that lines up.
     struct Runs {
         int row = 0;
         int column = 0;
     };
-    Runs runsThrough(const Grid* grid1, const Grid* grid2, const Grid* at, int maxLength) const;
+    Runs runsAt(int here, int other, int maxLength) const;
 
-    // Whether the two grids' cells differ in colour: with no special fruit in either, the
-    // groups the swap makes at each are then separate.
-    bool swapsColours(const Grid* grid1, const Grid* grid2) const {
-        return _colour[static_cast<size_t>(indexOf(grid1))] !=
-               _colour[static_cast<size_t>(indexOf(grid2))];
+    // Whether the cells at the two indices differ in colour: with no special fruit in either,
+    // the groups the swap makes at each are then separate.
+    bool swapsColoursAt(int index1, int index2) const {
+        return _colour[static_cast<size_t>(index1)] != _colour[static_cast<size_t>(index2)];
     }
 
     // Marks the cells, as the board stands, of every patch of one colour (joinable fruits side
