@@ -8,6 +8,7 @@
 #include "game/battle/view/RoleByElementId.h"
 #include "game/flow/GameStartup.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/ui/BattleHud.h"
 #include "game/ui/Fight.h"
 #include "game/ui/GameBattlePanels.h"
 #include "game/ui/PanelScreens.h"
@@ -20,15 +21,18 @@ namespace {
 BattleSceneBoardSpace s_boardSpace;
 
 // The battle screen's HUD and item bar, as the panels around a battle reach them.
-ScreenHooks::BattleHud battleHud() {
-    ScreenHooks::BattleHud hud;
-    hud.showTools = [] { Tools::getInstance()->showAction(); };
-    hud.hideTools = [] { Tools::getInstance()->hideAction(); };
-    hud.refreshMoves = [] { Fight::getInstance()->updateCurrentMove(nullptr); };
-    hud.removeHudFromTeach = [] { Fight::getInstance()->removeFromTeach(); };
-    hud.createRole = [](int elementId) { return createRoleByElementId(elementId); };
-    return hud;
-}
+class GameBattleHud final : public BattleHud {
+public:
+    void showTools() override { Tools::getInstance()->showAction(); }
+    void hideTools() override { Tools::getInstance()->hideAction(); }
+    void refreshMoves() override { Fight::getInstance()->updateCurrentMove(nullptr); }
+    void removeHudFromTeach() override { Fight::getInstance()->removeFromTeach(); }
+    engine::RefPtr<engine::Node> createRole(int elementId) override {
+        return createRoleByElementId(elementId);
+    }
+};
+
+GameBattleHud s_battleHud;
 
 } // namespace
 
@@ -42,7 +46,7 @@ void CompositionRoot::installScreens() {
     // the battle screen hands in its scene, HUD and item bar, and gets the panels that end a
     // battle or sell an item.
     ScreenHooks::install();
-    ScreenHooks::battleHud() = battleHud();
+    ScreenHooks::installBattleHud(&s_battleHud);
     PanelScreens::get().setBattleScene([] { return BattleScene::createScene(); });
     BattlePanels::install(engine::makeAutoreleased<GameBattlePanels>());
     TeachManager::installTextBoard(Tutorial::getInstance());

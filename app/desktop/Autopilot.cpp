@@ -11,6 +11,7 @@
 #include "engine/ui/TeachWidget.h"
 #include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleMoveSearch.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleControl.h"
 #include "game/battle/model/Grid.h"
@@ -20,6 +21,8 @@
 #include "game/tutorial/TeachBoardSpace.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TeachProcess.h"
+#include "game/ui/SelectButton.h"
+#include "game/ui/SelectLevel.h"
 
 #include <SDL.h>
 
@@ -208,21 +211,48 @@ bool Autopilot::pressPanelButton() {
             std::string name = widget.getName();
             std::transform(name.begin(), name.end(), name.begin(),
                            [](unsigned char c) { return char(std::tolower(c)); });
-            return pressable(widget) && name.find(word) != std::string::npos &&
+            return dynamic_cast<engine::Button*>(&widget) && name.find(word) != std::string::npos &&
                    _presses[widget.getName()] < kPressesPerButton;
         });
-        if (button) {
-            // A button that does nothing (a gift draw the player cannot pay for) must not hold
-            // the pilot: after a few presses in one stage the next word is tried.
-            ++_presses[button->getName()];
-            ORCHARD_LOGD(kTag, "press '%s'", button->getName().c_str());
-            tap(centreOf(*button));
-            return true;
+        if (!button) {
+            continue;
         }
+        // A panel still coming in answers no touch yet: its better button is waited for
+        // rather than pressing a worse one ("close" beside "start") that already answers.
+        if (!pressable(*button)) {
+            if (++_waits[button->getName()] <= kWaitsPerButton) {
+                return true;
+            }
+            continue;
+        }
+        // A button that does nothing (a gift draw the player cannot pay for) must not hold
+        // the pilot: after a few presses in one stage the next word is tried.
+        ++_presses[button->getName()];
+        ORCHARD_LOGD(kTag, "press '%s'", button->getName().c_str());
+        tap(centreOf(*button));
+        return true;
+    }
+    if (tapOpenLevel()) {
+        return true;
     }
     // A screen without buttons (the cover) takes a tap anywhere.
     engine::Size win = engine::Director::getInstance()->getWinSize();
     tap(engine::Vec2(win.width / 2, win.height * 0.3f));
+    return true;
+}
+
+bool Autopilot::tapOpenLevel() {
+    // On the bare map the first open level that is not won yet is played next.
+    SelectLevel* map = SelectLevel::getInstanceIfAny();
+    if (!map || !map->isRunning()) {
+        return false;
+    }
+    SelectButton* button = map->getButtonOfLevel(LevelManager::getInstance()->getTeachLevelId());
+    if (!button || !button->isVisible()) {
+        return false;
+    }
+    ORCHARD_LOGD(kTag, "tap level %d on the map", button->getLevelId());
+    tap(centreOf(*button));
     return true;
 }
 
@@ -241,6 +271,7 @@ void Autopilot::noteStage() {
     }
     _stage = stage;
     _presses.clear();
+    _waits.clear();
     ORCHARD_LOGI(kTag, "stage %s", stage.c_str());
     if (!_options.shotsFolder.empty()) {
         char number[16];

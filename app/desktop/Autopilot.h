@@ -51,6 +51,7 @@ private:
     bool playBattleMove();
     bool tapStory();
     bool pressPanelButton();
+    bool tapOpenLevel();
     void noteStage();
     void onMap();
 
@@ -65,6 +66,9 @@ private:
     // Presses of each button name since the stage began.
     std::map<std::string, int> _presses;
     static constexpr int kPressesPerButton = 4;
+    // Decisions spent waiting for each button to answer touches since the stage began.
+    std::map<std::string, int> _waits;
+    static constexpr int kWaitsPerButton = 5;
     int _shots = 0;
     int _wins = 0;
     bool _ending = false;

@@ -51,9 +51,9 @@ void Cover::addBubbles(engine::Node* parent) {
                                          win.height * (0.52f + 0.05f * static_cast<float>(i % 2))));
         parent->addChild(bubble.get(), 5);
     }
-    // The layout draws the start bubble; the breakable one lies over it. Without it in the
-    // layout, the start bubble shows the bubble picture.
-    engine::Widget* drawn = root() ? PanelStage::find(root(), kStartBubbleChild) : nullptr;
+    // A layout may draw the start bubble, and the breakable one then lies over it; the
+    // shipped one leaves it out, so the start bubble shows the bubble picture itself.
+    engine::Widget* drawn = root() ? root()->seekWidgetByName(kStartBubbleChild) : nullptr;
     _start = StartBubble::create(drawn == nullptr);
     if (drawn) {
         const engine::Size size = drawn->getContentSize();

@@ -1,5 +1,7 @@
 #include "game/ui/ScreenHooks.h"
 
+#include "game/ui/BattleHud.h"
+
 #include "engine/scene/Node.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/model/Battle.h"
@@ -18,12 +20,7 @@
 namespace {
 
 bool s_installed = false;
-
-void call(const std::function<void()>& hook) {
-    if (hook) {
-        hook();
-    }
-}
+BattleHud* s_battleHud = nullptr; // Not owned.
 
 // The economy's panels and the map's cloud.
 class GameEconomyScreens : public EconomyScreens {
@@ -67,7 +64,7 @@ void ScreenHooks::uninstall() {
         PanelHost::install(nullptr);
         FlowScreens::install(nullptr);
     }
-    battleHud() = BattleHud();
+    s_battleHud = nullptr;
     s_installed = false;
 }
 
@@ -75,29 +72,36 @@ bool ScreenHooks::isInstalled() {
     return s_installed;
 }
 
-ScreenHooks::BattleHud& ScreenHooks::battleHud() {
-    static BattleHud hud;
-    return hud;
+void ScreenHooks::installBattleHud(BattleHud* hud) {
+    s_battleHud = hud;
 }
 
 void ScreenHooks::showTools() {
-    call(battleHud().showTools);
+    if (s_battleHud) {
+        s_battleHud->showTools();
+    }
 }
 
 void ScreenHooks::hideTools() {
-    call(battleHud().hideTools);
+    if (s_battleHud) {
+        s_battleHud->hideTools();
+    }
 }
 
 void ScreenHooks::refreshMoves() {
-    call(battleHud().refreshMoves);
+    if (s_battleHud) {
+        s_battleHud->refreshMoves();
+    }
 }
 
 void ScreenHooks::removeHudFromTeach() {
-    call(battleHud().removeHudFromTeach);
+    if (s_battleHud) {
+        s_battleHud->removeHudFromTeach();
+    }
 }
 
 engine::RefPtr<engine::Node> ScreenHooks::createRole(int elementId) {
-    return battleHud().createRole ? battleHud().createRole(elementId) : nullptr;
+    return s_battleHud ? s_battleHud->createRole(elementId) : nullptr;
 }
 
 int ScreenHooks::runningLevelLimitType() {

@@ -2,11 +2,11 @@
 
 #include "engine/base/RefPtr.h"
 
-#include <functional>
-
 namespace engine {
 class Node;
 }
+
+class BattleHud;
 
 // The one place where the screens plug into the layers below them, and where the battle's
 // head-up display plugs into the panels that frame a battle.
@@ -18,23 +18,13 @@ class Node;
 // start-up; uninstall() puts the headless defaults back.
 class ScreenHooks {
 public:
-    // What the result, second-chance and option panels ask of the battle's HUD and item bar,
-    // which sit above this layer: the composition root points them at Fight and Tools. An
-    // empty one does nothing.
-    struct BattleHud {
-        std::function<void()> showTools;
-        std::function<void()> hideTools;
-        std::function<void()> refreshMoves;
-        std::function<void()> removeHudFromTeach;
-        // The picture of a battle element (a fruit, a block, the bug) for target panels.
-        std::function<engine::RefPtr<engine::Node>(int elementId)> createRole;
-    };
-
     static void install();
     static void uninstall();
     static bool isInstalled();
 
-    static BattleHud& battleHud();
+    // The battle's HUD and item bar (not owned; null removes it). The installer keeps it
+    // alive while it is installed; uninstall() removes it.
+    static void installBattleHud(BattleHud* hud);
     static void showTools();
     static void hideTools();
     static void refreshMoves();

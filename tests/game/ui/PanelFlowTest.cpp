@@ -21,6 +21,7 @@
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/GoMainEventAndNext.h"
 #include "game/flow/LoadDataStepOverEvent.h"
+#include "game/ui/BattleHud.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/BuyItemShop.h"
@@ -52,6 +53,24 @@
 using namespace screens_test;
 
 namespace {
+
+// Notes what the panels ask of the battle's HUD, and draws a target's picture as a node
+// tagged with its element; installed while it lives.
+class StubBattleHud : public BattleHud {
+public:
+    StubBattleHud() { ScreenHooks::installBattleHud(this); }
+    ~StubBattleHud() override { ScreenHooks::installBattleHud(nullptr); }
+    void showTools() override { calls.push_back("show"); }
+    void hideTools() override { calls.push_back("hide"); }
+    void refreshMoves() override { calls.push_back("moves"); }
+    void removeHudFromTeach() override { calls.push_back("unteach"); }
+    engine::RefPtr<engine::Node> createRole(int elementId) override {
+        engine::RefPtr<engine::Node> role = engine::Node::create();
+        role->setTag(elementId);
+        return role;
+    }
+    std::vector<std::string> calls;
+};
 
 class PanelFlowTest : public ScreensTest {
 protected:
@@ -132,11 +151,7 @@ protected:
 };
 
 TEST_F(ShippedLevelInfoTest, ACollectLevelShowsOneCentredFramePerTargetWithItsPictureAndCount) {
-    ScreenHooks::battleHud().createRole = [](int elementId) {
-        engine::RefPtr<engine::Node> role = engine::Node::create();
-        role->setTag(elementId);
-        return role;
-    };
+    StubBattleHud hud;
     const struct {
         int levelId;
         std::vector<std::pair<int, std::string>> targets; // Element id and count.
@@ -573,9 +588,7 @@ TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
 }
 
 TEST_F(PanelFlowTest, TheOptionBarOffersExitOnlyInABattleWhereItMovesTheItemBar) {
-    std::vector<std::string> tools;
-    ScreenHooks::battleHud().hideTools = [&] { tools.push_back("hide"); };
-    ScreenHooks::battleHud().showTools = [&] { tools.push_back("show"); };
+    StubBattleHud hud;
     for (bool inBattle : {false, true}) {
         Options::open(scene.get(), inBattle, 20, 20001);
         settle();
@@ -595,7 +608,7 @@ TEST_F(PanelFlowTest, TheOptionBarOffersExitOnlyInABattleWhereItMovesTheItemBar)
         scene->removeChildByTag(20001);
         bar->remove();
     }
-    EXPECT_EQ(tools, (std::vector<std::string>{"hide", "show"}));
+    EXPECT_EQ(hud.calls, (std::vector<std::string>{"hide", "show"}));
 }
 
 } // namespace
