@@ -9,9 +9,11 @@ public:
     explicit MapTile(const Vec2& position);
     ~MapTile() override;
 
-    virtual const Vec2& getPosition() const { return _position; }
-    virtual Battle* getBattle() const { return _battle; }
-    virtual void setBattle(Battle* battle) { _battle = battle; }
+    // Plain, not virtual: nothing places a tile differently, and the board's walks ask these of
+    // every neighbour they look at.
+    const Vec2& getPosition() const { return _position; }
+    Battle* getBattle() const { return _battle; }
+    void setBattle(Battle* battle) { _battle = battle; }
 
     int getGridKey() const { return _gridKey; }
 
