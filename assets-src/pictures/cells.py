@@ -183,7 +183,30 @@ def multicolour():
                 key(10, opacity=0, scale=0.3, ease="out"),
                 key(15, opacity=255, scale=1.1, ease="sineIn"),
                 key(28, opacity=0, scale=1.8, rotation=30), key(30, opacity=0)]})
-    return armature("1140", (76, 76), pictures, parts, [normal, match])
+    # The board asks every fruit to blink now and then, to jump when tapped and to bob as a
+    # hint; the multi-colour fruit answers with its seed and its aura.
+    rest = {"shadow": [key(0, sh)], "pop": [key(0, opacity=0)], "pod": [key(0)]}
+    blink = movement("blink", 14, dict(rest, **{
+        "aura": [key(0, opacity=140, scale=0.95)],
+        "seed": [key(0, ease="sineInOut"), key(4, scale=(1.12, 0.86), ease="sineInOut"),
+                 key(9, scale=(0.96, 1.05), ease="sineInOut"), key(14)]}))
+    tapped = movement("tapped", 20, dict(rest, **{
+        "aura": [key(0, opacity=150, scale=0.95, ease="sineOut"),
+                 key(6, opacity=230, scale=1.12, ease="sineInOut"),
+                 key(20, opacity=140, scale=0.95)],
+        "pod": [key(0, ease="sineOut"), key(4, scale=(1.15, 0.85), ease="sineInOut"),
+                key(10, scale=(0.93, 1.08), ease="sineInOut"), key(20)],
+        "seed": [key(0, ease="sineOut"), key(4, scale=(1.17, 0.83), ease="sineInOut"),
+                 key(10, scale=(0.92, 1.1), ease="sineInOut"), key(15, scale=(1.04, 0.97),
+                                                                  ease="sineInOut"),
+                 key(20)]}))
+    hint = movement("hint", 36, dict(rest, **{
+        "aura": [key(0, opacity=140, scale=0.95, ease="sineOut"),
+                 key(16, opacity=255, scale=1.25, ease="sineIn"),
+                 key(36, opacity=140, scale=0.95)],
+        "pod": [key(0, ease="out"), key(16, (0, 10), 1.06, ease="in"), key(36)],
+        "seed": [key(0, ease="out"), key(16, (0, 10), 1.1, ease="in"), key(36)]}))
+    return armature("1140", (76, 76), pictures, parts, [normal, match, blink, tapped, hint])
 
 
 # The bug: a round violet beetle with golden spots, a dark head and big eyes.
