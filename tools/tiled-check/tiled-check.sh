@@ -5,6 +5,22 @@
 # Usage: tiled-check.sh FOLDER...
 set -uo pipefail
 
+usage() {
+  cat <<'TEXT'
+usage: tiled-check.sh FOLDER...
+Opens every .tmx map under the folders in the Tiled editor (headless) and fails on any that
+Tiled rejects. Folders that do not exist are passed over.
+example: tools/tiled-check/tiled-check.sh publish/map tests/fixtures/levels
+exit codes: 0 every map opens, 1 a map is rejected or none was found, 2 wrong usage,
+            77 Tiled is not installed (skipped)
+TEXT
+}
+case "${1:-}" in
+  -h|--help) usage; exit 0 ;;
+  "") usage >&2; exit 2 ;;
+  -*) echo "tiled-check: unknown option $1 (see --help)" >&2; exit 2 ;;
+esac
+
 if ! command -v tiled >/dev/null 2>&1; then
   if [ -n "${CI:-}" ]; then
     echo "tiled-check: tiled is not installed; tools/ci/deps.sh installs it"
