@@ -1,5 +1,6 @@
 // Whole battles on the frame loop with the greedy bot (25 moves), and the cost of one move
 // from the swap to the next wait, broken down by the step that ran in each frame.
+#include "FixtureLevels.h"
 #include "SimBattle.h"
 
 #include "GeneratedLevelRules.h"
@@ -59,17 +60,9 @@ BENCHMARK(BM_WholeBattleGreedy)->Unit(benchmark::kMillisecond);
 void BM_WholeBattleFixtureLevel(benchmark::State& state) {
     setUp();
     engine::PoolScope pool;
-    static bool loaded = false;
-    if (!loaded) {
-        auto json = engine::FileUtils::readFile(ORCHARD_FIXTURE_LEVELS "/levels.json");
-        if (!json) {
-            state.SkipWithError("no fixture levels");
-            return;
-        }
-        PrototypeDataManager::getInstance()->loadFromJsonString(*json);
-        engine::FileUtils::getInstance()->setSearchPaths(
-            {ORCHARD_FIXTURE_LEVELS, ORCHARD_PUBLISH_DIR});
-        loaded = true;
+    if (!loadFixtureLevels()) {
+        state.SkipWithError("no fixture levels");
+        return;
     }
     long seed = 1;
     for (auto _ : state) {

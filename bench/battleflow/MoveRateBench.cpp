@@ -1,13 +1,12 @@
 // Headless battle moves per second (the greedy bot on the fixture level 10002, every frame of
 // the battle's process) against the plain array kernel doing the same job, and their ratio,
 // printed after the two have run.
+#include "FixtureLevels.h"
 #include "PlainMatchThree.h"
 #include "SimBattle.h"
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/io/FileUtils.h"
 #include "game/battle/flow/BattleFlowSteps.h"
-#include "game/data/PrototypeDataManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,25 +16,14 @@
 
 namespace {
 
-bool loadFixtureLevels() {
-    static bool loaded = false;
-    if (!loaded) {
-        engine::FileUtils::getInstance()->setSearchPaths({ORCHARD_PUBLISH_DIR});
-        BattleFlowSteps::registerSteps();
-        auto json = engine::FileUtils::readFile(ORCHARD_FIXTURE_LEVELS "/levels.json");
-        if (!json) {
-            return false;
-        }
-        PrototypeDataManager::getInstance()->loadFromJsonString(*json);
-        engine::FileUtils::getInstance()->setSearchPaths(
-            {ORCHARD_FIXTURE_LEVELS, ORCHARD_PUBLISH_DIR});
-        loaded = true;
-    }
-    return true;
+bool setUp() {
+    static const bool steps = (BattleFlowSteps::registerSteps(), true);
+    (void)steps;
+    return loadFixtureLevels();
 }
 
 void BM_BattleMoves(benchmark::State& state) {
-    if (!loadFixtureLevels()) {
+    if (!setUp()) {
         state.SkipWithError("no fixture levels");
         return;
     }
