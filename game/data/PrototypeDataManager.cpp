@@ -88,6 +88,12 @@ void PrototypeDataManager::destoryInstance() {
     s_instance.reset();
 }
 
+void PrototypeDataManager::waitForBackgroundLoad() {
+    if (PrototypeDataManager* manager = s_instance.get()) {
+        manager->joinLoadThread();
+    }
+}
+
 PrototypeDataManager::PrototypeDataManager() : _dataSource(std::make_unique<PrototypeDataJson>()) {}
 
 PrototypeDataManager::~PrototypeDataManager() {

@@ -22,6 +22,9 @@ public:
     static PrototypeDataManager* getInstance();
     // Waits for a running background load; its result is dropped and its delegate not told.
     static void destoryInstance();
+    // Blocks until a running background load has finished (its hand-over stays queued for
+    // the main thread); the program's end waits here.
+    static void waitForBackgroundLoad();
 
     // Loads at once on the calling thread.
     void initDataMap(const std::string& fileName);

@@ -31,6 +31,12 @@ void SaveManager::destroyInstance() {
     s_instance.reset();
 }
 
+void SaveManager::waitForWorker() {
+    if (SaveManager* manager = s_instance.get()) {
+        manager->_worker.waitIdle();
+    }
+}
+
 SaveManager::SaveManager()
     : _medium(std::make_unique<SaveDataJson>(engine::FileUtils::getInstance()->getWritablePath() +
                                              "save.data")),

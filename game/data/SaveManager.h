@@ -26,6 +26,9 @@ public:
     static SaveManager* getInstance();
     // Writes every request already made, then joins the worker; pending completions are dropped.
     static void destroyInstance();
+    // Blocks until every load and save already asked of the worker is done; the program's
+    // end waits here, so no write is cut short and no worker outlives the main thread's queue.
+    static void waitForWorker();
 
     // Registers the target (also a Ref, which the manager retains) under (table, key); a
     // different target under the same key is replaced and released.
