@@ -34,6 +34,7 @@
 #include "game/ui/Prompt.h"
 #include "game/ui/TipMoveLeft.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using engine::RefPtr;
@@ -95,7 +96,12 @@ Fight::Fight() {
 Fight::~Fight() = default;
 
 int Fight::starMarkOffset(int threshold, int topThreshold) {
-    return topThreshold > 0 ? threshold * kBarWidth / topThreshold : 0;
+    if (topThreshold <= 0) {
+        return 0;
+    }
+    // Thresholds that do not parse stand at INT_MAX: the product needs 64 bits.
+    const long long share = std::clamp(threshold, 0, topThreshold);
+    return static_cast<int>(share * kBarWidth / topThreshold);
 }
 
 std::string Fight::countText(int remaining) {
