@@ -71,6 +71,7 @@ private:
     std::string _root;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    std::string _reportedWritablePath;
     std::map<std::string, std::string> _memoryFiles;
     mutable std::unordered_map<std::string, std::string> _resourceTexts;
 };

@@ -178,8 +178,9 @@ void PrototypeDataManager::onLoadDataThreadOver(const std::shared_ptr<LoadJob>& 
     }
 }
 
-void PrototypeDataManager::loadFromJsonString(const std::string& json) {
+void PrototypeDataManager::loadFromJsonString(const std::string& json, const std::string& name) {
     PrototypeDataJson source;
+    source.setSourceName(name);
     source.setEncoded(false);
     source.initDataSourceFromText(json);
     adoptTables(doLoadData(source));

@@ -40,7 +40,8 @@ public:
 
     // Test and tool entry points: fill the store synchronously from a document in memory,
     // plain JSON or base64 text with the data alphabet.
-    void loadFromJsonString(const std::string& json);
+    // `source` names the document in the log lines about it (its file, say).
+    void loadFromJsonString(const std::string& json, const std::string& source = "");
     void loadFromEncodedString(const std::string& text);
 
     using RowMap = std::unordered_map<int, engine::RefPtr<PrototypeData>>;

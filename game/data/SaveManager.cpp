@@ -33,7 +33,7 @@ void SaveManager::destroyInstance() {
 
 void SaveManager::waitForWorker() {
     if (SaveManager* manager = s_instance.get()) {
-        manager->_worker.waitIdle();
+        manager->waitForBackgroundWork();
     }
 }
 
@@ -217,22 +217,24 @@ void SaveManager::saveAllTargetsInBackground(SaveManagerDelegate* delegate) {
     }
     engine::MainThreadQueue* queue = &engine::Director::getInstance()->getMainThreadQueue();
     _worker.post([this, life = _lifeline, queue, delegate, rows] {
+        bool written = false;
         {
             std::lock_guard<std::mutex> lock(_saveLock);
-            _medium->saveAllTargets(*rows);
+            written = _medium->saveAllTargets(*rows);
         }
         if (delegate) {
-            queue->post([life, delegate] {
+            queue->post([life, delegate, written] {
                 if (life->owner) {
-                    life->owner->finishBackgroundSave(delegate);
+                    life->owner->finishBackgroundSave(delegate, written);
                 }
             });
         }
     });
 }
 
-void SaveManager::finishBackgroundSave(SaveManagerDelegate* delegate) {
+void SaveManager::finishBackgroundSave(SaveManagerDelegate* delegate, bool written) {
     engine::RefPtr<SaveManager> protector(this);
+    _lastBackgroundSaveWritten = written;
     if (takePendingDelegate(delegate)) {
         delegate->onSaveManagerSaveAllTargetFinish();
     }

@@ -81,7 +81,12 @@ void ProcessStepLoadData::onSaveManagerLoadSaveDataFinish(bool saveExists) {
 }
 
 void ProcessStepLoadData::onSaveManagerSaveAllTargetFinish() {
-    ORCHARD_LOGI(TAG, "the new player's save is written");
+    if (SaveManager::getInstance()->wasLastBackgroundSaveWritten()) {
+        ORCHARD_LOGI(TAG, "the new player's save is written");
+    } else {
+        ORCHARD_LOGW(TAG, "the new player's save is not written; it is tried again at the next "
+                          "change");
+    }
     preloadTextures();
 }
 

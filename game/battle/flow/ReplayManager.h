@@ -93,4 +93,5 @@ private:
     bool _dirty = false;
     bool _unsynced = false;
     int _writeCount = 0;
+    bool _writeFailed = false;
 };

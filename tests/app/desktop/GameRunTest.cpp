@@ -9,8 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -64,9 +67,45 @@ TEST_F(GameRunTest, BattlesAndANormalStartRunToACleanExit) {
     EXPECT_EQ(playBack.code, 0) << tail(playBack);
     EXPECT_TRUE(has(playBack, "(play-back)")) << tail(playBack);
 
-    GameRun start = run("--headless --frames 600");
-    EXPECT_EQ(start.code, 0) << tail(start);
-    EXPECT_TRUE(has(start, "ran 600 headless frames")) << tail(start);
+    // Ends while the data and the save are still loading, and after.
+    for (int frames : {20, 120, 600}) {
+        const std::string ran = "ran " + std::to_string(frames) + " headless frames";
+        GameRun start = run("--headless --frames " + std::to_string(frames));
+        EXPECT_EQ(start.code, 0) << frames << "\n" << tail(start);
+        EXPECT_TRUE(has(start, ran)) << tail(start);
+    }
+}
+
+// A battle that cannot start says why, naming the file as it is: missing, too big to be one,
+// or not readable as what it should be.
+TEST_F(GameRunTest, AReplayOrLevelsFileThatCannotBeUsedIsNamedForWhatItIs) {
+    const std::string folder = dir.file("levels");
+    fs::create_directories(folder);
+    struct Case {
+        std::string flags, says, neverSays;
+        std::function<void()> prepare;
+    };
+    const std::string levels = folder + "/levels.json";
+    const std::vector<Case> cases = {
+        {"--replay " + dir.file("gone.rep"), "no replay file", "not a recorded battle", nullptr},
+        {"--level 10001 --levels " + folder, "no " + levels, "cannot be read", nullptr},
+        {"--level 10001 --levels " + folder, levels + " cannot be read", "no " + levels,
+         [&] {
+             std::ofstream(levels).put('{');
+             fs::resize_file(levels, std::uintmax_t(200) << 20);
+         }},
+        {"--level 10001 --levels " + folder, levels + " does not parse", "no " + levels,
+         [&] { std::ofstream(levels) << "{\"Level\": [1, 2"; }},
+    };
+    for (const Case& c : cases) {
+        if (c.prepare) {
+            c.prepare();
+        }
+        GameRun refused = run("--headless " + c.flags);
+        EXPECT_EQ(refused.code, 1) << c.flags << "\n" << tail(refused);
+        EXPECT_TRUE(has(refused, c.says)) << c.says << "\n" << tail(refused);
+        EXPECT_FALSE(has(refused, c.neverSays)) << c.neverSays << "\n" << tail(refused);
+    }
 }
 
 // The autopilot plays a fresh install through the window to its first win and ends the game
