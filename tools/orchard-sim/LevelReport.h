@@ -32,6 +32,13 @@ public:
         // The board the play started on had a move before any shuffle.
         int firstBoardHasMove = 1;
     };
+    // The main bot's mean win rate over the report's levels of one block of the map.
+    struct Block {
+        int first = 0; // the block's first and last level number (id - 10000)
+        int last = 0;
+        int levels = 0; // how many of the block's levels the report played
+        double meanWinRate = 0;
+    };
     struct Stats {
         int plays = 0;
         double winRate = 0;
@@ -59,14 +66,34 @@ public:
     // The strong bot's win rate lies in the level's band; true without a strong bot or band.
     bool isInBand(size_t level) const;
     int strongBot() const;
+    // The bot the difficulty curve is read from: the strong one, else the last one.
+    size_t mainBot() const;
+
+    // Levels per block of the map: the curve is tuned to fall from one block to the next.
+    static constexpr int kBlockSize = 20;
+    // Levels on each side of a level in its moving mean.
+    static constexpr int kTrendRadius = 5;
+    // The blocks (by level number, so a block means the same on any level list) that hold
+    // a level of the report, in map order.
+    std::vector<Block> blocks() const;
+    // The curve's trend: the main bot's win rate at each level, averaged over the levels
+    // within kTrendRadius of it in the report (fewer at the ends), so breathers and peaks
+    // even out into the climb.
+    std::vector<double> trend() const;
 
     std::string csv() const;
     std::string json() const;
     std::string svg() const;
-    // The summary table for a terminal, one line per level.
+    // The summary table for a terminal, one line per level, then the block means.
     std::string table() const;
+    // The block means with each block's change from the one before; a rise of more than
+    // 0.03 is marked.
+    std::string blockTable() const;
 
 private:
+    // The chart's trend line and block means.
+    std::string curve() const;
+
     std::vector<LevelInfo> _levels;
     std::vector<std::string> _bots;
     // [level][bot] -> samples
