@@ -136,14 +136,58 @@ TEST(LevelReportCurve, TheFilesCarryTheBlocksAndTheTrend) {
     EXPECT_NE(json.find("\"trend\":0.600"), std::string::npos) << json;
     const std::string csv = report.csv();
     const std::string head = csv.substr(0, csv.find('\n'));
-    EXPECT_EQ(head.substr(head.size() - 6), ",trend");
-    // The last row, level 21's strong bot: out of its band, then the trend of all three.
+    EXPECT_EQ(head.substr(head.size() - 20), ",trend,stars_of_wins");
+    // The last row, level 21's strong bot: out of its band, the trend of all three, no stars.
     const std::string last = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
     EXPECT_EQ(last.substr(0, 22), "10021,,medium,0,0,stro") << last;
-    EXPECT_EQ(last.substr(last.size() - 9), ",0,0.600\n") << last;
+    EXPECT_EQ(last.substr(last.size() - 14), ",0,0.600,0.00\n") << last;
     const std::string svg = report.svg();
     EXPECT_NE(svg.find(">0.75</text>"), std::string::npos);
     EXPECT_NE(svg.find(">0.30</text>"), std::string::npos);
+}
+
+TEST(LevelReportCurve, AStarGateCountsTheStarsOfAWinOfEveryLevelBeforeIt) {
+    struct Play {
+        int score;
+        int won;
+    };
+    const auto gatesOf = [](const std::vector<int>& numbers, int asks) {
+        std::vector<LevelReport::LevelInfo> levels;
+        for (int number : numbers) {
+            LevelReport::LevelInfo info;
+            info.id = 10000 + number;
+            info.starScores = {100, 200, 300};
+            info.unlockStar = number == 3 ? asks : 0;
+            levels.push_back(info);
+        }
+        LevelReport report(levels, {"strong"});
+        // Level 1: wins of 3 and 1 stars and a loss with a three-star score (no stars);
+        // level 2: a win of 2 stars.
+        const std::vector<std::vector<Play>> plays = {{{300, 1}, {100, 1}, {500, 0}}, {{250, 1}}};
+        for (size_t l = 0; l < numbers.size(); ++l) {
+            const int n = numbers[l] - 1;
+            for (const Play& play : n < 2 ? plays[n] : std::vector<Play>{{0, 0}}) {
+                LevelReport::Sample sample;
+                sample.level = static_cast<int>(l);
+                sample.score = play.score;
+                sample.won = play.won;
+                report.add(sample);
+            }
+        }
+        return report;
+    };
+    const LevelReport reachable = gatesOf({1, 2, 3}, 4);
+    ASSERT_EQ(reachable.starGates().size(), 1u);
+    EXPECT_EQ(reachable.starGates()[0].level, 3);
+    EXPECT_NEAR(reachable.starGates()[0].earned, 4.0, 1e-9);
+    EXPECT_EQ(reachable.blockTable().find("OUT OF REACH"), std::string::npos);
+    EXPECT_NE(gatesOf({1, 2, 3}, 5)
+                  .blockTable()
+                  .find("asks 5 stars; one win of each level "
+                        "before it gives 4.0  OUT OF REACH"),
+              std::string::npos);
+    // Without level 2 the report cannot tell.
+    EXPECT_TRUE(gatesOf({1, 3}, 4).starGates().empty());
 }
 
 } // namespace

@@ -91,7 +91,43 @@ LevelReport::Stats LevelReport::stats(size_t level, size_t bot) const {
     s.p95MovesLeft = percentile(left, 0.95);
     s.meanShuffles = mean(samples, [](const Sample& x) { return x.shuffles; });
     s.meanFrames = mean(samples, [](const Sample& x) { return x.frames; });
+    int wins = 0, stars = 0;
+    for (const Sample& sample : samples) {
+        wins += sample.won;
+        stars += sample.won ? starsOf(level, sample.score) : 0;
+    }
+    s.meanStarsOfWins = wins > 0 ? static_cast<double>(stars) / wins : 0;
     return s;
+}
+
+int LevelReport::starsOf(size_t level, int score) const {
+    int stars = 0;
+    for (int threshold : _levels[level].starScores) {
+        stars += score >= threshold;
+    }
+    return stars;
+}
+
+std::vector<LevelReport::StarGate> LevelReport::starGates() const {
+    std::vector<StarGate> out;
+    for (size_t l = 0; !_bots.empty() && l < _levels.size(); ++l) {
+        const int number = _levels[l].id - 10000;
+        if (_levels[l].unlockStar <= 0) {
+            continue;
+        }
+        StarGate gate{number, _levels[l].unlockStar, 0};
+        int before = 0;
+        for (size_t k = 0; k < _levels.size(); ++k) {
+            if (_levels[k].id - 10000 < number) {
+                gate.earned += stats(k, mainBot()).meanStarsOfWins;
+                ++before;
+            }
+        }
+        if (before == number - 1) {
+            out.push_back(gate);
+        }
+    }
+    return out;
 }
 
 bool LevelReport::isBreather(size_t level) const {
@@ -168,7 +204,7 @@ std::string LevelReport::csv() const {
     std::ostringstream out;
     out << "level,kind,band,unlock_star,breather,bot,plays,win_rate,tries,mean_score,p5_score,"
            "p95_score,mean_moves_left,p5_moves_left,p95_moves_left,mean_shuffles,max_shuffles,"
-           "mean_frames,in_band,trend\n";
+           "mean_frames,in_band,trend,stars_of_wins\n";
     const std::vector<double> curve = trend();
     for (size_t l = 0; l < _levels.size(); ++l) {
         for (size_t b = 0; b < _bots.size(); ++b) {
@@ -181,7 +217,7 @@ std::string LevelReport::csv() const {
                 << number(s.meanMovesLeft, 2) << ',' << s.p5MovesLeft << ',' << s.p95MovesLeft
                 << ',' << number(s.meanShuffles, 2) << ',' << s.maxShuffles << ','
                 << number(s.meanFrames, 1) << ',' << isInBand(l) << ',' << number(curve[l], 3)
-                << '\n';
+                << ',' << number(s.meanStarsOfWins, 2) << '\n';
         }
     }
     return out.str();
@@ -219,7 +255,8 @@ std::string LevelReport::json() const {
                 << ",\"p5MovesLeft\":" << s.p5MovesLeft << ",\"p95MovesLeft\":" << s.p95MovesLeft
                 << ",\"meanShuffles\":" << number(s.meanShuffles, 2)
                 << ",\"maxShuffles\":" << s.maxShuffles
-                << ",\"meanFrames\":" << number(s.meanFrames, 1) << "}";
+                << ",\"meanFrames\":" << number(s.meanFrames, 1)
+                << ",\"meanStarsOfWins\":" << number(s.meanStarsOfWins, 2) << "}";
         }
         out << "}}";
     }
@@ -284,5 +321,14 @@ std::string LevelReport::blockTable() const {
     }
     out << "(the " << _bots[mainBot()] << " bot's mean win rate over each block of " << kBlockSize
         << " levels that the report played)\n";
+    for (const StarGate& gate : starGates()) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "star gate at level %d asks %d stars; one win of each level before it "
+                      "gives %.1f%s\n",
+                      gate.level, gate.asks, gate.earned,
+                      gate.earned < gate.asks ? "  OUT OF REACH" : "");
+        out << line;
+    }
     return out.str();
 }

@@ -18,6 +18,8 @@ public:
         // The moves of a move limit (0 for other limits), to count the moves left.
         int moveLimit = 0;
         bool timeLimit = false;
+        // The scores of one, two and three stars (none known: every win counts as no star).
+        std::vector<int> starScores;
     };
     // One play's numbers.
     struct Sample {
@@ -49,6 +51,15 @@ public:
         double meanFrames = 0;
         int stuck = 0;
         int firstBoardsWithoutMove = 0;
+        // The stars of a won play on average: what a player holds once the level is won.
+        double meanStarsOfWins = 0;
+    };
+    // A star-locked level against the stars that the levels before it give.
+    struct StarGate {
+        int level = 0; // the gated level's number
+        int asks = 0;
+        // The main bot's stars of a win, summed over the levels before the gate.
+        double earned = 0;
     };
 
     // The win-rate range of a band for the strong bot; false for an unknown band.
@@ -80,6 +91,10 @@ public:
     // within kTrendRadius of it in the report (fewer at the ends), so breathers and peaks
     // even out into the climb.
     std::vector<double> trend() const;
+    // The stars of a won play with this score on this level.
+    int starsOf(size_t level, int score) const;
+    // Every gate whose levels before it (from the first level on) are all in the report.
+    std::vector<StarGate> starGates() const;
 
     std::string csv() const;
     std::string json() const;
