@@ -17,8 +17,10 @@
 #include "game/core/Random.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TutorialTeachGate.h"
 
 #include <algorithm>
+#include <memory>
 
 BattleDriver::BattleDriver(int levelId) : _levelId(levelId) {
     ReplayManager::kMode = ReplayManager::kModeOff;
@@ -38,7 +40,7 @@ void BattleDriver::frame() {
 bool BattleDriver::start() {
     seedRandom(_seed++);
     _over = false;
-    if (!BattleFlow::createInstance(_levelId)) {
+    if (!BattleFlow::createInstance(_levelId, std::make_unique<TutorialTeachGate>())) {
         return false;
     }
     engine::SceneManager::getInstance()->replaceScene(BattleScene::createScene().get());
