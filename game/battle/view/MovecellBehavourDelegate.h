@@ -2,6 +2,9 @@
 
 #include "engine/base/Geometry.h"
 
+namespace engine {
+class Node;
+}
 class MovecellBehavour;
 class Grid;
 
@@ -18,4 +21,6 @@ public:
     virtual void onCellActionsOver(MovecellBehavour* view) = 0;
     // A new cell has reached its generator grid: the next one of the column may enter.
     virtual void onNewCellDropedToGeneratorGrid(MovecellBehavour* view, Grid* generator) = 0;
+    // The layer a view's own effects (a fruit's juice) are added to, or null for none.
+    virtual engine::Node* getEffectLayer() = 0;
 };

@@ -48,6 +48,7 @@ public:
     void onCellMoveToGrid(MovecellBehavour*, const Vec2& grid) override { moves.push_back(grid); }
     void onCellActionsOver(MovecellBehavour*) override { ++over; }
     void onNewCellDropedToGeneratorGrid(MovecellBehavour*, Grid*) override {}
+    engine::Node* getEffectLayer() override { return nullptr; }
 };
 
 class CellViewTest : public testing::Test {
