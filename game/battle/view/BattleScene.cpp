@@ -373,7 +373,7 @@ void BattleScene::onCellSelected(MovecellBehavour* view) {
     }
 }
 
-void BattleScene::onCellMoveToGrid(MovecellBehavour* view, const Vec2& gridPosition) {
+void BattleScene::onCellMoveToGrid(MovecellBehavour* view, const GridPos& gridPosition) {
     RefPtr<BattleControl> control(currentControl());
     if (control) {
         control->onCellMoveToGridPos(view->getCell(), gridPosition);

@@ -106,7 +106,7 @@ public:
     bool getIfHandleCellTouch() override;
     void onCellUnselected(MovecellBehavour* view) override;
     void onCellSelected(MovecellBehavour* view) override;
-    void onCellMoveToGrid(MovecellBehavour* view, const engine::Vec2& gridPosition) override;
+    void onCellMoveToGrid(MovecellBehavour* view, const GridPos& gridPosition) override;
     void onCellActionsOver(MovecellBehavour* view) override;
     void onNewCellDropedToGeneratorGrid(MovecellBehavour* view, Grid* generator) override;
     engine::Node* getEffectLayer() override { return this; }

@@ -186,21 +186,21 @@ void MovecellBehavour::onTouchMoved(engine::Touch* touch) {
     }
     const Vec2 d = convertTouchToNodeSpace(touch);
     const float pitch = BoardGeometry::getGridWidth();
-    Vec2 direction;
+    GridPos direction;
     if (d.x >= pitch) {
-        direction = Vec2(1, 0);
+        direction = {1, 0};
     } else if (d.x <= -pitch) {
-        direction = Vec2(-1, 0);
+        direction = {-1, 0};
     } else if (d.y >= pitch) {
-        direction = Vec2(0, 1);
+        direction = {0, 1};
     } else if (d.y <= -pitch) {
-        direction = Vec2(0, -1);
+        direction = {0, -1};
     } else {
         return;
     }
     if (_delegate) {
         RefPtr<MovecellBehavour> self(this);
-        _delegate->onCellMoveToGrid(this, _cell->getPosition() + direction);
+        _delegate->onCellMoveToGrid(this, _cell->getGridPos() + direction);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "game/battle/model/BattleModelTypes.h"
 
 namespace engine {
 class Node;
@@ -16,7 +16,7 @@ public:
     virtual bool getIfHandleCellTouch() = 0;
     virtual void onCellUnselected(MovecellBehavour* view) = 0;
     virtual void onCellSelected(MovecellBehavour* view) = 0;
-    virtual void onCellMoveToGrid(MovecellBehavour* view, const engine::Vec2& gridPosition) = 0;
+    virtual void onCellMoveToGrid(MovecellBehavour* view, const GridPos& gridPosition) = 0;
     // The view's queue ran empty (or the view left the screen): the process need not wait.
     virtual void onCellActionsOver(MovecellBehavour* view) = 0;
     // A new cell has reached its generator grid: the next one of the column may enter.
