@@ -19,6 +19,7 @@
 #include "game/economy/Player.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TutorialTeachGate.h"
 
 #include <filesystem>
 
@@ -112,7 +113,7 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
             return false;
         }
     }
-    if (!BattleFlow::createInstance(levelId)) {
+    if (!BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>())) {
         ORCHARD_LOGE(TAG, "level %d cannot be played", levelId);
         return false;
     }

@@ -43,6 +43,23 @@ std::string defaultWritablePath() {
     return "./orchard-data/";
 }
 
+// Null when the desktop's own place applies: a writable folder given by the variable keeps
+// the settings with the rest, as tests and scratch runs want.
+std::string defaultConfigPath() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        return withSlash(xdg) + "orchard/";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return withSlash(home) + ".config/orchard/";
+    }
+    return "./orchard-data/";
+}
+
+bool writableFolderGivenByEnvironment() {
+    const char* dir = std::getenv("ORCHARD_WRITABLE_DIR");
+    return dir && *dir;
+}
+
 } // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -79,6 +96,24 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.front() == '/') {
         return isRegularFile(name) ? name : "";
     }
+    if (std::string found = searchFor(name); !found.empty()) {
+        return found;
+    }
+    // A name given from the resource root that starts with a search folder ("publish/ui/a.png")
+    // is that folder's name ("ui/a.png"): an earlier folder's copy of it wins as for any name.
+    for (const auto& search : _searchPaths) {
+        if (!search.empty() && search.front() != '/' && name.size() > search.size() + 1 &&
+            name.compare(0, search.size(), search) == 0 && name[search.size()] == '/') {
+            if (std::string found = searchFor(name.substr(search.size() + 1)); !found.empty()) {
+                return found;
+            }
+        }
+    }
+    std::string plain = _root + name;
+    return isRegularFile(plain) ? plain : "";
+}
+
+std::string FileUtils::searchFor(const std::string& name) const {
     for (const auto& search : _searchPaths) {
         std::string base = search.empty() || search.front() == '/' ? search : _root + search;
         std::string candidate = withSlash(base) + name;
@@ -86,8 +121,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
             return candidate;
         }
     }
-    std::string plain = _root + name;
-    return isRegularFile(plain) ? plain : "";
+    return "";
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
@@ -183,6 +217,20 @@ std::string FileUtils::getWritablePath() {
 
 void FileUtils::setWritablePath(const std::string& path) {
     _writablePath = withSlash(path);
+    _writablePathGiven = true;
+}
+
+std::string FileUtils::getConfigPath() {
+    if (_configPath.empty() && (_writablePathGiven || writableFolderGivenByEnvironment())) {
+        return getWritablePath();
+    }
+    std::string path = _configPath.empty() ? defaultConfigPath() : _configPath;
+    createDirectories(path);
+    return path;
+}
+
+void FileUtils::setConfigPath(const std::string& path) {
+    _configPath = withSlash(path);
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {

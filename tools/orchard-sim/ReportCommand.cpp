@@ -27,7 +27,10 @@ constexpr const char* kUsage =
     "processes (all cores), each play with a fixed seed, and writes report.csv, report.json\n"
     "and report.svg into DIR (level-report). The bands come from the level sources (DIR\n"
     "assets-src/levels/sources); a level whose strong-bot win rate leaves its band makes the\n"
-    "exit status 1. Time-limited levels give the bot SECONDS (2) before each move.\n"
+    "exit status 1. Time-limited levels give the bot SECONDS (2) before each move. After the\n"
+    "levels it prints the strong bot's mean win rate per block of 20 levels (a block more than\n"
+    "0.03 above the one before is marked), wins that reach no star and the star gates against\n"
+    "the stars of one win of each level before them; the chart draws the curve's trend.\n"
     "--gate checks what every shipped level must pass instead of the bands: won at least once,\n"
     "no play with more than 20 shuffles, a move on every first board. --gate-boards checks the\n"
     "last two only (for builds too slow for enough plays to ask for a win).\n"
@@ -186,6 +189,10 @@ bool readLevels(Settings& settings, std::vector<LevelReport::LevelInfo>& levels,
         const std::string& limit = record->getLevelLimit();
         info.timeLimit = limit.rfind("1,", 0) == 0;
         info.moveLimit = limit.rfind("0,", 0) == 0 ? std::atoi(limit.c_str() + 2) : 0;
+        std::istringstream stars(record->getStarScore());
+        for (std::string score; std::getline(stars, score, ',');) {
+            info.starScores.push_back(std::atoi(score.c_str()));
+        }
         levels.push_back(info);
         moveLimits.push_back(info.moveLimit);
     }

@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/battle/flow/BattleAlertMoveableFruitEvent.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/flow/ProcessBattle.h"
@@ -138,16 +139,6 @@ BattleScene* BattleScene::getRunningBattleScene() {
     return running ? dynamic_cast<BattleScene*>(running->getChildByTag(kSceneTag)) : nullptr;
 }
 
-float BattleScene::getGridScale() {
-    const float design = 720.0f;
-    const float width = winSize().width;
-    return design < width ? (width / design + 1.0f) * 0.5f : 1.0f;
-}
-
-Vec2 BattleScene::convertGridPositionToGLPosition(const Vec2& p) {
-    return Vec2((p.x - 4) * getGridWidth(), (p.y - 4) * getGridWidth());
-}
-
 Vec2 BattleScene::getGridPointInScene(const Vec2& position) const {
     return convertToNodeSpace(
         _cellLayer->convertToWorldSpace(convertGridPositionToGLPosition(position)));
@@ -179,7 +170,11 @@ void BattleScene::buildBoardLayer() {
     _board = _uiLayer->getBoard();
     _boardHolder = _board;
     engine::Node* boardParent = _board->getParent();
-    if (boardParent) {
+    // The HUD's entrance animates the board's frame in at scale 1; as its base scale the
+    // grid scale survives that, so effects over the board keep the cells' size.
+    if (auto* frame = dynamic_cast<engine::Widget*>(boardParent)) {
+        frame->setBaseScale(scale);
+    } else if (boardParent) {
         boardParent->setScale(scale);
     }
     _board->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -383,7 +378,7 @@ void BattleScene::onCellSelected(MovecellBehavour* view) {
     }
 }
 
-void BattleScene::onCellMoveToGrid(MovecellBehavour* view, const Vec2& gridPosition) {
+void BattleScene::onCellMoveToGrid(MovecellBehavour* view, const GridPos& gridPosition) {
     RefPtr<BattleControl> control(currentControl());
     if (control) {
         control->onCellMoveToGridPos(view->getCell(), gridPosition);

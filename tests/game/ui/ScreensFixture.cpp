@@ -34,6 +34,7 @@
 #include "game/economy/PlayerEnergyChangeEvent.h"
 #include "game/economy/PlayerMoneyChangeEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TutorialTeachGate.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHand.h"
 #include "game/ui/BuyHealth.h"
@@ -53,6 +54,7 @@
 #include "game/ui/NoEnoughGold.h"
 #include "game/ui/Options.h"
 #include "game/ui/Pause.h"
+#include "game/ui/Quit.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/SelectLevel.h"
 #include "game/ui/Success.h"
@@ -273,6 +275,7 @@ void ScreensTest::TearDown() {
     Cover::deleteInstance();
     Help::deleteInstance();
     Pause::deleteInstance();
+    Quit::deleteInstance();
     UnlockPanel::deleteInstance();
     UnlockSucceed::deleteInstance();
     ScreenHooks::uninstall();
@@ -355,6 +358,7 @@ void ScreensTest::addLayouts() {
     files->addMemoryFile("ui/Loading.json", panelLayout({}, {}, {"node"}, {"loding"}));
     files->addMemoryFile("ui/UICover_1.json", panelLayout({"soundbutton", "musicbutton"}, {}));
     files->addMemoryFile("ui/Pause.json", panelLayout({"continue", "again", "exit"}, {}));
+    files->addMemoryFile("ui/Quit.json", panelLayout({"yes", "no", "close"}, {}));
     files->addMemoryFile("ui/Help.json",
                          panelLayout({"continue", "close"}, {}, {"help1", "help2", "help3"},
                                      {"window_in2", "window_in3"}));
@@ -422,7 +426,7 @@ void ScreensTest::setStar(int levelId, int star) {
 }
 
 void ScreensTest::startBattle(int levelId, int state) {
-    ASSERT_NE(BattleFlow::createInstance(levelId), nullptr);
+    ASSERT_NE(BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>()), nullptr);
     setBattleState(state);
 }
 
