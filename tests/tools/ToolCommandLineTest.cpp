@@ -207,7 +207,8 @@ const std::vector<Case>& refusals() {
         {"orchard", {"--wins", "2"}, 2, "--wins"},
         {"orchard", {"--size", "0x0"}, 2, "--size"},
         {"orchard", {"--resources", "@T/none", "--headless"}, 2, "--resources"},
-        {"orchard", {"--replay", "@T/missing.rep", "--headless"}, 1, "not a recorded battle"},
+        {"orchard", {"--replay", "@T/missing.rep", "--headless"}, 1, "no replay file"},
+        {"orchard", {"--replay", "@F/not-a-replay.rep", "--headless"}, 1, "not a recorded battle"},
     };
     return cases;
 }

@@ -26,13 +26,14 @@ struct GameRun {
 
 class GameRunTest : public ::testing::Test {
 protected:
-    // Runs the game with `flags` (and `env` before it, as "NAME=value ..."), no sound device,
-    // its data folder in `data`, its resources from the source tree. (Mesa keeps allocations
-    // to the process's end, so windowed runs under the sanitizer turn the leak check off.)
+    // Runs the game with `flags` (and `env` before it, as env's options and "NAME=value"s),
+    // no sound device, its data folder in `data`, its resources from the source tree. (Mesa
+    // keeps allocations to the process's end, so windowed runs under the sanitizer turn the
+    // leak check off.)
     GameRun run(const std::string& flags, const std::string& env = "") const {
         const std::string log = dir.file("run.log");
         const std::string command =
-            "env -u ORCHARD_WRITABLE_DIR SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + data + " " + env +
+            "env -u ORCHARD_WRITABLE_DIR " + env + " SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + data +
             " timeout -s KILL 240 " + ORCHARD_APP + " --resources " + testing_support::sourceDir() +
             " " + flags + " > " + log + " 2>&1";
         const int status = std::system(command.c_str());
@@ -116,6 +117,22 @@ TEST_F(GameRunTest, TheAutopilotsFirstWinEndsCleanly) {
     EXPECT_EQ(won.code, 0) << tail(won);
     EXPECT_TRUE(has(won, "battle over: won")) << tail(won);
     EXPECT_TRUE(has(won, "on the map after 1 won")) << tail(won);
+}
+
+} // namespace
+
+namespace {
+
+// No display and no video driver asked for: a game that cannot open its window says why and
+// fails, unless it was asked to run without one.
+TEST_F(GameRunTest, NoWindowFailsWithTheReasonUnlessHeadlessIsAsked) {
+    const std::string noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    GameRun windowed = run("--frames 30", noDisplay);
+    EXPECT_EQ(windowed.code, 1) << tail(windowed);
+    EXPECT_TRUE(has(windowed, "no window can be opened")) << tail(windowed);
+    EXPECT_TRUE(has(windowed, "no display")) << tail(windowed);
+    GameRun headless = run("--headless --frames 30", noDisplay);
+    EXPECT_EQ(headless.code, 0) << tail(headless);
 }
 
 } // namespace
