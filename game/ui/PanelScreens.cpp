@@ -6,6 +6,7 @@
 #include "game/ui/Failed.h"
 #include "game/ui/Loading.h"
 #include "game/ui/Main.h"
+#include "game/ui/Notice.h"
 #include "game/ui/Success.h"
 
 PanelScreens& PanelScreens::get() {
@@ -57,4 +58,8 @@ void PanelScreens::createEffectManager() {
     if (_effectManager) {
         _effectManager();
     }
+}
+
+void PanelScreens::showStartupFailure(const std::string& what) {
+    Notice::show("The game cannot start:\n" + what + "\nPlease install it again.", 0);
 }

@@ -20,6 +20,7 @@ public:
     engine::RefPtr<engine::Scene> createBattleScene() override;
     void showResult(bool isWin) override;
     void createEffectManager() override;
+    void showStartupFailure(const std::string& what) override;
 
     void setBattleScene(SceneFactory factory) { _battleScene = std::move(factory); }
     void setEffectManager(std::function<void()> create) { _effectManager = std::move(create); }

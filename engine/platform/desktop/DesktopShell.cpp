@@ -154,6 +154,9 @@ int DesktopShell::run(Application& application) {
     }
     FileUtils::getInstance()->setResourceRoot(*root);
     int code = _options.headless ? runHeadless(application) : runWindowed(application);
+    if (code == 0) {
+        code = Director::getInstance()->getExitCode();
+    }
     if (_processEndsAfterRun) {
         AudioEngine::destroyInstanceAtProcessEnd();
     } else {

@@ -27,15 +27,17 @@ struct GameRun {
 class GameRunTest : public ::testing::Test {
 protected:
     // Runs the game with `flags` (and `env` before it, as env's options and "NAME=value"s),
-    // no sound device, its data folder in `data`, its resources from the source tree. (Mesa
-    // keeps allocations to the process's end, so windowed runs under the sanitizer turn the
-    // leak check off.)
+    // no sound device, its data folder in `data`, its resources from the source tree unless the
+    // flags name others. (Mesa keeps allocations to the process's end, so windowed runs under
+    // the sanitizer turn the leak check off.)
     GameRun run(const std::string& flags, const std::string& env = "") const {
         const std::string log = dir.file("run.log");
+        const std::string resources = flags.find("--resources") == std::string::npos
+                                          ? " --resources " + testing_support::sourceDir()
+                                          : std::string();
         const std::string command =
             "env -u ORCHARD_WRITABLE_DIR " + env + " SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + data +
-            " timeout -s KILL 240 " + ORCHARD_APP + " --resources " + testing_support::sourceDir() +
-            " " + flags + " > " + log + " 2>&1";
+            " timeout -s KILL 240 " + ORCHARD_APP + resources + " " + flags + " > " + log + " 2>&1";
         const int status = std::system(command.c_str());
         GameRun result;
         result.out = engine::FileUtils::readFile(log).value_or("");
@@ -133,6 +135,67 @@ TEST_F(GameRunTest, NoWindowFailsWithTheReasonUnlessHeadlessIsAsked) {
     EXPECT_TRUE(has(windowed, "no display")) << tail(windowed);
     GameRun headless = run("--headless --frames 30", noDisplay);
     EXPECT_EQ(headless.code, 0) << tail(headless);
+}
+
+} // namespace
+
+namespace {
+
+// A resource folder like the shipped one, whose entries are links to it, except those the test
+// replaces with damaged copies of its own.
+std::string resourcesWith(const testing_support::TempDir& dir,
+                          const std::vector<std::pair<std::string, std::string>>& files) {
+    const fs::path root = fs::path(dir.path()) / "resources";
+    const fs::path shipped = fs::path(testing_support::sourceDir()) / "publish";
+    fs::create_directories(root / "publish");
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        const fs::path name = entry.path().filename();
+        bool replaced = false;
+        for (const auto& [file, text] : files) {
+            replaced = replaced || fs::path(file).begin()->string() == name.string();
+        }
+        if (!replaced) {
+            fs::create_directory_symlink(entry.path(), root / "publish" / name);
+        } else {
+            fs::copy(entry.path(), root / "publish" / name, fs::copy_options::recursive);
+        }
+    }
+    for (const auto& [file, text] : files) {
+        std::ofstream(root / "publish" / file, std::ios::binary | std::ios::trunc) << text;
+    }
+    return root.string();
+}
+
+// The game's own data or flow damaged: it says so on screen and in the log, exits 1, and the
+// player's save is exactly as it was.
+TEST_F(GameRunTest, DamagedDataOrProcessFilesEndTheGameAndLeaveTheSave) {
+    // Whatever the save holds, a game that cannot start reads nothing of it and writes nothing.
+    const std::string save = data + "/orchard/save.data";
+    const std::string before = "the player's progress";
+    fs::create_directories(data + "/orchard");
+    std::ofstream(save) << before;
+
+    const std::string shippedData =
+        engine::FileUtils::readFile(testing_support::sourceDir() + "/publish/data/Prototype.data")
+            .value_or("");
+    std::string flipped = shippedData;
+    flipped[1] ^= 0x01; // In the document's opening: it no longer parses.
+    const std::vector<std::pair<std::string, std::string>> damages = {
+        {"data/Prototype.data", shippedData.substr(0, shippedData.size() / 2)},
+        {"data/Prototype.data", flipped},
+        {"data/Prototype.data", ""},
+        {"data/Prototype.data", "\x8f\x03 not a data file \xff"},
+        {"config/Processes.plist", "<?xml version=\"1.0\"?><plist><dict></dict></plist>"},
+    };
+    for (size_t i = 0; i < damages.size(); ++i) {
+        testing_support::TempDir scratch;
+        const std::string root = resourcesWith(scratch, {damages[i]});
+        GameRun damaged = run("--headless --frames 2000 --resources " + root);
+        EXPECT_EQ(damaged.code, 1) << damages[i].first << " #" << i << "\n" << tail(damaged);
+        EXPECT_TRUE(has(damaged, "the game cannot start")) << tail(damaged);
+        EXPECT_TRUE(engine::FileUtils::readFile(save).value_or("") == before)
+            << "the save was touched: " << damages[i].first << " #" << i;
+    }
 }
 
 } // namespace
