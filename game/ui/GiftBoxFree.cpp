@@ -46,6 +46,7 @@ void GiftBoxFree::getGift() {
         return;
     }
     ++_draws;
+    PanelStage::playEffect(kPrizeSound);
     putPicture(event->getGiftPicName());
     if (_draws == kDraws) {
         finish();
