@@ -55,6 +55,12 @@ public:
     // ORCHARD_WRITABLE_DIR overrides it.
     std::string getWritablePath();
     void setWritablePath(const std::string& path);
+    // The folder for the player's settings, ending in '/'. Created on first use. Desktop
+    // default: $XDG_CONFIG_HOME/orchard/ (else ~/.config/orchard/); while the writable folder
+    // is given (ORCHARD_WRITABLE_DIR or setWritablePath) and no config folder is, the
+    // writable folder.
+    std::string getConfigPath();
+    void setConfigPath(const std::string& path);
 
     // Atomic replace (see AtomicFileWriter).
     bool writeStringToFile(const std::string& data, const std::string& path) const;
@@ -71,6 +77,8 @@ private:
     std::string _root;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    bool _writablePathGiven = false;
+    std::string _configPath;
     std::map<std::string, std::string> _memoryFiles;
     mutable std::unordered_map<std::string, std::string> _resourceTexts;
 };

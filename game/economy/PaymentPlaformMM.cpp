@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/platform/android/JniHelper.h"
+#include "engine/platform/android/JavaStaticCall.h"
 #include "game/core/NativeBridge.h"
 #include "game/economy/PaymentManager.h"
 
@@ -17,14 +17,14 @@ engine::RefPtr<PaymentPlaformMM> PaymentPlaformMM::create() {
 }
 
 void PaymentPlaformMM::init() {
-    if (!engine::JniHelper::callStaticVoidMethod(kJavaClassName, "init")) {
+    if (!engine::JavaStaticCall::voidMethod(kJavaClassName, "init")) {
         ORCHARD_LOGW(TAG, "payment service unreachable: it counts as ready, nothing is sold");
         NativeBridge::onSDKInitFinish();
     }
 }
 
 void PaymentPlaformMM::pay(const std::string& code) {
-    if (!engine::JniHelper::callStaticVoidMethod(kJavaClassName, "pay", code)) {
+    if (!engine::JavaStaticCall::voidMethod(kJavaClassName, "pay", code)) {
         ORCHARD_LOGW(TAG, "payment service unreachable: payment of \"%s\" failed", code.c_str());
         NativeBridge::onPaymentFinish(false, code, "");
     }
