@@ -20,7 +20,9 @@ SILENT_DB = -40.0     # a tenth of a second quieter than this counts as silent
 
 
 def run_game(app, data_home, raw, args):
-    env = dict(os.environ, XDG_DATA_HOME=data_home, SDL_AUDIODRIVER="disk",
+    # Both the save and the settings in the scratch home, never the user's own.
+    env = dict(os.environ, XDG_DATA_HOME=data_home, XDG_CONFIG_HOME=os.path.join(data_home, "config"),
+               HOME=data_home, SDL_AUDIODRIVER="disk",
                SDL_DISKAUDIOFILE=raw, SDL_VIDEODRIVER=os.environ.get("SDL_VIDEODRIVER", "offscreen"))
     done = subprocess.run([app] + args, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                           text=True, timeout=120)
@@ -53,7 +55,7 @@ def audible_seconds(a):
 
 def set_music(data_home, is_open):
     """The settings store as the game writes it, with the music switch set."""
-    path = os.path.join(data_home, "orchard", "settings.plist")
+    path = os.path.join(data_home, "config", "orchard", "settings.plist")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n<dict>\n'
