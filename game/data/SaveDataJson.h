@@ -39,7 +39,7 @@ public:
     engine::Variant getSaveValue(const std::string& table, int rowKey,
                                  const std::string& column) override;
     // Leaves the in-memory document empty: it only serves reading at launch.
-    bool saveAllTargets(const SaveTableRows& rows) override;
+    [[nodiscard]] bool saveAllTargets(const SaveTableRows& rows) override;
     void clearSaveDataMedium() override;
 
     // Whether the last read refused a save of a newer version (nothing is written then).

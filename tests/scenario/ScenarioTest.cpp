@@ -161,7 +161,7 @@ TEST_F(Scenario, ADamagedTruncatedOrForeignReplayStillPlaysToAResult) {
     foreign.replace(foreign.find("10001"), 5, "10002");
     for (const std::string& replay : {text.substr(0, text.size() / 2), damaged, foreign}) {
         SCOPED_TRACE(replay.substr(0, 80));
-        engine::FileUtils::getInstance()->writeStringToFile(replay, replayPath());
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(replay, replayPath()));
         SimBattle::Options playBack = options(10001, 8);
         playBack.recordFile.clear();
         playBack.replayFile = replayPath();
