@@ -77,7 +77,7 @@ def main():
 
         # A fresh install: logos, then the cover, which waits for a tap.
         cover = os.path.join(out, "cover.raw")
-        run_game(args.app, os.path.join(scratch, "fresh"), cover, ["--frames", "420"])
+        run_game(args.app, os.path.join(scratch, "fresh"), cover, ["--frames", "600"])
         tail = samples(cover)[-2 * RATE * CHANNELS:]
         quiet = [p for p in window_peaks(tail) if p <= SILENT_DB]
         print("cover: last 2 s, %d of 20 tenths silent, peak %.1f dBFS" % (len(quiet), db(max(map(abs, tail)))))
