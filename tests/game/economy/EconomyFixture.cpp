@@ -16,6 +16,7 @@
 #include "game/economy/EconomyRegistration.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
+#include "support/GameReset.h"
 
 namespace economy_test {
 
@@ -76,18 +77,7 @@ void EconomyFixture::SetUp() {
 }
 
 void EconomyFixture::TearDown() {
-    destroyEconomy();
-    EconomyRegistration::uninstall();
-    SaveDocumentManager::clearSaveEventClasses();
-    SaveDocumentManager::clearInitSteps();
-    EconomyScreens::install(nullptr);
-    PlayerLevelDataSource::install(nullptr);
-    PrototypeDataManager::destoryInstance();
-    ThirdManager::destroyInstance();
-    Constant::destroyInstance();
-    Event_NS::EventCenter::destoryInstance();
-    Timer_NS::Timer::setNowSecoundFunction({});
-    setRandomSource(nullptr);
+    testing_support::resetGame();
 }
 
 void EconomyFixture::loadData(const std::string& json) {

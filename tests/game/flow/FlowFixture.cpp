@@ -32,6 +32,7 @@
 #include "game/flow/LaunchGameProcess.h"
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "support/GameReset.h"
 
 #include <chrono>
 #include <thread>
@@ -78,35 +79,7 @@ void FlowFixture::setUpSession() {
 }
 
 void FlowFixture::tearDownSession() {
-    FlowScreens::install(nullptr);
-    Process_NS::ProcessController::destoryInstance();
-    engine::PoolManager::getInstance().getCurrentPool().clear();
-    Battle::destoryInstance();
-    ReplayManager::destroyInstance();
-    TeachManager::destoryInstance();
-    PaymentManager::destroyInstance();
-    ActivityManager::destroyInstance();
-    ConditionalManager::destroyInstance();
-    ConsumeManager::destroyInstance();
-    LevelManager::destoryInstance();
-    Player::destroyInstance();
-    SoundAndMusicManager::destroyInstance();
-    SaveDocumentManager::destroyInstance();
-    SaveManager::destroyInstance();
-    PrototypeDataManager::destoryInstance();
-    EconomyRegistration::uninstall();
-    SaveDocumentManager::clearSaveEventClasses();
-    SaveDocumentManager::clearInitSteps();
-    clearProcessStepRegistry();
-    Timer_NS::TimerManager::destoryInstance();
-    ThirdManager::destroyInstance();
-    Constant::destroyInstance();
-    engine::SceneManager::destroyInstance();
-    engine::EventDispatcher::destroyInstance();
-    engine::ArmatureDataManager::destroyInstance();
-    Event_NS::EventCenter::destoryInstance();
-    engine::AudioEngine::destroyInstance();
-    testing_support::resetEngine();
+    testing_support::resetGame();
 }
 
 void FlowFixture::restart() {
