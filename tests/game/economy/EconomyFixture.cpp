@@ -61,6 +61,13 @@ void EconomyFixture::SetUp() {
     Timer_NS::Timer::setNowSecoundFunction([this] { return now; });
     loadData(prototypeJson());
     EconomyRegistration::install();
+    // The game's launch steps without the levels and the sound.
+    SaveDocumentManager::setLaunchSteps({
+        {"Player", [] { Player::getInstance(); }},
+        {"Items", [] { Player::getInstance()->initItems(); }},
+        {"Buffs", [] { Player::getInstance()->initBuffs(); }},
+        {"Activities", [] { ActivityManager::getInstance(); }},
+    });
     EconomyScreens::install(&screens);
     noLevels.calls = &seamCalls;
     PlayerLevelDataSource::install(&noLevels);

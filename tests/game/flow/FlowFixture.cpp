@@ -1,5 +1,6 @@
 #include "FlowFixture.h"
 
+#include "app/composition/CompositionRoot.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
@@ -76,6 +77,7 @@ void FlowFixture::setUpSession() {
     engine::Director::getInstance()->setDesignResolutionSize({720, 1280});
     FlowScreens::install(&screens);
     GameStartup::installSubsystems();
+    SaveDocumentManager::setLaunchSteps(CompositionRoot::saveLaunchSteps());
 }
 
 void FlowFixture::tearDownSession() {

@@ -239,6 +239,14 @@ void ScreensTest::SetUp() {
     addPositions(levelCount + 1);
     EconomyRegistration::install();
     LevelManager::registerWithSaveSystem();
+    // The game's launch steps without the sound.
+    SaveDocumentManager::setLaunchSteps({
+        {"Player", [] { Player::getInstance(); }},
+        {"LevelManager", [] { LevelManager::getInstance(); }},
+        {"Items", [] { Player::getInstance()->initItems(); }},
+        {"Buffs", [] { Player::getInstance()->initBuffs(); }},
+        {"Activities", [] { ActivityManager::getInstance(); }},
+    });
     BattleFlowSteps::registerSteps();
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
