@@ -56,6 +56,7 @@
 #include "game/ui/Options.h"
 #include "game/ui/Pause.h"
 #include "game/ui/Prompt.h"
+#include "game/ui/Quit.h"
 #include "game/ui/Rearrange.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/SelectLevel.h"
@@ -100,6 +101,7 @@ void resetPanels() {
     Cover::deleteInstance();
     Help::deleteInstance();
     Pause::deleteInstance();
+    Quit::deleteInstance();
     UnlockPanel::deleteInstance();
     UnlockSucceed::deleteInstance();
     ScreenHooks::uninstall();

@@ -48,6 +48,7 @@ float DesktopWindow::displayDensity(float most) {
         !(dpi > 0.0f)) {
         return 1.0f;
     }
+    ORCHARD_LOGD(kTag, "the display has %.0f dots per inch", double(dpi));
     return std::clamp(dpi / kOrdinaryDpi, 1.0f, most);
 }
 

@@ -21,6 +21,7 @@
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/GoMainEventAndNext.h"
 #include "game/flow/LoadDataStepOverEvent.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
@@ -608,6 +609,34 @@ TEST_F(PanelFlowTest, TheOptionBarOffersExitOnlyInABattleWhereItMovesTheItemBar)
         scene->removeChildByTag(20001);
         bar->remove();
     }
+    EXPECT_EQ(hud.calls, (std::vector<std::string>{"hide", "show"}));
+}
+
+// In a battle, Escape pauses (the bar folds, the item bar comes back); Escape on the pause is
+// "continue"; a panel without a way out (the loading notice) keeps the key from the battle.
+TEST_F(PanelFlowTest, EscapeInABattlePausesAndEscapeOnThePauseContinues) {
+    StubBattleHud hud;
+    Options::open(scene.get(), true, 20, 20001);
+    startBattle(10004);
+    settle();
+    tap(Options::getInstance()->child(Options::kToggle));
+    log.lines.clear();
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kPaused);
+    settle();
+    EXPECT_TRUE(Pause::getInstance()->isBuilt());
+    EXPECT_FALSE(Options::getInstance()->getIsExpanded());
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kClosedPanel);
+    settle();
+    EXPECT_FALSE(Pause::getInstance()->isBuilt());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"pause", "countdown"}));
+    Loading::show();
+    settle();
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kNothing);
+    EXPECT_FALSE(Pause::getInstance()->isBuilt());
+    Loading::getInstance()->exit();
+    settle();
+    scene->removeChildByTag(20001);
+    Options::getInstance()->remove();
     EXPECT_EQ(hud.calls, (std::vector<std::string>{"hide", "show"}));
 }
 
