@@ -146,6 +146,12 @@ TEST_F(MapTest, TheHeaderFollowsEnergyAndItsCountdown) {
     EXPECT_FALSE(shown("healthbutton/addhealth"));
     EXPECT_EQ(header("healthbutton/healthlabel"), "10");
 
+    // Bought hearts above the maximum: the clock may run, but nothing is on its way.
+    setEnergy(14);
+    PlayerEnergyTimerChangeEvent::create(1199)->happen();
+    EXPECT_FALSE(shown("Image_19"));
+    EXPECT_EQ(header("healthbutton/healthlabel"), "14");
+
     setEnergy(9);
     PlayerEnergyTimerChangeEvent::create(1199)->happen();
     EXPECT_TRUE(shown("Image_19"));

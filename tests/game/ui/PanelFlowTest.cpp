@@ -562,7 +562,7 @@ TEST_F(PanelFlowTest, HelpTurnsItsThreePagesAndClosesOnTheLast) {
     EXPECT_FALSE(help->isBuilt());
 }
 
-TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
+TEST_F(PanelFlowTest, TheCoverStartsOnATapAnywhereButTheSwitchesOnceTheDataHasLoaded) {
     log.watch<CoverAnimationDoneEvent>("cover shown");
     engine::RefPtr<engine::Scene> cover = Cover::getInstance()->createScene(Cover::kLayout);
     engine::SceneManager::getInstance()->replaceScene(cover.get());
@@ -570,18 +570,23 @@ TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"cover shown"});
     StartBubble* start = Cover::getInstance()->getStartBubble();
     ASSERT_NE(start, nullptr);
-    auto tapBubble = [&] {
-        const engine::Vec2 at = start->getParent()->convertToWorldSpace(start->getPosition());
+    auto tapAt = [&](engine::Vec2 at) {
         auto* input = engine::EventDispatcher::getInstance();
         input->dispatchTouch(engine::TouchPhase::Began, 0, at);
         input->dispatchTouch(engine::TouchPhase::Ended, 0, at);
         frames(1);
     };
+    const engine::Vec2 bubble = start->getParent()->convertToWorldSpace(start->getPosition());
+    const engine::Vec2 corner(650, 1200); // Away from the switches and every bubble.
     engine::RefPtr<StartBubble> keep(start);
-    tapBubble();
+    tapAt(bubble);
+    tapAt(corner);
     EXPECT_FALSE(start->isBroken());
     LoadDataStepOverEvent::create()->happen();
-    tapBubble();
+    tap(Cover::getInstance()->child("soundbutton"));
+    EXPECT_FALSE(start->isBroken()) << "a switch is not a start";
+    tap(Cover::getInstance()->child("soundbutton"));
+    tapAt(corner);
     EXPECT_TRUE(start->isBroken());
     EXPECT_TRUE(played("718_bubble.mp3"));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"cover shown", "main"}));
