@@ -115,6 +115,7 @@ public:
     void showLoading() override { ++s_state->loadingShown; }
     void exitLoading() override { ++s_state->loadingExited; }
     void updateCloud() override {}
+    void showNotice(const std::string&) override {}
 };
 CountingScreens s_screens;
 

@@ -294,20 +294,23 @@ void ScreensTest::addLayouts() {
                          panelLayout({"node/close", "node/background/next"},
                                      {"node/background/nowscore", "node/background/highestscor",
                                       "node/title/titlelevel", "node/background/star1",
-                                      "node/background/star2", "node/background/star3"},
+                                      "node/background/star2", "node/background/star3",
+                                      "node/background/headline", "node/background/earned",
+                                      "node/bottom/tip"},
                                      {"node/bottom"}, {"getstar"}));
-    files->addMemoryFile("ui/Failed.json",
-                         panelLayout({"node/close", "node/background/again"}, {}));
+    files->addMemoryFile("ui/Failed.json", panelLayout({"node/close", "node/background/again"},
+                                                       {"node/background/tip"}));
     files->addMemoryFile("ui/ReliveMove.json", panelLayout({"node/continue", "node/close"},
                                                            {"node/continue/AtlasLabel_9"}));
     files->addMemoryFile("ui/ReliveTime.json",
                          panelLayout({"node/background/continue", "node/close"},
                                      {"node/background/continue/AtlasLabel_2"}));
     files->addMemoryFile("ui/GiftBoxFree.json",
-                         panelLayout({"GetGift", "close", "close2"}, {},
-                                     {"Gift1", "Gift2", "Gift3", "Tip"}, {"finish"}));
-    files->addMemoryFile("ui/GiftBox.json",
-                         panelLayout({"buy", "close"}, {}, {"Gift1", "Gift2", "Gift3", "Gift4"}));
+                         panelLayout({"GetGift", "close", "close2"},
+                                     {"Tip", "GetGift/price", "Prize1", "Prize2", "Prize3"},
+                                     {"Gift1", "Gift2", "Gift3"}, {"finish"}));
+    files->addMemoryFile("ui/GiftBox.json", panelLayout({"buy", "close"}, {"Tip", "buy/price"},
+                                                        {"Gift1", "Gift2", "Gift3", "Gift4"}));
     files->addMemoryFile("ui/BuyHealth.json", panelLayout({"buy", "close"}, {"minute", "second"}));
     for (const char* shop : {"ui/BuyHand.json", "ui/BuyScoop.json", "ui/BuyPineapple.json"}) {
         files->addMemoryFile(shop, panelLayout({"buy", "close"}, {}));
