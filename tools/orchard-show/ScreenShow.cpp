@@ -176,6 +176,7 @@ void ScreenShow::loadGame() {
         engine::FileUtils::getInstance()->setWritablePath(_scratch + "/");
     }
     GameStartup::installSubsystems();
+    SaveDocumentManager::setLaunchSteps(CompositionRoot::saveLaunchSteps());
     PrototypeDataManager::getInstance()->initDataMap("data/Prototype.data");
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();

@@ -60,6 +60,7 @@
 #include "game/ui/Success.h"
 #include "game/ui/UnlockPanel.h"
 #include "game/ui/UnlockSucceed.h"
+#include "support/GameReset.h"
 
 #include <map>
 #include <memory>
@@ -239,6 +240,14 @@ void ScreensTest::SetUp() {
     addPositions(levelCount + 1);
     EconomyRegistration::install();
     LevelManager::registerWithSaveSystem();
+    // The game's launch steps without the sound.
+    SaveDocumentManager::setLaunchSteps({
+        {"Player", [] { Player::getInstance(); }},
+        {"LevelManager", [] { LevelManager::getInstance(); }},
+        {"Items", [] { Player::getInstance()->initItems(); }},
+        {"Buffs", [] { Player::getInstance()->initBuffs(); }},
+        {"Activities", [] { ActivityManager::getInstance(); }},
+    });
     BattleFlowSteps::registerSteps();
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
@@ -253,57 +262,8 @@ void ScreensTest::SetUp() {
 }
 
 void ScreensTest::TearDown() {
-    engine::PoolManager::getInstance().getCurrentPool().clear();
-    Battle::destoryInstance();
-    Main::releaseInstance();
-    SelectLevel::destroyInstance();
-    LevelInfo::deleteInstance();
-    Success::deleteInstance();
-    Failed::deleteInstance();
-    GiftBoxFree::deleteInstance();
-    GiftBox::deleteInstance();
-    BuyMove::deleteInstance();
-    BuyTime::deleteInstance();
-    BuyHealth::deleteInstance();
-    BuyGold::deleteInstance();
-    BuyHand::deleteInstance();
-    BuyScoop::deleteInstance();
-    BuyPineapple::deleteInstance();
-    NoEnoughGold::deleteInstance();
-    Loading::deleteInstance();
-    Options::deleteInstance();
-    Cover::deleteInstance();
-    Help::deleteInstance();
-    Pause::deleteInstance();
-    Quit::deleteInstance();
-    UnlockPanel::deleteInstance();
-    UnlockSucceed::deleteInstance();
-    ScreenHooks::uninstall();
-    InputBlocker::reset();
     scene = nullptr;
-    testing_support::resetEngine();
-    Player::destroyInstance();
-    LevelManager::destoryInstance();
-    ActivityManager::destroyInstance();
-    ConditionalManager::destroyInstance();
-    ConsumeManager::destroyInstance();
-    PaymentManager::destroyInstance();
-    SoundAndMusicManager::destroyInstance();
-    TeachManager::destoryInstance();
-    SaveDocumentManager::destroyInstance();
-    SaveManager::destroyInstance();
-    Timer_NS::TimerManager::destoryInstance();
-    engine::SettingsStore::destroyInstance();
-    SaveDataTarget::unregisterSaveDataTargetKind(Level::kSaveTableName);
-    EconomyRegistration::uninstall();
-    SaveDocumentManager::clearSaveEventClasses();
-    SaveDocumentManager::clearInitSteps();
-    PrototypeDataManager::destoryInstance();
-    ThirdManager::destroyInstance();
-    Constant::destroyInstance();
-    Event_NS::EventCenter::destoryInstance();
-    Timer_NS::Timer::setNowSecoundFunction({});
-    setRandomSource(nullptr);
+    testing_support::resetGame();
     s_source.reset();
 }
 
