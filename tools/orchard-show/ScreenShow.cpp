@@ -18,6 +18,7 @@
 #include "game/data/SaveManager.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerEnergyChangeEvent.h"
+#include "game/flow/CGAnimationScene.h"
 #include "game/flow/GameStartup.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TutorialTeachGate.h"
@@ -27,6 +28,7 @@
 #include "game/ui/BuyMove.h"
 #include "game/ui/BuyTime.h"
 #include "game/ui/Failed.h"
+#include "game/ui/GiftBox.h"
 #include "game/ui/GiftBoxFree.h"
 #include "game/ui/Help.h"
 #include "game/ui/LevelInfo.h"
@@ -77,6 +79,11 @@ const std::vector<PanelEntry>& panels() {
         {"BuyMove", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 3), BuyMove::show(); }},
         {"BuyTime", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 3), BuyTime::show(); }},
         {"GiftBoxFree", [](const ScreenShow::Request& r) { GiftBoxFree::show(false, r.level); }},
+        // The paid offer after a loss: the one-time pack.
+        {"GiftBox",
+         [](const ScreenShow::Request& r) {
+             GiftBox::show(GiftBox::kOneTimePack, r.level, false, false);
+         }},
         {"BuyHealth", [](const ScreenShow::Request&) { BuyHealth::show(10); }},
         {"BuyGold", [](const ScreenShow::Request&) { BuyGold::show(); }},
         {"BuyHand", [](const ScreenShow::Request&) { BuyItemShop::showForItem(10003); }},
@@ -123,12 +130,12 @@ ScreenShow::~ScreenShow() {
 }
 
 const char* ScreenShow::panelNames() {
-    return "LevelInfo Success Failed BuyMove BuyTime GiftBoxFree BuyHealth BuyGold BuyHand "
+    return "LevelInfo Success Failed BuyMove BuyTime GiftBoxFree GiftBox BuyHealth BuyGold BuyHand "
            "BuyScoop BuyPineapple NoEnoughGold Loading Pause Help Options Unlock UnlockSucceed";
 }
 
 bool ScreenShow::isKnownScreen(const std::string& screen) {
-    if (screen == "map") {
+    if (screen == "map" || screen == "story") {
         return true;
     }
     for (const PanelEntry& entry : panels()) {
@@ -147,6 +154,12 @@ bool ScreenShow::applicationDidFinishLaunching() {
         return false;
     }
     prepareProgress();
+    if (_request.screen == "story") {
+        // The new player's picture book, from its first page (after about 200 frames it
+        // waits for a tap on "Tap to go on").
+        engine::SceneManager::getInstance()->runWithScene(CGAnimationScene::scene().get());
+        return true;
+    }
     engine::Scene* map = Main::getInstance()->createScene(Main::kLayout);
     engine::SceneManager::getInstance()->runWithScene(map);
     Main::getInstance()->setNextLevelId(_request.level);
@@ -163,6 +176,7 @@ void ScreenShow::loadGame() {
         engine::FileUtils::getInstance()->setWritablePath(_scratch + "/");
     }
     GameStartup::installSubsystems();
+    SaveDocumentManager::setLaunchSteps(CompositionRoot::saveLaunchSteps());
     PrototypeDataManager::getInstance()->initDataMap("data/Prototype.data");
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
