@@ -36,7 +36,7 @@ public:
     // The battle's effect manager, made once during loading.
     virtual void createEffectManager() = 0;
     // What keeps the game from starting (its own data or flow files are damaged), shown over
-    // the running scene until the program ends. Screens that show nothing leave it to the log.
+    // the running scene while the program ends. Screens that show nothing leave it to the log.
     virtual void showStartupFailure(const std::string& what) { (void)what; }
 
     // The installed screens, or a stand-in that logs each call and shows empty scenes when

@@ -40,7 +40,7 @@ public:
     const engine::VariantMap& getPreloads() const { return _preloads; }
 
     // How long the screen says why the game cannot start before the program ends (exit 1).
-    static constexpr float kFailureSeconds = 4.0f;
+    static constexpr float kFailureSeconds = 3.0f;
 
 private:
     // The game's own files are damaged: says so in the log and on the screen, loads nothing

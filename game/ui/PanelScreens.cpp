@@ -61,5 +61,7 @@ void PanelScreens::createEffectManager() {
 }
 
 void PanelScreens::showStartupFailure(const std::string& what) {
-    Notice::show("The game cannot start:\n" + what + "\nPlease install it again.", 0);
+    // The details are in the log; the player needs to know what to do.
+    (void)what;
+    Notice::show("The game's files are damaged: please install it again.");
 }
