@@ -2,6 +2,7 @@
 
 #include "engine/platform/desktop/ShellOptions.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ public:
 private:
     int runHeadless(Application& application);
     int runWindowed(Application& application);
+    // One frame of the window's loop; false when the loop should end.
+    bool windowedFrame(Application& application);
     // False when the loop should end.
     bool pumpEvents(Application& application);
     void handleWindowEvent(Application& application, const void* event);
@@ -60,6 +63,8 @@ private:
     bool _background = false;
     bool _mouseDown = false;
     bool _processEndsAfterRun = false;
+    uint64_t _lastFrame = 0;
+    Application* _application = nullptr;
 };
 
 } // namespace engine
