@@ -1,4 +1,11 @@
-find_package(GTest REQUIRED)
+# Playing needs no test framework (./run installs none): without GoogleTest the tests are left
+# out, in one line.
+find_package(GTest QUIET)
+if(NOT GTest_FOUND)
+  message(NOTICE "GoogleTest not found: the tests are not built (tools/ci/deps.sh test installs it)")
+  set(ORCHARD_BUILD_TESTS OFF)
+  return()
+endif()
 include(GoogleTest)
 
 # orchard_test(NAME SOURCES ... LIBS ...): one GoogleTest program, each test case a CTest test.

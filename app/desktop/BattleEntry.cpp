@@ -19,6 +19,7 @@
 #include "game/economy/Player.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TutorialTeachGate.h"
 
 namespace {
 constexpr const char* TAG = "battle";
@@ -103,7 +104,7 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
             return false;
         }
     }
-    if (!BattleFlow::createInstance(levelId)) {
+    if (!BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>())) {
         ORCHARD_LOGE(TAG, "level %d cannot be played", levelId);
         return false;
     }

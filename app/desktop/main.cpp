@@ -30,10 +30,14 @@ constexpr const char* kUsage =
     "                 touches the bot decides on with the browser's own mouse\n"
     "  --shots DIR    with --autoplay: a screenshot of every stage\n"
     "  --wins N       with --autoplay: end on the map after N won battles (0: the first map)\n"
+    "  --version      the version\n"
     "  --help         this text\n"
     "example: orchard --level 10001 --speed 2 (or --replay replay.rep, or --autoplay --wins 1)\n"
     "exit codes: 0 ended normally, 1 the game or the battle could not start or a screenshot\n"
     "            could not be written, 2 wrong usage\n";
+
+// The icon the desktop's menu shows, drawn from the same source (assets-src/desktop).
+constexpr const char* kIconResource = "desktop/orchard-128.png";
 
 } // namespace
 
@@ -56,6 +60,10 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::printf("%s%s\n", kUsage, engine::ShellOptions::usage());
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("orchard %s\n", ORCHARD_VERSION);
             return 0;
         }
         if (arg == "--showcase") {
@@ -110,6 +118,7 @@ int main(int argc, char** argv) {
         auto shell = std::make_unique<engine::DesktopShell>(
             engine::ShellOptions::parse(static_cast<int>(shellArgs.size()), shellArgs.data()));
         shell->setProcessEndsAfterRun(true);
+        shell->setIconResource(kIconResource);
         code = shell->run(*game);
     }
     engine::Director::destroyInstance();

@@ -26,6 +26,7 @@
 #include "game/core/Random.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/flow/FightProcessOverEvent.h"
+#include "game/tutorial/TutorialTeachGate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +61,7 @@ public:
         ReplayManager::kMode = ReplayManager::kModeOff;
         Event_NS::EventCenter::getInstance()->addObserver<FightProcessOverEvent>(
             this, [this](FightProcessOverEvent*) { over = true; });
-        ok = BattleFlow::createInstance(kLevel) != nullptr;
+        ok = BattleFlow::createInstance(kLevel, std::make_unique<TutorialTeachGate>()) != nullptr;
         if (ok) {
             engine::SceneManager::getInstance()->runWithScene(BattleScene::createScene().get());
         }

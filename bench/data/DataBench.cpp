@@ -89,7 +89,10 @@ void BM_LoadDataFileFromDisk(benchmark::State& state) {
     auto folder = std::filesystem::temp_directory_path() / "orchard-data-bench";
     std::filesystem::create_directories(folder);
     std::string path = (folder / "Prototype.data").string();
-    engine::FileUtils::getInstance()->writeStringToFile(encodedFile(), path);
+    if (!engine::FileUtils::getInstance()->writeStringToFile(encodedFile(), path)) {
+        state.SkipWithError("the data file could not be written");
+        return;
+    }
     for (auto _ : state) {
         PrototypeDataManager::getInstance()->initDataMap(path);
         state.PauseTiming();

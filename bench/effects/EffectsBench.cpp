@@ -27,6 +27,7 @@
 #include "game/battle/view/EffectPlayer.h"
 #include "game/core/Random.h"
 #include "game/data/PrototypeDataManager.h"
+#include "game/tutorial/TutorialTeachGate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,7 +81,7 @@ class ScreenBattle {
 public:
     bool start(int levelId, long seed) {
         seedRandom(seed);
-        if (!BattleFlow::createInstance(levelId)) {
+        if (!BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>())) {
             return false;
         }
         _scene = BattleScene::createScene();

@@ -1,5 +1,6 @@
-// The yardstick of the cold-start benchmark: a program that only opens an OpenGL ES window the
-// way the game's shell does, draws one cleared frame and exits.
+// The yardstick of the cold-start benchmark and of the memory figures on real GL: a program that
+// only opens an OpenGL ES window the way the game's shell does (360 x 640, or WIDTHxHEIGHT),
+// draws one cleared frame and exits.
 #include <SDL.h>
 #include <SDL_opengles2.h>
 
@@ -8,8 +9,15 @@
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf("minimal_window: opens a 360 x 640 OpenGL ES window, draws one frame, exits\n");
+        std::printf("minimal_window [WIDTHxHEIGHT]: opens an OpenGL ES window (360x640), draws "
+                    "one frame, exits\n");
         return 0;
+    }
+    int width = 360, height = 640;
+    if (argc > 1 && (std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width < 1 ||
+                     height < 1 || width > 8192 || height > 8192)) {
+        std::fprintf(stderr, "minimal_window: a size is WIDTHxHEIGHT, not '%s'\n", argv[1]);
+        return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "no video: %s\n", SDL_GetError());
@@ -22,7 +30,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_Window* window = SDL_CreateWindow("My Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          360, 640, SDL_WINDOW_OPENGL);
+                                          width, height, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         std::fprintf(stderr, "no context: %s\n", SDL_GetError());

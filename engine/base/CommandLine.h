@@ -23,25 +23,27 @@ public:
     bool asksForHelp() const;
 
     // The value that follows `flag`; false when the line ends first.
-    bool text(const std::string& flag, std::string& out);
+    [[nodiscard]] bool text(const std::string& flag, std::string& out);
     // A whole number from `low` to `high`.
-    bool integer(const std::string& flag, long long low, long long high, long long& out);
-    bool integer(const std::string& flag, int low, int high, int& out);
-    bool integer(const std::string& flag, long low, long high, long& out);
+    [[nodiscard]] bool integer(const std::string& flag, long long low, long long high,
+                               long long& out);
+    [[nodiscard]] bool integer(const std::string& flag, int low, int high, int& out);
+    [[nodiscard]] bool integer(const std::string& flag, long low, long high, long& out);
     // A finite number from `low` to `high`.
-    bool number(const std::string& flag, double low, double high, double& out);
-    bool number(const std::string& flag, float low, float high, float& out);
+    [[nodiscard]] bool number(const std::string& flag, double low, double high, double& out);
+    [[nodiscard]] bool number(const std::string& flag, float low, float high, float& out);
     // WIDTHxHEIGHT, each side from `low` to `high`.
-    bool size(const std::string& flag, int low, int high, int& width, int& height);
+    [[nodiscard]] bool size(const std::string& flag, int low, int high, int& width, int& height);
     // One of `names`.
-    bool choice(const std::string& flag, const std::vector<std::string>& names, std::string& out);
+    [[nodiscard]] bool choice(const std::string& flag, const std::vector<std::string>& names,
+                              std::string& out);
     // A path to an existing folder, or one whose folder exists (for a file to be written).
-    bool folder(const std::string& flag, std::string& out);
-    bool outputFile(const std::string& flag, std::string& out);
+    [[nodiscard]] bool folder(const std::string& flag, std::string& out);
+    [[nodiscard]] bool outputFile(const std::string& flag, std::string& out);
 
     // Checks a word that is not a flag's value (a level id, a file): the message names `what`.
-    bool wordInteger(const std::string& what, const std::string& word, long long low,
-                     long long high, long long& out);
+    [[nodiscard]] bool wordInteger(const std::string& what, const std::string& word, long long low,
+                                   long long high, long long& out);
 
     // Records "program: message" and answers false, so a parser can `return fail(...)`.
     bool fail(const std::string& message);
@@ -50,10 +52,12 @@ public:
     const std::string& error() const { return _error; }
 
     // The readers on their own, for values that come from elsewhere.
-    static bool parseInteger(const std::string& text, long long low, long long high,
-                             long long& out);
-    static bool parseNumber(const std::string& text, double low, double high, double& out);
-    static bool parseSize(const std::string& text, int low, int high, int& width, int& height);
+    [[nodiscard]] static bool parseInteger(const std::string& text, long long low, long long high,
+                                           long long& out);
+    [[nodiscard]] static bool parseNumber(const std::string& text, double low, double high,
+                                          double& out);
+    [[nodiscard]] static bool parseSize(const std::string& text, int low, int high, int& width,
+                                        int& height);
 
 private:
     std::string _program;

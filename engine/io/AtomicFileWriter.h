@@ -16,8 +16,8 @@ public:
     enum class Durability { kSynced, kRenameOnly };
 
     // Returns false (and logs) when any step fails; the old file is then untouched.
-    static bool write(const std::string& path, std::string_view data,
-                      Durability durability = Durability::kSynced);
+    [[nodiscard]] static bool write(const std::string& path, std::string_view data,
+                                    Durability durability = Durability::kSynced);
 
     // Removes the temporaries that writers of `path` in processes that are gone left behind
     // (a kill between create and rename); write() does this before its first write of a path.

@@ -43,6 +43,23 @@ std::string defaultWritablePath() {
     return "./orchard-data/";
 }
 
+// Null when the desktop's own place applies: a writable folder given by the variable keeps
+// the settings with the rest, as tests and scratch runs want.
+std::string defaultConfigPath() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        return withSlash(xdg) + "orchard/";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return withSlash(home) + ".config/orchard/";
+    }
+    return "./orchard-data/";
+}
+
+bool writableFolderGivenByEnvironment() {
+    const char* dir = std::getenv("ORCHARD_WRITABLE_DIR");
+    return dir && *dir;
+}
+
 } // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -176,6 +193,20 @@ std::string FileUtils::getWritablePath() {
 
 void FileUtils::setWritablePath(const std::string& path) {
     _writablePath = withSlash(path);
+    _writablePathGiven = true;
+}
+
+std::string FileUtils::getConfigPath() {
+    if (_configPath.empty() && (_writablePathGiven || writableFolderGivenByEnvironment())) {
+        return getWritablePath();
+    }
+    std::string path = _configPath.empty() ? defaultConfigPath() : _configPath;
+    createDirectories(path);
+    return path;
+}
+
+void FileUtils::setConfigPath(const std::string& path) {
+    _configPath = withSlash(path);
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {

@@ -29,13 +29,13 @@ public:
     bool isFileExist(const std::string& name) const;
 
     // Whole-file reads by resource name or path; nullopt when missing or unreadable.
-    std::optional<std::string> getStringFromFile(const std::string& name) const;
+    [[nodiscard]] std::optional<std::string> getStringFromFile(const std::string& name) const;
     // No file the game reads comes near this; a bigger one is damage, not data.
     static constexpr size_t kDefaultReadLimit = size_t(64) << 20;
     // Reads a path as is, without the search paths. Anything that is not a regular file (a
     // folder, a device) and anything over `limit` bytes is refused with a log line.
-    static std::optional<std::string> readFile(const std::string& path,
-                                               size_t limit = kDefaultReadLimit);
+    [[nodiscard]] static std::optional<std::string> readFile(const std::string& path,
+                                                             size_t limit = kDefaultReadLimit);
 
     // The whole text of a resource that nothing rewrites while the program runs (level maps,
     // step lists), read once and then served from memory: each battle used to pay the file
@@ -43,21 +43,27 @@ public:
     // or the memory files change, or a file is written or removed through here. Null when
     // missing or unreadable (not kept: a later call looks again). Valid until the next call
     // that changes what is kept.
-    const std::string* getResourceString(const std::string& name);
+    [[nodiscard]] const std::string* getResourceString(const std::string& name);
 
     // A property-list file's root dictionary or array. Missing, damaged or of the other
     // kind: empty, with a line in the debug log. Read afresh on every call.
-    VariantMap getValueMapFromFile(const std::string& name) const;
-    ValueVector getValueVectorFromFile(const std::string& name) const;
+    [[nodiscard]] VariantMap getValueMapFromFile(const std::string& name) const;
+    [[nodiscard]] ValueVector getValueVectorFromFile(const std::string& name) const;
 
     // The folder for everything the game writes, ending in '/'. Created on first use.
     // Desktop default: $XDG_DATA_HOME/orchard/ (else ~/.local/share/orchard/); the variable
     // ORCHARD_WRITABLE_DIR overrides it.
     std::string getWritablePath();
     void setWritablePath(const std::string& path);
+    // The folder for the player's settings, ending in '/'. Created on first use. Desktop
+    // default: $XDG_CONFIG_HOME/orchard/ (else ~/.config/orchard/); while the writable folder
+    // is given (ORCHARD_WRITABLE_DIR or setWritablePath) and no config folder is, the
+    // writable folder.
+    std::string getConfigPath();
+    void setConfigPath(const std::string& path);
 
     // Atomic replace (see AtomicFileWriter).
-    bool writeStringToFile(const std::string& data, const std::string& path) const;
+    [[nodiscard]] bool writeStringToFile(const std::string& data, const std::string& path) const;
     bool removeFile(const std::string& path) const;
     static bool createDirectories(const std::string& path);
 
@@ -71,6 +77,8 @@ private:
     std::string _root;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    bool _writablePathGiven = false;
+    std::string _configPath;
     std::map<std::string, std::string> _memoryFiles;
     mutable std::unordered_map<std::string, std::string> _resourceTexts;
 };

@@ -19,13 +19,14 @@ public:
     static constexpr int kMaxDepth = 256;
 
     // The root value of the document, or null.
-    static Variant parse(std::string_view document, const std::string& source = "<memory>");
+    [[nodiscard]] static Variant parse(std::string_view document,
+                                       const std::string& source = "<memory>");
     // The root when it is a dictionary, else empty (and a log line).
-    static VariantMap parseDictionary(std::string_view document,
-                                      const std::string& source = "<memory>");
+    [[nodiscard]] static VariantMap parseDictionary(std::string_view document,
+                                                    const std::string& source = "<memory>");
     // The root when it is an array, else empty (and a log line).
-    static ValueVector parseArray(std::string_view document,
-                                  const std::string& source = "<memory>");
+    [[nodiscard]] static ValueVector parseArray(std::string_view document,
+                                                const std::string& source = "<memory>");
 };
 
 } // namespace engine

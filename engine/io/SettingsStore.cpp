@@ -5,6 +5,8 @@
 #include "engine/io/PlistReader.h"
 #include "engine/io/PlistWriter.h"
 
+#include <filesystem>
+
 namespace engine {
 
 namespace {
@@ -31,7 +33,36 @@ void SettingsStore::destroyInstance() {
 }
 
 std::string SettingsStore::getFilePath() const {
+    return FileUtils::getInstance()->getConfigPath() + kFileName;
+}
+
+std::string SettingsStore::getOldFilePath() const {
     return FileUtils::getInstance()->getWritablePath() + kFileName;
+}
+
+void SettingsStore::moveOldFile() {
+    std::string from = getOldFilePath();
+    std::string to = getFilePath();
+    std::error_code ec;
+    if (from == to || !std::filesystem::is_regular_file(from, ec) ||
+        std::filesystem::exists(to, ec)) {
+        return;
+    }
+    std::filesystem::rename(from, to, ec);
+    if (ec) {
+        // Another file system: copy, and remove the old one only once the copy is whole.
+        ec.clear();
+        std::filesystem::copy_file(from, to, ec);
+        if (!ec) {
+            std::filesystem::remove(from, ec);
+        }
+    }
+    if (ec && !std::filesystem::exists(to)) {
+        ORCHARD_LOGE(TAG, "settings not moved from %s to %s: %s; read where they are", from.c_str(),
+                     to.c_str(), ec.message().c_str());
+        return;
+    }
+    ORCHARD_LOGI(TAG, "settings moved from %s to %s", from.c_str(), to.c_str());
 }
 
 void SettingsStore::loadOnce() {
@@ -39,7 +70,11 @@ void SettingsStore::loadOnce() {
         return;
     }
     _loaded = true;
+    moveOldFile();
     std::string path = getFilePath();
+    if (!std::filesystem::exists(path) && std::filesystem::exists(getOldFilePath())) {
+        path = getOldFilePath();
+    }
     std::optional<std::string> content = FileUtils::readFile(path);
     if (!content) {
         return;

@@ -9,10 +9,13 @@ namespace engine {
 // The key-value settings store: typed values with defaults, kept in memory and written only
 // by an explicit flush().
 //
-// File: "settings.plist" in the writable folder, an XML property list whose root dict maps
-// each key to <true/>/<false/>, <integer>, <real> or <string>. It is read on first use; a file
-// that is missing starts an empty store, one that is damaged is logged and ignored (every
-// key then gives its default) and is only replaced by the next successful flush.
+// File: "settings.plist" in the config folder (FileUtils::getConfigPath), an XML property
+// list whose root dict maps each key to <true/>/<false/>, <integer>, <real> or <string>. It is
+// read on first use; a file that is missing starts an empty store, one that is damaged is
+// logged and ignored (every key then gives its default) and is only replaced by the next
+// successful flush. Earlier versions kept the file in the writable folder: on first use it
+// is moved to the config folder, once, unless one is there already (then the old file is
+// left alone). When the move fails, the old file is read where it is.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.plist";
@@ -44,6 +47,8 @@ public:
 private:
     SettingsStore() = default;
     void loadOnce();
+    std::string getOldFilePath() const;
+    void moveOldFile();
     const Variant* find(const std::string& key);
     void set(const std::string& key, Variant value);
 

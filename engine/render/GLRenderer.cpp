@@ -338,11 +338,18 @@ void GLRenderer::prepareTexture(Texture2D& texture) {
         return;
     }
     GLuint id = uploadPixels(pending->getWidth(), pending->getHeight(), pending->getData().data());
+    const size_t bytes = size_t(pending->getWidth()) * size_t(pending->getHeight()) * 4;
+    _textureBytes[id] = bytes;
+    countUpload(bytes);
     _boundTexture = 0;
     texture.markUploaded(id);
 }
 
 void GLRenderer::releaseTexture(uint32_t id) {
+    if (auto it = _textureBytes.find(id); it != _textureBytes.end()) {
+        countRelease(it->second);
+        _textureBytes.erase(it);
+    }
     GLuint name = id;
     glDeleteTextures(1, &name);
     if (_boundTexture == id) {

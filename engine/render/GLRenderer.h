@@ -2,7 +2,9 @@
 
 #include "engine/render/Renderer.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 namespace engine {
 
@@ -54,6 +56,7 @@ private:
     bool _ready = false;
     // Where the design is drawn inside the surface (all of it unless the window was resized).
     Rect _area;
+    std::unordered_map<uint32_t, size_t> _textureBytes; // By handle, for the resident count.
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -34,6 +35,8 @@ inline constexpr BlendFunc BlendFunc::ADDITIVE{0x0302, 0x0001};
 struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
+    // Texel bytes sent to the GPU during the frame (mipmap levels included).
+    size_t textureBytesUploaded = 0;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -82,6 +84,10 @@ void Renderer::flush() {
     if (_key.texture) {
         prepareTexture(*_key.texture);
     }
+    if (_listener) {
+        _listener->onBatch(_key.texture, _key.blend, _key.pass == Pass::Stencil, _pending.data(),
+                           _pending.size());
+    }
     submitBatch(_key, _pending.data(), _pending.size());
     ++_stats.drawCalls;
     _pending.clear();
@@ -120,6 +126,16 @@ void Renderer::endClip() {
     if (active) {
         onClipEnd(static_cast<int>(_clips.size()));
     }
+}
+
+void Renderer::countUpload(size_t bytes) {
+    _stats.textureBytesUploaded += bytes;
+    _textureBytesResident += bytes;
+    _textureBytesUploadedTotal += bytes;
+}
+
+void Renderer::countRelease(size_t bytes) {
+    _textureBytesResident -= std::min(bytes, _textureBytesResident);
 }
 
 void Renderer::setViewportSize(int width, int height) {

@@ -13,6 +13,15 @@ namespace engine {
 class Image;
 class Texture2D;
 
+// Sees every draw call as it is submitted, for tools and benchmarks that must know what a frame
+// drew (quads in design units, as the back end receives them).
+class BatchListener {
+public:
+    virtual ~BatchListener() = default;
+    virtual void onBatch(const Texture2D* texture, const BlendFunc& blend, bool stencil,
+                         const Quad* quads, size_t count) = 0;
+};
+
 // What the scene graph draws with. Nodes hand over quads in design coordinates; consecutive
 // quads with the same texture, blend function and pass become one draw call. Clipping is a
 // stack of stencil layers: begin, draw the stencil's quads, switch to the content, draw it,
@@ -47,6 +56,11 @@ public:
     static constexpr int kMaxClipDepth = 8;
 
     FrameStats getLastFrameStats() const { return _lastStats; }
+    // Not owned; null stops listening.
+    void setBatchListener(BatchListener* listener) { _listener = listener; }
+    // Texel bytes the GPU holds for live textures, and all ever sent (mipmap levels included).
+    size_t getTextureBytesResident() const { return _textureBytesResident; }
+    size_t getTextureBytesUploadedTotal() const { return _textureBytesUploadedTotal; }
 
     // The window's drawable size in pixels.
     virtual void setViewportSize(int width, int height);
@@ -79,6 +93,10 @@ protected:
     // Back to the state of layer - 1 (no clipping when it is -1).
     virtual void onClipEnd(int layer) = 0;
 
+    // Back ends count what they upload and release.
+    void countUpload(size_t bytes);
+    void countRelease(size_t bytes);
+
     int _viewportWidth = 720;
     int _viewportHeight = 1280;
 
@@ -98,6 +116,9 @@ private:
     std::vector<Clip> _clips;
     FrameStats _stats;
     FrameStats _lastStats;
+    BatchListener* _listener = nullptr;
+    size_t _textureBytesResident = 0;
+    size_t _textureBytesUploadedTotal = 0;
     bool _inFrame = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/EventListenerKeyboard.h"
+#include "engine/scene/EventListenerScrollWheel.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -251,22 +252,53 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     compact();
 }
 
+bool EventDispatcher::dispatchScrollWheel(const Vec2& location, float amount) {
+    ++_dispatching;
+    bool taken = false;
+    for (auto& listener : orderedListeners()) {
+        auto wheelListener = dynamic_pointer_cast<EventListenerScrollWheel>(listener);
+        if (!wheelListener || !canDeliver(*wheelListener) || !wheelListener->onScroll) {
+            continue;
+        }
+        RefPtr<Node> guard(wheelListener->_node);
+        auto handler = wheelListener->onScroll;
+        if (handler(location, amount)) {
+            taken = true;
+            break;
+        }
+    }
+    --_dispatching;
+    compact();
+    return taken;
+}
+
 void EventDispatcher::queueTouch(TouchPhase phase, int id, const Vec2& location) {
-    _pending.push_back({false, phase, id, location, KeyCode::NONE, false});
+    _pending.push_back({Input::Kind::Touch, phase, id, location, KeyCode::NONE, false, 0.0f});
 }
 
 void EventDispatcher::queueKey(KeyCode key, bool pressed) {
-    _pending.push_back({true, TouchPhase::Began, 0, Vec2(), key, pressed});
+    _pending.push_back({Input::Kind::Key, TouchPhase::Began, 0, Vec2(), key, pressed, 0.0f});
+}
+
+void EventDispatcher::queueScrollWheel(const Vec2& location, float amount) {
+    _pending.push_back(
+        {Input::Kind::ScrollWheel, TouchPhase::Began, 0, location, KeyCode::NONE, false, amount});
 }
 
 void EventDispatcher::dispatchPendingInput() {
     std::vector<Input> pending;
     pending.swap(_pending);
     for (const Input& input : pending) {
-        if (input.isKey) {
+        switch (input.kind) {
+        case Input::Kind::Key:
             dispatchKey(input.key, input.pressed);
-        } else {
+            break;
+        case Input::Kind::ScrollWheel:
+            dispatchScrollWheel(input.location, input.amount);
+            break;
+        case Input::Kind::Touch:
             dispatchTouch(input.phase, input.id, input.location);
+            break;
         }
     }
 }

@@ -38,21 +38,25 @@ public:
     // Immediate delivery.
     void dispatchTouch(TouchPhase phase, int id, const Vec2& location);
     void dispatchKey(KeyCode key, bool pressed);
+    // True when a listener took the turn (see EventListenerScrollWheel).
+    bool dispatchScrollWheel(const Vec2& location, float amount);
     // Delivery at the next dispatchPendingInput (the next frame).
     void queueTouch(TouchPhase phase, int id, const Vec2& location);
     void queueKey(KeyCode key, bool pressed);
+    void queueScrollWheel(const Vec2& location, float amount);
     void dispatchPendingInput();
     // Ends every touch in progress with a cancel (the window lost focus, a scene changed).
     void cancelAllTouches();
 
 private:
     struct Input {
-        bool isKey;
+        enum class Kind { Touch, Key, ScrollWheel } kind;
         TouchPhase phase;
         int id;
         Vec2 location;
         KeyCode key;
         bool pressed;
+        float amount;
     };
     struct ActiveTouch {
         RefPtr<Touch> touch;

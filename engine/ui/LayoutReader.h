@@ -18,10 +18,10 @@ public:
     static constexpr int kMaxDepth = 64;
 
     // Reads through FileUtils; null when the file is missing or unusable.
-    static RefPtr<Widget> createWidgetFromFile(const std::string& fileName);
+    [[nodiscard]] static RefPtr<Widget> createWidgetFromFile(const std::string& fileName);
     // `fileName` only names the document in log lines.
-    static RefPtr<Widget> createWidgetFromString(std::string_view document,
-                                                 const std::string& fileName);
+    [[nodiscard]] static RefPtr<Widget> createWidgetFromString(std::string_view document,
+                                                               const std::string& fileName);
 };
 
 } // namespace engine

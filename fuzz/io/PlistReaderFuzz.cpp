@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     engine::Variant value = engine::PlistReader::parse(bytes);
-    engine::PlistReader::parseDictionary(bytes);
-    engine::PlistReader::parseArray(bytes);
+    // The two typed readers only have to come back, whatever they answer.
+    static_cast<void>(engine::PlistReader::parseDictionary(bytes));
+    static_cast<void>(engine::PlistReader::parseArray(bytes));
     if (value.isNull()) {
         return 0;
     }

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr const char* TAG = "save";
+constexpr const char* kVersionKey = "version";
 
 // The file is one base64 line; whatever follows the first whitespace is not part of it.
 std::string firstToken(const std::string& content) {
@@ -139,7 +140,8 @@ SaveDataJson::Document::rowsOf(const std::string& name) {
 
 // The outcome of reading one save file.
 struct SaveDataJson::FileRead {
-    enum class State { Missing, Damaged, Good } state = State::Missing;
+    enum class State { Missing, Damaged, Good, Newer } state = State::Missing;
+    int version = 0;
     std::string text;
     std::unique_ptr<Document> document;
 };
@@ -163,6 +165,18 @@ SaveDataJson::FileRead SaveDataJson::readSaveText(const std::string& content) co
     auto document = std::make_unique<Document>();
     document->json.Parse(raw.data(), raw.size());
     if (document->json.HasParseError() || !document->json.IsObject()) {
+        return read;
+    }
+    auto version = document->json.FindMember(kVersionKey);
+    read.version = 1;
+    if (version != document->json.MemberEnd()) {
+        if (!version->value.IsInt() || version->value.GetInt() < 1) {
+            return read;
+        }
+        read.version = version->value.GetInt();
+    }
+    if (read.version > kFormatVersion) {
+        read.state = FileRead::State::Newer;
         return read;
     }
     read.state = FileRead::State::Good;
@@ -207,13 +221,27 @@ void SaveDataJson::moveDamagedFileAside(const std::string& path) const {
     }
 }
 
+void SaveDataJson::refuseNewer(const std::string& path, int version) {
+    _refusedAsNewer = true;
+    _refusalWritten = false;
+    ORCHARD_LOGE(TAG,
+                 "%s is a save of version %d, newer than this game reads (%d): it is left as it "
+                 "is, and this game plays as a new player without saving",
+                 path.c_str(), version, kFormatVersion);
+}
+
 void SaveDataJson::initSaveMedium() {
     _document = std::make_unique<Document>();
     _saveExists = false;
     _lastGoodText.reset();
+    _refusedAsNewer = false;
     _mainFileKnown = true;
     FileRead main = readSaveFile(_savePath);
     if (adopt(main)) {
+        return;
+    }
+    if (main.state == FileRead::State::Newer) {
+        refuseNewer(_savePath, main.version);
         return;
     }
     if (main.state == FileRead::State::Damaged) {
@@ -223,6 +251,10 @@ void SaveDataJson::initSaveMedium() {
     if (adopt(backup)) {
         ORCHARD_LOGW(TAG, "%s unusable; the backup %s was read instead", _savePath.c_str(),
                      getBackupPath().c_str());
+        return;
+    }
+    if (backup.state == FileRead::State::Newer) {
+        refuseNewer(getBackupPath(), backup.version);
         return;
     }
     if (backup.state == FileRead::State::Damaged) {
@@ -238,14 +270,20 @@ void SaveDataJson::initSaveMediumFromText(const std::string& text) {
     _saveExists = false;
     FileRead read = readSaveText(text);
     _saveExists = read.state == FileRead::State::Good;
-    if (read.document) {
+    if (read.state == FileRead::State::Newer) {
+        refuseNewer("the save text", read.version);
+    } else if (read.document) {
         _document = std::move(read.document);
     }
 }
 
 void SaveDataJson::getSaveTableNames(std::vector<std::string>& names) {
     for (const auto& member : _document->json.GetObject()) {
-        names.emplace_back(member.name.GetString(), member.name.GetStringLength());
+        std::string_view name(member.name.GetString(), member.name.GetStringLength());
+        // The version is no table.
+        if (name != kVersionKey) {
+            names.emplace_back(name);
+        }
     }
 }
 
@@ -290,6 +328,8 @@ std::string SaveDataJson::encodeRows(const SaveTableRows& rows) const {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writer.StartObject();
+    writer.Key(kVersionKey);
+    writer.Int(kFormatVersion);
     for (const auto& [table, tableRows] : rows) {
         writer.Key(table.data(), static_cast<rapidjson::SizeType>(table.size()));
         writer.StartObject();
@@ -312,6 +352,8 @@ void SaveDataJson::learnMainFileBeforeFirstWrite() {
         _lastGoodText = std::move(main.text);
     } else if (main.state == FileRead::State::Damaged) {
         moveDamagedFileAside(_savePath);
+    } else if (main.state == FileRead::State::Newer) {
+        refuseNewer(_savePath, main.version);
     }
 }
 
@@ -320,6 +362,15 @@ bool SaveDataJson::saveAllTargets(const SaveTableRows& rows) {
     clearSaveDataMedium();
     if (!_mainFileKnown) {
         learnMainFileBeforeFirstWrite();
+    }
+    if (_refusedAsNewer) {
+        // Said once: the game asks to save at every change.
+        if (!_refusalWritten) {
+            _refusalWritten = true;
+            ORCHARD_LOGW(TAG, "saves are not written: %s belongs to a newer version of the game",
+                         _savePath.c_str());
+        }
+        return false;
     }
     if (_lastGoodText && !engine::AtomicFileWriter::write(getBackupPath(), *_lastGoodText)) {
         ORCHARD_LOGW(TAG, "the backup %s was not refreshed", getBackupPath().c_str());

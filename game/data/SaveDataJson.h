@@ -7,17 +7,23 @@
 #include <string>
 
 // The save as one compact JSON document, base64 text with the save alphabet while the encoded
-// flag is set (from construction): the root holds one object per table, a table one object
-// per row (named by the row key in decimal), a row one member per key that its target wrote.
+// flag is set (from construction): the root holds the format's "version" (a whole number) and
+// one object per table, a table one object per row (named by the row key in decimal), a row
+// one member per key that its target wrote. A save without a version is of version 1.
 //
 // The file never loses the player's progress:
 // - every write replaces the file atomically (temporary file, flush, rename);
 // - before a new save replaces the file, the save it replaces (known to be good) is kept as
 //   the backup, "<save>.bak";
 // - a file that does not decode or parse is moved aside to "<save>.damaged" (never
-//   overwritten) and the backup is read instead; a missing file with no backup is a new player.
+//   overwritten) and the backup is read instead; a missing file with no backup is a new player;
+// - a save of a newer version than this game reads is refused: the game plays as a new player
+//   in memory and writes nothing, so the file stays as it is for the game that wrote it.
 class SaveDataJson : public SaveDataMedium {
 public:
+    // The version this game writes and the newest it reads.
+    static constexpr int kFormatVersion = 1;
+
     explicit SaveDataJson(std::string savePath);
     ~SaveDataJson() override;
 
@@ -33,9 +39,11 @@ public:
     engine::Variant getSaveValue(const std::string& table, int rowKey,
                                  const std::string& column) override;
     // Leaves the in-memory document empty: it only serves reading at launch.
-    bool saveAllTargets(const SaveTableRows& rows) override;
+    [[nodiscard]] bool saveAllTargets(const SaveTableRows& rows) override;
     void clearSaveDataMedium() override;
 
+    // Whether the last read refused a save of a newer version (nothing is written then).
+    bool isRefusedAsNewer() const { return _refusedAsNewer; }
     bool isEncoded() const { return _encoded; }
     void setEncoded(bool encoded) { _encoded = encoded; }
 
@@ -59,6 +67,7 @@ private:
     bool adopt(FileRead& read);
     void moveDamagedFileAside(const std::string& path) const;
     void learnMainFileBeforeFirstWrite();
+    void refuseNewer(const std::string& path, int version);
 
     std::string _savePath;
     bool _encoded = true;
@@ -67,4 +76,6 @@ private:
     // Whether the main file's state is known; the text it holds when that is a good save.
     bool _mainFileKnown = false;
     std::optional<std::string> _lastGoodText;
+    bool _refusedAsNewer = false;
+    bool _refusalWritten = false;
 };

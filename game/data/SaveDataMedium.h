@@ -21,6 +21,6 @@ public:
                                          const std::string& column) = 0;
     // Writes one request's rows, replacing the whole previous save; false when it failed and
     // the previous save is still in place.
-    virtual bool saveAllTargets(const SaveTableRows& rows) = 0;
+    [[nodiscard]] virtual bool saveAllTargets(const SaveTableRows& rows) = 0;
     virtual void clearSaveDataMedium() = 0;
 };

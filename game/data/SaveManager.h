@@ -53,7 +53,7 @@ public:
     void loadSaveDataInBackground(SaveManagerDelegate* delegate);
 
     // Returns whether the file was written.
-    bool saveAllTargets();
+    [[nodiscard]] bool saveAllTargets();
     // The delegate (may be null, not owned) of this request is told when it is written.
     void saveAllTargetsInBackground(SaveManagerDelegate* delegate);
 

@@ -11,6 +11,7 @@
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/ProcessStepEnterMainScene.h"
 #include "game/flow/ProcessStepEnterOver.h"
+#include "game/tutorial/TutorialTeachGate.h"
 
 engine::RefPtr<ProcessStepEnterFight> ProcessStepEnterFight::create(Process_NS::Process* process) {
     return engine::makeAutoreleased<ProcessStepEnterFight>(process);
@@ -35,7 +36,7 @@ void ProcessStepEnterFight::excute() {
         stepToProcess<ProcessStepEnterFight>();
     });
     BattleEnterBattleEvent::create()->happen();
-    BattleFlow::createInstance(_levelId);
+    BattleFlow::createInstance(_levelId, std::make_unique<TutorialTeachGate>());
     auto* scenes = engine::SceneManager::getInstance();
     scenes->popToRootScene();
     scenes->pushScene(FlowScreens::get().createBattleScene().get());

@@ -19,7 +19,7 @@
 #include "game/economy/Item.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerItemCountChangeEvent.h"
-#include "game/flow/EnterMainSceneEvent.h"
+#include "game/tutorial/EnterMainSceneEvent.h"
 #include "game/tutorial/TeachProcess.h"
 #include "game/tutorial/TeachSteps.h"
 #include "game/tutorial/TeachTextBoard.h"

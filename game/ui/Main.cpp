@@ -24,7 +24,7 @@
 #include "game/economy/PlayerLevelChangeEvent.h"
 #include "game/economy/PlayerLevelWinEvent.h"
 #include "game/economy/PlayerMoneyChangeEvent.h"
-#include "game/flow/EnterMainSceneEvent.h"
+#include "game/tutorial/EnterMainSceneEvent.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/InputBlocker.h"

@@ -9,8 +9,6 @@
 #include "game/battle/view/RoleByElementId.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/economy/EconomyScreens.h"
-#include "game/ui/Fight.h"
-#include "game/ui/GameBattlePanels.h"
 #include "game/ui/Loading.h"
 #include "game/ui/NoEnoughGold.h"
 #include "game/ui/PanelHost.h"

@@ -22,6 +22,7 @@
 #include "game/data/PrototypeDataManager.h"
 #include "game/economy/Player.h"
 #include "game/economy/ReliveEvent.h"
+#include "game/tutorial/TutorialTeachGate.h"
 
 #include <rapidjson/document.h>
 
@@ -160,7 +161,7 @@ TEST_F(Scenario, ADamagedTruncatedOrForeignReplayStillPlaysToAResult) {
     foreign.replace(foreign.find("10001"), 5, "10002");
     for (const std::string& replay : {text.substr(0, text.size() / 2), damaged, foreign}) {
         SCOPED_TRACE(replay.substr(0, 80));
-        engine::FileUtils::getInstance()->writeStringToFile(replay, replayPath());
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(replay, replayPath()));
         SimBattle::Options playBack = options(10001, 8);
         playBack.recordFile.clear();
         playBack.replayFile = replayPath();
@@ -242,7 +243,7 @@ TEST_F(Scenario, AnUnknownLevelMakesNoBattle) {
     ASSERT_TRUE(running.start());
     Battle* battle = Battle::getInstance();
     testing_support::LogCapture log;
-    EXPECT_EQ(BattleFlow::createInstance(99999), nullptr);
+    EXPECT_EQ(BattleFlow::createInstance(99999, std::make_unique<TutorialTeachGate>()), nullptr);
     EXPECT_TRUE(log.contains("Battle", "no level 99999"));
     EXPECT_EQ(Battle::getInstance(), battle);
     running.end();

@@ -6,7 +6,7 @@
 # Usage: tools/layout-shot/all-layouts.sh OUT_DIR [LAYOUT_SHOT_BINARY]
 set -euo pipefail
 if [ $# -lt 1 ] || [ "$1" = "--help" ] || [ "$1" = "-h" ]; then
-  sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,/^[^#]/p' "$0" | sed -n 's/^# \{0,1\}//p'
   [ $# -ge 1 ] && exit 0 || exit 2
 fi
 root="$(cd "$(dirname "$0")/../.." && pwd)"

@@ -20,6 +20,7 @@
 #include "game/economy/PlayerEnergyChangeEvent.h"
 #include "game/flow/GameStartup.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TutorialTeachGate.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/BuyItemShop.h"
@@ -56,7 +57,8 @@ struct PanelEntry {
 };
 
 void inBattle(int levelId, int score, int state) {
-    if (Battle* battle = BattleFlow::createInstance(levelId)) {
+    if (Battle* battle =
+            BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>())) {
         battle->setScore(score);
         BattleStateChangeEvent::create(static_cast<Battle::BattleState>(state))->happen();
     }

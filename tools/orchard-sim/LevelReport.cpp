@@ -15,6 +15,8 @@ struct Band {
 // Win rates of the strong bot that each band is designed for; the level sources say the same.
 constexpr Band kBands[] = {
     {"easy", 0.80, 1.00}, {"medium", 0.50, 0.90}, {"hard", 0.25, 0.65}, {"very-hard", 0.08, 0.40}};
+// A block may stand this much above the one before it and still count as part of the climb.
+constexpr double kMaxBlockRise = 0.03;
 
 double percentile(std::vector<int> values, double p) {
     if (values.empty()) {
@@ -89,7 +91,43 @@ LevelReport::Stats LevelReport::stats(size_t level, size_t bot) const {
     s.p95MovesLeft = percentile(left, 0.95);
     s.meanShuffles = mean(samples, [](const Sample& x) { return x.shuffles; });
     s.meanFrames = mean(samples, [](const Sample& x) { return x.frames; });
+    int wins = 0, stars = 0;
+    for (const Sample& sample : samples) {
+        wins += sample.won;
+        stars += sample.won ? starsOf(level, sample.score) : 0;
+    }
+    s.meanStarsOfWins = wins > 0 ? static_cast<double>(stars) / wins : 0;
     return s;
+}
+
+int LevelReport::starsOf(size_t level, int score) const {
+    int stars = 0;
+    for (int threshold : _levels[level].starScores) {
+        stars += score >= threshold;
+    }
+    return stars;
+}
+
+std::vector<LevelReport::StarGate> LevelReport::starGates() const {
+    std::vector<StarGate> out;
+    for (size_t l = 0; !_bots.empty() && l < _levels.size(); ++l) {
+        const int number = _levels[l].id - 10000;
+        if (_levels[l].unlockStar <= 0) {
+            continue;
+        }
+        StarGate gate{number, _levels[l].unlockStar, 0};
+        int before = 0;
+        for (size_t k = 0; k < _levels.size(); ++k) {
+            if (_levels[k].id - 10000 < number) {
+                gate.earned += stats(k, mainBot()).meanStarsOfWins;
+                ++before;
+            }
+        }
+        if (before == number - 1) {
+            out.push_back(gate);
+        }
+    }
+    return out;
 }
 
 bool LevelReport::isBreather(size_t level) const {
@@ -100,6 +138,56 @@ bool LevelReport::isBreather(size_t level) const {
 int LevelReport::strongBot() const {
     const auto found = std::find(_bots.begin(), _bots.end(), "strong");
     return found == _bots.end() ? -1 : static_cast<int>(found - _bots.begin());
+}
+
+size_t LevelReport::mainBot() const {
+    const int strong = strongBot();
+    return strong >= 0 ? static_cast<size_t>(strong) : _bots.size() - 1;
+}
+
+std::vector<LevelReport::Block> LevelReport::blocks() const {
+    std::vector<Block> out;
+    if (_bots.empty()) {
+        return out;
+    }
+    std::vector<double> sums;
+    for (size_t l = 0; l < _levels.size(); ++l) {
+        const int number = _levels[l].id - 10000;
+        const int first = (number - 1) / kBlockSize * kBlockSize + 1;
+        auto found = std::find_if(out.begin(), out.end(),
+                                  [first](const Block& b) { return b.first == first; });
+        if (found == out.end()) {
+            out.push_back({first, first + kBlockSize - 1, 0, 0});
+            sums.push_back(0);
+            found = out.end() - 1;
+        }
+        ++found->levels;
+        sums[found - out.begin()] += stats(l, mainBot()).winRate;
+    }
+    for (size_t b = 0; b < out.size(); ++b) {
+        out[b].meanWinRate = sums[b] / out[b].levels;
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Block& a, const Block& b) { return a.first < b.first; });
+    return out;
+}
+
+std::vector<double> LevelReport::trend() const {
+    std::vector<double> rates, out;
+    for (size_t l = 0; !_bots.empty() && l < _levels.size(); ++l) {
+        rates.push_back(stats(l, mainBot()).winRate);
+    }
+    const int count = static_cast<int>(rates.size());
+    for (int l = 0; l < count; ++l) {
+        const int from = std::max(0, l - kTrendRadius);
+        const int to = std::min(count - 1, l + kTrendRadius);
+        double sum = 0;
+        for (int i = from; i <= to; ++i) {
+            sum += rates[i];
+        }
+        out.push_back(sum / (to - from + 1));
+    }
+    return out;
 }
 
 bool LevelReport::isInBand(size_t level) const {
@@ -116,7 +204,8 @@ std::string LevelReport::csv() const {
     std::ostringstream out;
     out << "level,kind,band,unlock_star,breather,bot,plays,win_rate,tries,mean_score,p5_score,"
            "p95_score,mean_moves_left,p5_moves_left,p95_moves_left,mean_shuffles,max_shuffles,"
-           "mean_frames,in_band\n";
+           "mean_frames,in_band,trend,stars_of_wins\n";
+    const std::vector<double> curve = trend();
     for (size_t l = 0; l < _levels.size(); ++l) {
         for (size_t b = 0; b < _bots.size(); ++b) {
             const Stats s = stats(l, b);
@@ -127,7 +216,8 @@ std::string LevelReport::csv() const {
                 << number(s.meanScore, 1) << ',' << s.p5Score << ',' << s.p95Score << ','
                 << number(s.meanMovesLeft, 2) << ',' << s.p5MovesLeft << ',' << s.p95MovesLeft
                 << ',' << number(s.meanShuffles, 2) << ',' << s.maxShuffles << ','
-                << number(s.meanFrames, 1) << ',' << isInBand(l) << '\n';
+                << number(s.meanFrames, 1) << ',' << isInBand(l) << ',' << number(curve[l], 3)
+                << ',' << number(s.meanStarsOfWins, 2) << '\n';
         }
     }
     return out.str();
@@ -139,13 +229,22 @@ std::string LevelReport::json() const {
     for (size_t b = 0; b < _bots.size(); ++b) {
         out << (b ? "," : "") << '"' << _bots[b] << '"';
     }
+    out << "],\"mainBot\":\"" << (_bots.empty() ? "" : _bots[mainBot()]) << "\",\"blocks\":[";
+    const std::vector<Block> all = blocks();
+    for (size_t b = 0; b < all.size(); ++b) {
+        out << (b ? "," : "") << "{\"first\":" << all[b].first << ",\"last\":" << all[b].last
+            << ",\"levels\":" << all[b].levels
+            << ",\"meanWinRate\":" << number(all[b].meanWinRate, 3) << "}";
+    }
     out << "],\"levels\":[\n";
+    const std::vector<double> curve = trend();
     for (size_t l = 0; l < _levels.size(); ++l) {
         const LevelInfo& info = _levels[l];
         out << (l ? ",\n" : "") << "{\"level\":" << info.id << ",\"kind\":\"" << info.kind
             << "\",\"band\":\"" << info.band << "\",\"unlockStar\":" << info.unlockStar
             << ",\"breather\":" << (isBreather(l) ? "true" : "false")
-            << ",\"inBand\":" << (isInBand(l) ? "true" : "false") << ",\"bots\":{";
+            << ",\"inBand\":" << (isInBand(l) ? "true" : "false")
+            << ",\"trend\":" << number(curve[l], 3) << ",\"bots\":{";
         for (size_t b = 0; b < _bots.size(); ++b) {
             const Stats s = stats(l, b);
             out << (b ? "," : "") << '"' << _bots[b] << "\":{\"plays\":" << s.plays
@@ -156,7 +255,8 @@ std::string LevelReport::json() const {
                 << ",\"p5MovesLeft\":" << s.p5MovesLeft << ",\"p95MovesLeft\":" << s.p95MovesLeft
                 << ",\"meanShuffles\":" << number(s.meanShuffles, 2)
                 << ",\"maxShuffles\":" << s.maxShuffles
-                << ",\"meanFrames\":" << number(s.meanFrames, 1) << "}";
+                << ",\"meanFrames\":" << number(s.meanFrames, 1)
+                << ",\"meanStarsOfWins\":" << number(s.meanStarsOfWins, 2) << "}";
         }
         out << "}}";
     }
@@ -173,8 +273,7 @@ std::string LevelReport::table() const {
         out << head;
     }
     out << "  tries  left  shuf  check\n";
-    const int strong = strongBot();
-    const size_t main = strong >= 0 ? static_cast<size_t>(strong) : _bots.size() - 1;
+    const size_t main = mainBot();
     for (size_t l = 0; l < _levels.size(); ++l) {
         const LevelInfo& info = _levels[l];
         char line[160];
@@ -195,5 +294,41 @@ std::string LevelReport::table() const {
     out << "(* a breather after a hard level; gate: the stars a star-locked level asks; tries "
            "and moves left are the "
         << _bots[main] << " bot's)\n";
+    out << blockTable();
+    return out.str();
+}
+
+std::string LevelReport::blockTable() const {
+    std::ostringstream out;
+    if (_bots.empty()) {
+        return "";
+    }
+    out << "block    levels  " << _bots[mainBot()] << " mean  change\n";
+    const std::vector<Block> all = blocks();
+    for (size_t b = 0; b < all.size(); ++b) {
+        char line[96];
+        const std::string range = std::to_string(all[b].first) + "-" + std::to_string(all[b].last);
+        std::snprintf(line, sizeof line, "%-7s  %6d  %*.3f", range.c_str(), all[b].levels,
+                      static_cast<int>(_bots[mainBot()].size()) + 5, all[b].meanWinRate);
+        out << line;
+        if (b > 0) {
+            const double change = all[b].meanWinRate - all[b - 1].meanWinRate;
+            std::snprintf(line, sizeof line, "  %+6.3f%s", change,
+                          change > kMaxBlockRise ? "  RISES over the block before" : "");
+            out << line;
+        }
+        out << '\n';
+    }
+    out << "(the " << _bots[mainBot()] << " bot's mean win rate over each block of " << kBlockSize
+        << " levels that the report played)\n";
+    for (const StarGate& gate : starGates()) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "star gate at level %d asks %d stars; one win of each level before it "
+                      "gives %.1f%s\n",
+                      gate.level, gate.asks, gate.earned,
+                      gate.earned < gate.asks ? "  OUT OF REACH" : "");
+        out << line;
+    }
     return out.str();
 }

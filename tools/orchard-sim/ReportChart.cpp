@@ -1,5 +1,6 @@
 // The chart of the difficulty report: win rate along the map, level by level, over the band
-// each level was designed for, with breathers and star gates marked.
+// each level was designed for, with breathers and star gates marked, and the climb drawn
+// through it: the trend (a moving mean) and the mean of each block.
 #include "LevelReport.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ constexpr int kTop = 50;
 constexpr int kPlotHeight = 300;
 constexpr int kStep = 10;
 constexpr const char* kBotColours[] = {"#1f5fbf", "#d9412b", "#7a7a7a", "#2f9b2f"};
+constexpr const char* kTrendColour = "#222222";
 
 const char* bandColour(const std::string& band) {
     if (band == "easy") {
@@ -50,7 +52,8 @@ std::string LevelReport::svg() const {
         << "\" font-family=\"DejaVu Sans\" font-size=\"11\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
         << "<text x=\"" << kLeft << "\" y=\"22\" font-size=\"15\" font-weight=\"bold\">"
-        << "Win rate per level along the map, over each level's designed band</text>\n";
+        << "Win rate per level along the map, over each level's designed band, and the climb's "
+           "trend</text>\n";
     for (int l = 0; l < count; ++l) {
         double low = 0, high = 1;
         const double x = kLeft + l * kStep;
@@ -104,6 +107,7 @@ std::string LevelReport::svg() const {
             << fmt("<text x=\"%d\" y=\"%.1f\">", kLeft + count * kStep + 36, kTop + 15 + b * 18.0)
             << _bots[b] << " bot</text>\n";
     }
+    out << curve();
     const char* legend[] = {"easy", "medium", "hard", "very-hard"};
     for (int i = 0; i < 4; ++i) {
         const double y = kTop + 60 + _bots.size() * 18.0 + i * 18.0;
@@ -121,8 +125,46 @@ std::string LevelReport::svg() const {
         << fmt("<circle cx=\"%d\" cy=\"%.1f\" r=\"4\" fill=\"#ff0000\"/>",
                kLeft + count * kStep + 23, y + 48)
         << fmt("<text x=\"%d\" y=\"%.1f\">out of band</text>\n", kLeft + count * kStep + 36, y + 52)
+        << fmt("<rect x=\"%d\" y=\"%.1f\" width=\"14\" height=\"3\" fill=\"%s\"/>",
+               kLeft + count * kStep + 16, y + 67, kTrendColour)
+        << fmt("<text x=\"%d\" y=\"%.1f\">trend (mean of %d)</text>\n", kLeft + count * kStep + 36,
+               y + 72, 2 * kTrendRadius + 1)
+        << fmt("<line x1=\"%d\" x2=\"%d\" y1=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
+               "stroke-dasharray=\"6 3\"/>",
+               kLeft + count * kStep + 16, kLeft + count * kStep + 30, y + 88, y + 88, kTrendColour)
+        << fmt("<text x=\"%d\" y=\"%.1f\">block mean</text>\n", kLeft + count * kStep + 36, y + 92)
         << fmt("<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\">level</text>\n",
                kLeft + count * kStep / 2.0, kTop + kPlotHeight + 44)
         << "</svg>\n";
+    return out.str();
+}
+
+std::string LevelReport::curve() const {
+    std::ostringstream out;
+    const std::vector<double> line = trend();
+    out << "<polyline fill=\"none\" stroke=\"" << kTrendColour
+        << "\" stroke-width=\"3\" stroke-opacity=\"0.8\" points=\"";
+    for (size_t l = 0; l < line.size(); ++l) {
+        out << fmt("%.1f,%.1f ", kLeft + l * kStep + kStep / 2.0, yOf(line[l]));
+    }
+    out << "\"/>\n";
+    for (const Block& block : blocks()) {
+        // The block's levels as the chart places them (in the report's order).
+        int from = -1, to = -1;
+        for (size_t l = 0; l < _levels.size(); ++l) {
+            const int number = _levels[l].id - 10000;
+            if (number >= block.first && number <= block.last) {
+                from = from < 0 ? static_cast<int>(l) : from;
+                to = static_cast<int>(l);
+            }
+        }
+        const double y = yOf(block.meanWinRate);
+        out << fmt("<line x1=\"%d\" x2=\"%d\" y1=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
+                   "stroke-width=\"1.5\" stroke-dasharray=\"6 3\"/>",
+                   kLeft + from * kStep, kLeft + (to + 1) * kStep, y, y, kTrendColour)
+            << fmt("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" font-weight=\"bold\" "
+                   "fill=\"%s\">%.2f</text>\n",
+                   kLeft + (from + to + 1) * kStep / 2.0, y - 5, kTrendColour, block.meanWinRate);
+    }
     return out.str();
 }

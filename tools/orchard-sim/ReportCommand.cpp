@@ -186,6 +186,10 @@ bool readLevels(Settings& settings, std::vector<LevelReport::LevelInfo>& levels,
         const std::string& limit = record->getLevelLimit();
         info.timeLimit = limit.rfind("1,", 0) == 0;
         info.moveLimit = limit.rfind("0,", 0) == 0 ? std::atoi(limit.c_str() + 2) : 0;
+        std::istringstream stars(record->getStarScore());
+        for (std::string score; std::getline(stars, score, ',');) {
+            info.starScores.push_back(std::atoi(score.c_str()));
+        }
         levels.push_back(info);
         moveLimits.push_back(info.moveLimit);
     }

@@ -2,12 +2,12 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "game/battle/flow/BattleMoveSearch.h"
-#include "game/battle/model/BattleStateChangeEvent.h"
-#include "game/battle/model/BattleWaitMoveEvent.h"
 #include "game/battle/flow/FlowEventWatcher.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepRerangeFruits.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleWaitMoveEvent.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -26,16 +26,6 @@
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The game's host with the tutorial's gate left open: the simulator measures the levels, and
-// a lesson waiting for one particular swap would refuse every other move of the bot.
-class SimLevelHost : public LevelBattleHost {
-public:
-    using LevelBattleHost::LevelBattleHost;
-    BattleTeachGate& getTeachGate() override { return _open; }
-
-private:
-    OpenTeachGate _open;
-};
 } // namespace
 
 std::string SimBattle::Result::toJson() const {
@@ -86,8 +76,11 @@ void SimBattle::setReplayMode() const {
 
 Battle* SimBattle::startBattle() {
     if (!_options.generated) {
+        // The game's host with the teach gate open: the simulator measures the levels, and a
+        // lesson waiting for one particular swap would refuse every other move of the bot.
         Level* level = LevelManager::getInstance()->getLevelByLevelId(_options.levelId);
-        return level ? Battle::createInstance(engine::makeAutoreleased<SimLevelHost>(level))
+        return level ? Battle::createInstance(
+                           LevelBattleHost::create(level, std::make_unique<OpenTeachGate>()))
                      : nullptr;
     }
     return Battle::createInstance(engine::makeAutoreleased<GeneratedLevelRules>(

@@ -31,16 +31,18 @@ public:
     static constexpr int kMaxGroupDepth = 8;
     static constexpr size_t kMaxDocumentBytes = size_t(16) << 20;
 
-    static RefPtr<TmxMap> parse(std::string_view document, const std::string& source = "<memory>");
+    [[nodiscard]] static RefPtr<TmxMap> parse(std::string_view document,
+                                              const std::string& source = "<memory>");
     // Reads a resource through FileUtils (search paths apply); null when the file is missing
     // or unreadable as above. The map remembers `fileName`.
-    static RefPtr<TmxMap> load(const std::string& fileName);
+    [[nodiscard]] static RefPtr<TmxMap> load(const std::string& fileName);
     // load() of a map that nothing rewrites while the program runs: the document is read once
     // (FileUtils::getResourceString) and parsed afresh into a new map each time.
-    static RefPtr<TmxMap> loadResource(const std::string& fileName);
+    [[nodiscard]] static RefPtr<TmxMap> loadResource(const std::string& fileName);
 
 private:
-    static RefPtr<TmxMap> parseFile(const std::string* document, const std::string& fileName);
+    [[nodiscard]] static RefPtr<TmxMap> parseFile(const std::string* document,
+                                                  const std::string& fileName);
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/render/Image.h"
 #include "engine/scene/EventDispatcher.h"
 
 #include <SDL.h>
@@ -65,6 +66,53 @@ bool holdsResources(const std::filesystem::path& folder) {
 }
 } // namespace
 
+namespace {
+bool isInside(const std::filesystem::path& folder, const std::filesystem::path& tree) {
+    if (tree.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::path a = std::filesystem::weakly_canonical(folder, ec);
+    std::filesystem::path b = std::filesystem::weakly_canonical(tree, ec);
+    auto [end, unused] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
+    (void)unused;
+    return !b.empty() && end == b.end();
+}
+} // namespace
+
+std::optional<std::string> DesktopShell::findResourceRoot(const std::string& programFolder,
+                                                          const std::string& sourceTree,
+                                                          const std::string& buildTree) {
+    std::vector<std::filesystem::path> candidates;
+    if (!programFolder.empty()) {
+        std::filesystem::path program(programFolder);
+        candidates.push_back(program / kInstalledResources);
+        candidates.push_back(program);
+        // A program in its build tree: the folders up to the tree's top, then the source
+        // tree it was built from. A copy anywhere else never reads that source tree.
+        if (isInside(program, buildTree)) {
+            std::filesystem::path top = std::filesystem::weakly_canonical(buildTree);
+            for (auto folder = std::filesystem::weakly_canonical(program).parent_path();
+                 isInside(folder, top); folder = folder.parent_path()) {
+                candidates.push_back(folder);
+                if (folder == folder.root_path()) {
+                    break;
+                }
+            }
+            if (!sourceTree.empty()) {
+                candidates.emplace_back(sourceTree);
+            }
+        }
+    }
+    candidates.emplace_back(".");
+    for (const auto& folder : candidates) {
+        if (holdsResources(folder)) {
+            return folder.lexically_normal().string();
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> DesktopShell::findResourceRoot(const std::string& given) {
     if (!given.empty()) {
         if (holdsResources(given)) {
@@ -73,31 +121,25 @@ std::optional<std::string> DesktopShell::findResourceRoot(const std::string& giv
         ORCHARD_LOGE(kTag, "--resources %s: no %s folder there", given.c_str(), kResourceFolder);
         return std::nullopt;
     }
-    std::vector<std::filesystem::path> candidates;
-    // An installed or built program finds its resources beside it or a few folders up.
+    std::string program;
     if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path folder(base);
+        program = base;
         SDL_free(base);
-        for (int up = 0; up < 6 && !folder.empty(); ++up, folder = folder.parent_path()) {
-            candidates.push_back(folder);
-            if (folder == folder.root_path()) {
-                break;
-            }
-        }
     }
-#ifdef ORCHARD_SOURCE_TREE
-    candidates.emplace_back(ORCHARD_SOURCE_TREE);
+#if defined(ORCHARD_SOURCE_TREE) && defined(ORCHARD_BUILD_TREE)
+    std::optional<std::string> found =
+        findResourceRoot(program, ORCHARD_SOURCE_TREE, ORCHARD_BUILD_TREE);
+#else
+    std::optional<std::string> found = findResourceRoot(program, "", "");
 #endif
-    candidates.emplace_back(".");
-    for (const auto& folder : candidates) {
-        if (holdsResources(folder)) {
-            return folder.lexically_normal().string();
-        }
+    if (found) {
+        ORCHARD_LOGD(kTag, "resources from %s", found->c_str());
+        return found;
     }
     ORCHARD_LOGE(kTag,
-                 "no %s folder next to the program, in its source tree or here; "
+                 "no %s folder in %s beside the program, next to it, in its build tree or here; "
                  "give one with --resources DIR",
-                 kResourceFolder);
+                 kResourceFolder, kInstalledResources);
     return std::nullopt;
 }
 
@@ -153,7 +195,8 @@ int DesktopShell::runWindowed(Application& application) {
     Size windowSize = _options.size.value_or(Size());
     if (!_options.size) {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
-        windowSize = DesktopWindow::fitOnDesktop(Size(kDesignWidth, kDesignHeight));
+        windowSize = DesktopWindow::fitOnDesktop(Size(kDesignWidth, kDesignHeight),
+                                                 DesktopWindow::displayDensity(kMaxDensity));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     _window = DesktopWindow::create(kTitle, int(windowSize.width), int(windowSize.height), true);
@@ -165,6 +208,7 @@ int DesktopShell::runWindowed(Application& application) {
         }
         return runHeadless(application);
     }
+    showIcon();
     _view = std::make_unique<GLView>(kTitle, _window->getDrawableSize());
     GLView::setCurrent(_view.get());
     AudioEngine::setInstance(std::make_unique<SDLMixerAudioEngine>());
@@ -289,6 +333,9 @@ bool DesktopShell::pumpEvents(Application& application) {
         case SDL_KEYUP:
             handleKey(&event, event.type == SDL_KEYDOWN);
             break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(&event);
+            break;
         default:
             break;
         }
@@ -355,10 +402,71 @@ void DesktopShell::handleKey(const void* raw, bool pressed) {
     if (event.key.repeat) {
         return;
     }
+    SDL_Keycode sym = event.key.keysym.sym;
+    bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+        // The switch is the window's own: the game never hears these keys.
+        if (pressed) {
+            toggleFullscreen();
+        }
+        return;
+    }
     KeyCode key = keyOf(event.key.keysym.sym);
     if (key != KeyCode::NONE) {
         EventDispatcher::getInstance()->queueKey(key, pressed);
     }
+}
+
+void DesktopShell::handleWheel(const void* raw) {
+    const auto& wheel = static_cast<const SDL_Event*>(raw)->wheel;
+    float amount = float(wheel.y);
+    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+        amount = -amount;
+    }
+    if (amount == 0.0f) {
+        return;
+    }
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    Size points = _window->getWindowSize();
+    Size pixels = _window->getDrawableSize();
+    float px = points.width > 0 ? float(x) * pixels.width / points.width : float(x);
+    float py = points.height > 0 ? float(y) * pixels.height / points.height : float(y);
+    EventDispatcher::getInstance()->queueScrollWheel(_view->convertToDesign(px, py), amount);
+}
+
+void DesktopShell::toggleFullscreen() {
+    SDL_Window* window = _window->getSDLWindow();
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        ORCHARD_LOGW(kTag, "full screen refused: %s", SDL_GetError());
+        return;
+    }
+    ORCHARD_LOGI(kTag, "%s", full ? "back in the window" : "full screen");
+}
+
+void DesktopShell::showIcon() {
+    if (_iconResource.empty()) {
+        return;
+    }
+    // The window opens before the application sets its search paths.
+    std::string path =
+        FileUtils::getInstance()->getResourceRoot() + kResourceFolder + "/" + _iconResource;
+    std::optional<std::string> bytes = FileUtils::readFile(path);
+    std::optional<Image> icon = bytes ? Image::decode(*bytes, path) : std::nullopt;
+    if (!icon || icon->empty()) {
+        ORCHARD_LOGW(kTag, "no window icon: %s is missing or no PNG", _iconResource.c_str());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->getData().data(), icon->getWidth(), icon->getHeight(), 32, icon->getWidth() * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        ORCHARD_LOGW(kTag, "no window icon: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window->getSDLWindow(), surface);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace engine

@@ -30,14 +30,26 @@ void requestContext() {
 }
 } // namespace
 
-Size DesktopWindow::fitOnDesktop(const Size& design) {
+Size DesktopWindow::fitOnDesktop(const Size& design, float density) {
     SDL_Rect usable{0, 0, int(design.width), int(design.height)};
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         usable = {0, 0, int(design.width), int(design.height)};
     }
-    float scale = std::min(
-        {1.0f, 0.9f * float(usable.w) / design.width, 0.9f * float(usable.h) / design.height});
+    float scale = std::min({std::max(1.0f, density), 0.9f * float(usable.w) / design.width,
+                            0.9f * float(usable.h) / design.height});
     return Size(std::round(design.width * scale), std::round(design.height * scale));
+}
+
+float DesktopWindow::displayDensity(float most) {
+    // Desktops count 96 dots per inch as one point to a pixel.
+    constexpr float kOrdinaryDpi = 96.0f;
+    float dpi = 0.0f;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0 ||
+        !(dpi > 0.0f)) {
+        return 1.0f;
+    }
+    ORCHARD_LOGD(kTag, "the display has %.0f dots per inch", double(dpi));
+    return std::clamp(dpi / kOrdinaryDpi, 1.0f, most);
 }
 
 std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& title, int width,

@@ -22,8 +22,12 @@ public:
     // Null (and a log line) when no window or context can be made.
     static std::unique_ptr<DesktopWindow> create(const std::string& title, int width, int height,
                                                  bool resizable);
-    // The window size that shows a design area of this size on the desktop at once.
-    static Size fitOnDesktop(const Size& design);
+    // The window size that shows a design area of this size on the desktop at once, at most
+    // `density` physical pixels per design unit.
+    static Size fitOnDesktop(const Size& design, float density = 1.0f);
+    // Physical pixels per point of the first display (1 on an ordinary screen, 2 on one of
+    // twice its density), from 1 to `most`; 1 when the display does not say.
+    static float displayDensity(float most);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;

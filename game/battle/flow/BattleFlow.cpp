@@ -35,13 +35,13 @@ ProcessBattle* processOf(const Battle* battle) {
 
 } // namespace
 
-Battle* BattleFlow::createInstance(int levelId) {
+Battle* BattleFlow::createInstance(int levelId, std::unique_ptr<BattleTeachGate> teachGate) {
     Level* level = LevelManager::getInstance()->getLevelByLevelId(levelId);
     if (!level) {
         ORCHARD_LOGE(TAG, "no level %d to play", levelId);
         return nullptr;
     }
-    return Battle::createInstance(LevelBattleHost::create(level));
+    return Battle::createInstance(LevelBattleHost::create(level, std::move(teachGate)));
 }
 
 void BattleFlow::startBattle(Battle& battle, BattleHost& host) {

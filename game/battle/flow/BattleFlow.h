@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleTeachGate.h"
+
+#include <memory>
 
 class BattleHost;
 
@@ -10,8 +13,9 @@ class BattleHost;
 class BattleFlow {
 public:
     // The battle of a level of LevelManager with the game's host (LevelBattleHost), made the
-    // instance and started; none for an unknown level.
-    static Battle* createInstance(int levelId);
+    // instance and started; none for an unknown level. The host keeps the teach gate: the
+    // game hands the tutorial's (TutorialTeachGate), a battle without lessons an open one.
+    static Battle* createInstance(int levelId, std::unique_ptr<BattleTeachGate> teachGate);
 
     // Battle::init through the host: chooses the control (the replay control when a
     // play-back of this level runs), makes sure the replay manager exists, starts the level's

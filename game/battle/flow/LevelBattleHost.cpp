@@ -13,8 +13,9 @@
 
 #include <string>
 
-RefPtr<LevelBattleHost> LevelBattleHost::create(Level* level) {
-    return engine::makeAutoreleased<LevelBattleHost>(level);
+RefPtr<LevelBattleHost> LevelBattleHost::create(Level* level,
+                                                std::unique_ptr<BattleTeachGate> teachGate) {
+    return engine::makeAutoreleased<LevelBattleHost>(level, std::move(teachGate));
 }
 
 int LevelBattleHost::getLevelId() const {

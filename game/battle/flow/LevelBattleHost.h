@@ -1,19 +1,22 @@
 #pragma once
 
-#include "game/battle/flow/TutorialTeachGate.h"
 #include "game/battle/model/BattleHost.h"
+#include "game/battle/model/BattleTeachGate.h"
+
+#include <memory>
 
 class Level;
 
 // The game's battle host: a level of the level manager answers for the board, the target and
 // the limit; a ProcessBattle runs the battle (BattleFlow); the player's items, the level's
-// win and the analytics go to the economy and the analytics manager; the tutorial gates the
-// controls.
+// win and the analytics go to the economy and the analytics manager; the teach gate it is
+// handed (the tutorial's, in the game) gates the controls.
 class LevelBattleHost : public BattleHost {
 public:
-    static RefPtr<LevelBattleHost> create(Level* level);
+    static RefPtr<LevelBattleHost> create(Level* level, std::unique_ptr<BattleTeachGate> teachGate);
     // The level is not owned (it belongs to LevelManager and outlives the battle).
-    explicit LevelBattleHost(Level* level) : _level(level) {}
+    LevelBattleHost(Level* level, std::unique_ptr<BattleTeachGate> teachGate)
+        : _level(level), _teachGate(std::move(teachGate)) {}
 
     Level* getLevel() const { return _level; }
 
@@ -40,7 +43,7 @@ public:
     bool getNextControlRecord(engine::VariantMap& record) override;
 
     int changeControl(int controlType) override;
-    BattleTeachGate& getTeachGate() override { return _teachGate; }
+    BattleTeachGate& getTeachGate() override { return *_teachGate; }
 
     void changePlayerItemCount(int itemId, int change) override;
     void levelWin(int score) override;
@@ -48,5 +51,5 @@ public:
 
 private:
     Level* _level;
-    TutorialTeachGate _teachGate;
+    std::unique_ptr<BattleTeachGate> _teachGate;
 };

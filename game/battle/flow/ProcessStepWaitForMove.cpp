@@ -1,4 +1,5 @@
 #include "game/battle/flow/ProcessStepWaitForMove.h"
+#include "game/battle/model/BattleTeachGate.h"
 
 #include "game/battle/flow/BattleAlertMoveableFruitEvent.h"
 #include "game/battle/flow/BattleStepSupport.h"
@@ -7,7 +8,6 @@
 #include "game/battle/flow/ProcessStepCheckMoveable.h"
 #include "game/battle/flow/ProcessStepCheckWorldRemoveable.h"
 #include "game/battle/flow/ProcessStepResetGrids.h"
-#include "game/battle/flow/TeachGate.h"
 #include "game/battle/model/BattleUseExchangeEvent.h"
 #include "game/battle/model/BattleUseFreeHandEvent.h"
 #include "game/battle/model/BattleUsePineappleEvent.h"
@@ -99,8 +99,9 @@ void ProcessStepWaitForMove::goOn() {
 }
 
 void ProcessStepWaitForMove::onTimerFinish(Timer_NS::Timer* timer) {
-    if (BattleStepSupport::battleState() == ProcessBattle::kPlaying &&
-        !TeachGate::isTeachProcessRunning()) {
+    Battle* battle = BattleStepSupport::battle();
+    if (battle && BattleStepSupport::battleState() == ProcessBattle::kPlaying &&
+        !battle->getHost().getTeachGate().isLessonRunning()) {
         if (auto* check =
                 getProcess() ? getProcess()->getStep<ProcessStepCheckMoveable>() : nullptr) {
             BattleAlertMoveableFruitEvent::create(check->getMoveableFruits())->happen();

@@ -78,6 +78,7 @@ public:
         }
         return _grids[static_cast<size_t>(BoardSize::gridKey(x, y))].get();
     }
+    Grid* getGridAt(const GridPos& position) const { return getGridAt(position.x, position.y); }
     // Inline: the board's walks ask it of every grid.
     Grid* getGridByKey(int key) const {
         if (key < 0 || key >= BoardSize::kKeyCount) {

@@ -34,7 +34,7 @@ public:
     // The player touched a cell; ignored while the control is closed.
     virtual void onCellSelected(MoveableCell* cell) = 0;
     // The player drags a cell over the board position.
-    virtual void onCellMoveToGridPos(MoveableCell*, const Vec2&) {}
+    virtual void onCellMoveToGridPos(MoveableCell*, const GridPos&) {}
 
     void setIsControlOpenning(bool open) { _isControlOpenning = open; }
     // Hands the battle back to the swap control.

@@ -46,9 +46,9 @@ void BattleControlExchange::onCellSelected(MoveableCell* cell) {
     sendExchangeEvent();
 }
 
-void BattleControlExchange::onCellMoveToGridPos(MoveableCell* cell, const Vec2& position) {
+void BattleControlExchange::onCellMoveToGridPos(MoveableCell* cell, const GridPos& position) {
     Battle* battle = Battle::getInstance();
-    Grid* grid = battle ? battle->getGridByPosition(position) : nullptr;
+    Grid* grid = battle ? battle->getGridAt(position) : nullptr;
     if (grid && grid->getCell() && cell && cell == _firstCell.get()) {
         onCellSelected(grid->getCell());
     }

@@ -11,7 +11,7 @@ public:
     ~BattleControlExchange() override;
 
     void onCellSelected(MoveableCell* cell) override;
-    void onCellMoveToGridPos(MoveableCell* cell, const Vec2& position) override;
+    void onCellMoveToGridPos(MoveableCell* cell, const GridPos& position) override;
 
     MoveableCell* getFirstCell() const { return _firstCell.get(); }
     MoveableCell* getSecondCell() const { return _secondCell.get(); }

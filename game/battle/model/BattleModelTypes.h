@@ -60,3 +60,13 @@ constexpr int keyRow(int key) {
 // uses: up, down, right, left (Grid::gridPosAtDirections holds them as points).
 inline constexpr int kNeighbourOffsets[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 } // namespace BoardSize
+
+// A board position in whole columns and rows: what a touch hands the controls, so that no
+// one on the way has to ask whether a point lies on a grid.
+struct GridPos {
+    int x = 0;
+    int y = 0;
+
+    GridPos operator+(const GridPos& offset) const { return {x + offset.x, y + offset.y}; }
+    friend bool operator==(const GridPos&, const GridPos&) = default;
+};

@@ -14,6 +14,8 @@ public:
     // Whether the action of the control type on the two positions may happen; one-cell
     // actions give (-1, -1) as the second position. An awaited action passes once.
     virtual bool isActionAllowed(const Vec2& position1, const Vec2& position2, int controlType) = 0;
+    // Whether a lesson runs, so that the board's hints stay quiet.
+    virtual bool isLessonRunning() = 0;
 };
 
 // The gate of a battle without a tutorial: everything passes.
@@ -21,4 +23,5 @@ class OpenTeachGate : public BattleTeachGate {
 public:
     bool isTouchAllowed(const Vec2&) override { return true; }
     bool isActionAllowed(const Vec2&, const Vec2&, int) override { return true; }
+    bool isLessonRunning() override { return false; }
 };

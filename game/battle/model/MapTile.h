@@ -16,6 +16,9 @@ public:
     void setBattle(Battle* battle) { _battle = battle; }
 
     int getGridKey() const { return _gridKey; }
+    GridPos getGridPos() const {
+        return {BoardSize::keyColumn(_gridKey), BoardSize::keyRow(_gridKey)};
+    }
 
     static int getGridKeyByPosition(const Vec2& position);
     static Vec2 getGridPositionByKey(int key);

@@ -31,3 +31,7 @@ RefPtr<MoveableCell> MoveableCell::createMoveableCell(unsigned id) {
 Vec2 MoveableCell::getPosition() const {
     return _grid ? _grid->getPosition() : Vec2(0, 0);
 }
+
+GridPos MoveableCell::getGridPos() const {
+    return _grid ? _grid->getGridPos() : GridPos{};
+}

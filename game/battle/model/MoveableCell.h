@@ -18,6 +18,8 @@ public:
 
     // The grid's position, or (0, 0) for a cell in no grid.
     Vec2 getPosition() const;
+    // The same in whole columns and rows ((0, 0) off the board, as above).
+    GridPos getGridPos() const;
 
     // Kind tests without a dynamic cast: every board scan asks them (defined in Fruit.h).
     inline Fruit* asFruit();

@@ -138,16 +138,6 @@ BattleScene* BattleScene::getRunningBattleScene() {
     return running ? dynamic_cast<BattleScene*>(running->getChildByTag(kSceneTag)) : nullptr;
 }
 
-float BattleScene::getGridScale() {
-    const float design = 720.0f;
-    const float width = winSize().width;
-    return design < width ? (width / design + 1.0f) * 0.5f : 1.0f;
-}
-
-Vec2 BattleScene::convertGridPositionToGLPosition(const Vec2& p) {
-    return Vec2((p.x - 4) * getGridWidth(), (p.y - 4) * getGridWidth());
-}
-
 Vec2 BattleScene::getGridPointInScene(const Vec2& position) const {
     return convertToNodeSpace(
         _cellLayer->convertToWorldSpace(convertGridPositionToGLPosition(position)));
@@ -383,7 +373,7 @@ void BattleScene::onCellSelected(MovecellBehavour* view) {
     }
 }
 
-void BattleScene::onCellMoveToGrid(MovecellBehavour* view, const Vec2& gridPosition) {
+void BattleScene::onCellMoveToGrid(MovecellBehavour* view, const GridPos& gridPosition) {
     RefPtr<BattleControl> control(currentControl());
     if (control) {
         control->onCellMoveToGridPos(view->getCell(), gridPosition);

@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "game/battle/model/BattleControlUIDelegate.h"
+#include "game/battle/view/BoardGeometry.h"
 #include "game/battle/view/MovecellBehavourDelegate.h"
 #include "game/core/EventObserver.h"
 
@@ -74,9 +75,12 @@ public:
     // The board layer of the running scene, or null.
     static BattleScene* getRunningBattleScene();
 
-    static float getGridWidth() { return 76.0f; }
-    static float getGridScale();
-    static engine::Vec2 convertGridPositionToGLPosition(const engine::Vec2& position);
+    // The board geometry (BoardGeometry), which the cell and block views below use too.
+    static float getGridWidth() { return BoardGeometry::getGridWidth(); }
+    static float getGridScale() { return BoardGeometry::getGridScale(); }
+    static engine::Vec2 convertGridPositionToGLPosition(const engine::Vec2& position) {
+        return BoardGeometry::convertGridPositionToGLPosition(position);
+    }
     // A grid position's point in this layer's coordinates (for effects and score pops).
     engine::Vec2 getGridPointInScene(const engine::Vec2& position) const;
     // A world point in this layer's coordinates.
@@ -102,9 +106,10 @@ public:
     bool getIfHandleCellTouch() override;
     void onCellUnselected(MovecellBehavour* view) override;
     void onCellSelected(MovecellBehavour* view) override;
-    void onCellMoveToGrid(MovecellBehavour* view, const engine::Vec2& gridPosition) override;
+    void onCellMoveToGrid(MovecellBehavour* view, const GridPos& gridPosition) override;
     void onCellActionsOver(MovecellBehavour* view) override;
     void onNewCellDropedToGeneratorGrid(MovecellBehavour* view, Grid* generator) override;
+    engine::Node* getEffectLayer() override { return this; }
 
     // BattleControlUIDelegate.
     void onBattleControlGridSelected(BattleControl* control, Grid* grid) override;

@@ -23,7 +23,7 @@
 #include "game/battle/model/Roach.h"
 #include "game/battle/model/Snow.h"
 #include "game/battle/view/BattleEffects.h"
-#include "game/battle/view/BattleScene.h"
+#include "game/battle/view/BoardGeometry.h"
 #include "game/battle/view/FruitBehavour.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/EventCenter.h"
@@ -187,7 +187,7 @@ void RoachBehaviour::onRoachMove(BattleRoachMoveEvent* event) {
     figure->getAnimation()->play("move");
     SoundAndMusicManager::getInstance()->playEffect("408_cockroach_move.mp3");
     const Vec2 target =
-        BattleScene::convertGridPositionToGLPosition(event->getGrid()->getPosition());
+        BoardGeometry::convertGridPositionToGLPosition(event->getGrid()->getPosition());
     const Vec2 p = getPosition();
     float heading = 0;
     if (target.x == p.x && target.y < p.y) {

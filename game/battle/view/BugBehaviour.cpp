@@ -5,7 +5,7 @@
 #include "engine/anim/Armature.h"
 #include "game/battle/model/BattleBugExpeledEvent.h"
 #include "game/battle/model/Bug.h"
-#include "game/battle/view/BattleScene.h"
+#include "game/battle/view/BoardGeometry.h"
 #include "game/battle/view/FruitBehavour.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/EventCenter.h"
@@ -38,7 +38,7 @@ void BugBehaviour::onExpeled(BattleBugExpeledEvent* event) {
 }
 
 void BugBehaviour::runExpeloedAction() {
-    queueAction(engine::MoveBy::create(0.2f, engine::Vec2(0, -BattleScene::getGridWidth())));
+    queueAction(engine::MoveBy::create(0.2f, engine::Vec2(0, -BoardGeometry::getGridWidth())));
     queueAction(engine::CallFunc::create(
         [] { SoundAndMusicManager::getInstance()->playEffect("406_bug_removed.mp3"); }));
     queueRemoval();

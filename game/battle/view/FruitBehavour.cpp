@@ -18,8 +18,9 @@
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/SpecialFruit.h"
 #include "game/battle/view/BattleEffects.h"
-#include "game/battle/view/BattleScene.h"
+#include "game/battle/view/BoardGeometry.h"
 #include "game/battle/view/FruitRemoveByPineappleAction.h"
+#include "game/battle/view/MovecellBehavourDelegate.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/battle/view/SpecialFruitBehavour.h"
 #include "game/core/EventCenter.h"
@@ -133,7 +134,7 @@ void FruitBehavour::runRemoveAction() {
 
 void FruitBehavour::playJuice() {
     const int colour = getFruit()->getColor();
-    BattleScene* scene = BattleScene::getRunningBattleScene();
+    engine::Node* scene = getDelegate() ? getDelegate()->getEffectLayer() : nullptr;
     if (scene) {
         if (RefPtr<engine::Node> juice =
                 BattleEffects::getInstance()->getParticalSystemByFileName("juice.plist")) {
@@ -156,7 +157,10 @@ void FruitBehavour::playJuice() {
     RefPtr<engine::Armature> splat = createArmature("pia", "pia");
     const std::string movement = "pia_" + std::to_string(colour) + "_" + std::to_string(variant);
     splat->getAnimation()->play(movement);
-    splat->setPosition(scene->getGridPointInScene(getCell()->getGrid()->getPosition()));
+    // The grid's point in the cell layer (this view's parent), carried into the effect layer.
+    const Vec2 point =
+        BoardGeometry::convertGridPositionToGLPosition(getCell()->getGrid()->getPosition());
+    splat->setPosition(scene->convertToNodeSpace(getParent()->convertToWorldSpace(point)));
     scene->addChild(splat.get(), 100);
     splat->runAction(
         engine::Sequence::create(engine::DelayTime::create(movementDuration(splat.get(), movement)),

@@ -14,7 +14,7 @@
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/MoveableCell.h"
-#include "game/battle/view/BattleScene.h"
+#include "game/battle/view/BoardGeometry.h"
 #include "game/battle/view/BugBehaviour.h"
 #include "game/battle/view/FruitBehavour.h"
 #include "game/battle/view/MovecellBehavourDelegate.h"
@@ -79,7 +79,7 @@ void MovecellBehavour::setCellSprite(engine::Node* sprite) {
 }
 
 Vec2 MovecellBehavour::gridPoint(const Vec2& position) const {
-    return BattleScene::convertGridPositionToGLPosition(position);
+    return BoardGeometry::convertGridPositionToGLPosition(position);
 }
 
 void MovecellBehavour::queueAction(engine::FiniteTimeAction* action) {
@@ -185,22 +185,22 @@ void MovecellBehavour::onTouchMoved(engine::Touch* touch) {
         return;
     }
     const Vec2 d = convertTouchToNodeSpace(touch);
-    const float pitch = BattleScene::getGridWidth();
-    Vec2 direction;
+    const float pitch = BoardGeometry::getGridWidth();
+    GridPos direction;
     if (d.x >= pitch) {
-        direction = Vec2(1, 0);
+        direction = {1, 0};
     } else if (d.x <= -pitch) {
-        direction = Vec2(-1, 0);
+        direction = {-1, 0};
     } else if (d.y >= pitch) {
-        direction = Vec2(0, 1);
+        direction = {0, 1};
     } else if (d.y <= -pitch) {
-        direction = Vec2(0, -1);
+        direction = {0, -1};
     } else {
         return;
     }
     if (_delegate) {
         RefPtr<MovecellBehavour> self(this);
-        _delegate->onCellMoveToGrid(this, _cell->getPosition() + direction);
+        _delegate->onCellMoveToGrid(this, _cell->getGridPos() + direction);
     }
 }
 
@@ -218,12 +218,13 @@ float MovecellBehavour::CellDropHandler::getDropDuration() {
 
 void MovecellBehavour::CellDropHandler::drop(const DropInfo& info) {
     const float d = getDropDuration();
-    const Vec2 target = BattleScene::convertGridPositionToGLPosition(info.to);
+    const Vec2 target = BoardGeometry::convertGridPositionToGLPosition(info.to);
     if (info.straight) {
         _view->queueAction(engine::MoveTo::create(d, target));
     } else {
-        const Vec2 below = BattleScene::convertGridPositionToGLPosition(info.from + Vec2(0, -0.5f));
-        const Vec2 above = BattleScene::convertGridPositionToGLPosition(info.to + Vec2(0, 0.5f));
+        const Vec2 below =
+            BoardGeometry::convertGridPositionToGLPosition(info.from + Vec2(0, -0.5f));
+        const Vec2 above = BoardGeometry::convertGridPositionToGLPosition(info.to + Vec2(0, 0.5f));
         _view->queueAction(
             engine::Sequence::create(engine::MoveTo::create(d / 2, below), engine::Hide::create(),
                                      engine::Place::create(above), engine::Show::create(),
@@ -236,7 +237,7 @@ void MovecellBehavour::CellDropHandler::generatedDrop(Grid* generator) {
     if (dynamic_cast<BugBehaviour*>(_view)) {
         SoundAndMusicManager::getInstance()->playEffect(kBugCreateSound);
     }
-    const Vec2 target = BattleScene::convertGridPositionToGLPosition(generator->getPosition());
+    const Vec2 target = BoardGeometry::convertGridPositionToGLPosition(generator->getPosition());
     MovecellBehavour* view = _view;
     RefPtr<Grid> held(generator);
     _view->queueAction(engine::Sequence::create(

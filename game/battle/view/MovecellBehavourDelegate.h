@@ -1,7 +1,10 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "game/battle/model/BattleModelTypes.h"
 
+namespace engine {
+class Node;
+}
 class MovecellBehavour;
 class Grid;
 
@@ -13,9 +16,11 @@ public:
     virtual bool getIfHandleCellTouch() = 0;
     virtual void onCellUnselected(MovecellBehavour* view) = 0;
     virtual void onCellSelected(MovecellBehavour* view) = 0;
-    virtual void onCellMoveToGrid(MovecellBehavour* view, const engine::Vec2& gridPosition) = 0;
+    virtual void onCellMoveToGrid(MovecellBehavour* view, const GridPos& gridPosition) = 0;
     // The view's queue ran empty (or the view left the screen): the process need not wait.
     virtual void onCellActionsOver(MovecellBehavour* view) = 0;
     // A new cell has reached its generator grid: the next one of the column may enter.
     virtual void onNewCellDropedToGeneratorGrid(MovecellBehavour* view, Grid* generator) = 0;
+    // The layer a view's own effects (a fruit's juice) are added to, or null for none.
+    virtual engine::Node* getEffectLayer() = 0;
 };

@@ -5,6 +5,8 @@
 #include "engine/action/MoveTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerScrollWheel.h"
 #include "engine/scene/Touch.h"
 
 #include <algorithm>
@@ -21,6 +23,28 @@ UtilScrollView::UtilScrollView(int orientation, const engine::Size& size)
     setSize(size);
     setSwallowsTouches(true);
     setTouchEnabled(true);
+    _wheel = engine::EventListenerScrollWheel::create();
+    _wheel->onScroll = [this](const engine::Vec2&, float amount) { return onScrollWheel(amount); };
+    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(_wheel.get(),
+                                                                                   this);
+}
+
+UtilScrollView::~UtilScrollView() {
+    if (engine::EventDispatcher* dispatcher = engine::EventDispatcher::getInstanceIfAny()) {
+        dispatcher->removeEventListener(_wheel.get());
+    }
+}
+
+bool UtilScrollView::onScrollWheel(float amount) {
+    if (!isTouchEnabled()) {
+        return false;
+    }
+    unschedule("glide");
+    _speed = 0.0f;
+    float step = amount * kWheelStep * getScale();
+    // The far end lies at negative offsets: turning the wheel away brings it nearer.
+    setOffset(std::clamp(offset() - step, farEnd(), 0.0f));
+    return true;
 }
 
 void UtilScrollView::setSize(const engine::Size& size) {

@@ -4,6 +4,10 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class EventListenerScrollWheel;
+}
+
 // A layer that scrolls itself along one axis under the finger and glides on with inertia
 // after release, easing back when it is let go past either end. Its position along the axis
 // is the scroll offset (0 at the near end, negative towards the far end).
@@ -16,6 +20,8 @@ public:
     static constexpr float kMaxReleaseSpeed = 160.0f;
     static constexpr float kGlideInterval = 0.016f;
     static constexpr float kSettleDuration = 0.1f;
+    // How far one notch of the mouse wheel moves the content.
+    static constexpr float kWheelStep = 120.0f;
 
     static engine::RefPtr<UtilScrollView> create(int orientation, const engine::Size& size);
     UtilScrollView(int orientation, const engine::Size& size);
@@ -37,11 +43,14 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
+    // The desktop's mouse wheel: the content moves by whole steps and stays within its ends.
+    // Refused while the view takes no touches (a scroll of its own is running).
+    bool onScrollWheel(float amount);
 
     void glideStep();
 
 protected:
-    ~UtilScrollView() override = default;
+    ~UtilScrollView() override;
 
 private:
     float axisOf(const engine::Vec2& point) const;
@@ -60,4 +69,5 @@ private:
     bool _hasLastLocation = false;
     float _moves[3] = {0, 0, 0}; // Newest first.
     float _speed = 0.0f;
+    engine::RefPtr<engine::EventListenerScrollWheel> _wheel;
 };

@@ -1,7 +1,7 @@
 #include "game/economy/android/PaymentPlaformMM.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/android/JniHelper.h"
+#include "engine/platform/android/JavaStaticCall.h"
 
 #include <string>
 
@@ -14,14 +14,14 @@ engine::RefPtr<PaymentPlaformMM> PaymentPlaformMM::create() {
 }
 
 void PaymentPlaformMM::init() {
-    if (!engine::JniHelper::callStaticVoidMethod(kJavaClassName, "init")) {
+    if (!engine::JavaStaticCall::voidMethod(kJavaClassName, "init")) {
         ORCHARD_LOGW(TAG, "payment service unreachable: it counts as ready, nothing is sold");
         OfflinePaymentPlatform::init();
     }
 }
 
 void PaymentPlaformMM::pay(const std::string& code) {
-    if (!engine::JniHelper::callStaticVoidMethod(kJavaClassName, "pay", code)) {
+    if (!engine::JavaStaticCall::voidMethod(kJavaClassName, "pay", code)) {
         ORCHARD_LOGW(TAG, "payment service unreachable: payment of \"%s\" failed", code.c_str());
         OfflinePaymentPlatform::pay(code);
     }

@@ -1,5 +1,5 @@
 #include "engine/platform/android/UnicodeConversion.h"
-#include "engine/platform/android/JniHelper.h"
+#include "engine/platform/android/JavaStaticCall.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +51,10 @@ TEST(UnicodeConversionTest, Utf8BecomesJavaStringsAndMalformedBytesAreReplaced) 
     EXPECT_EQ(utf8Of(utf8ToUtf16(every)), every);
 }
 
-TEST(JniHelperTest, WithoutAJavaMachineCallsFailQuietly) {
-    ASSERT_EQ(engine::JniHelper::getJavaVM(), nullptr);
+TEST(JavaStaticCallTest, WithoutAJavaMachineCallsFail) {
+    EXPECT_FALSE(engine::JavaStaticCall::voidMethod("org/orchard/QuincellaMMActivity", "init"));
     EXPECT_FALSE(
-        engine::JniHelper::callStaticVoidMethod("org/orchard/QuincellaMMActivity", "init"));
-    EXPECT_FALSE(
-        engine::JniHelper::callStaticVoidMethod("org/orchard/QuincellaMMActivity", "pay", "G30"));
-    EXPECT_EQ(engine::JniHelper::jstringToString(nullptr, nullptr), "");
-    engine::JniHelper::detachCurrentThread();
+        engine::JavaStaticCall::voidMethod("org/orchard/QuincellaMMActivity", "pay", "G30"));
 }
 
 } // namespace

@@ -47,9 +47,10 @@ protected:
 
     // Starts the game on the test's data folder, its output in `log`; returns its process.
     pid_t launch(const std::string& flags, const std::string& log) const {
-        std::string command = "exec env -u ORCHARD_WRITABLE_DIR XDG_DATA_HOME=" + dir.path() + " " +
-                              app + " --resources " + testing_support::sourceDir() +
-                              " --size 450x800 " + flags + " > " + log + " 2>&1";
+        std::string command = "exec env -u ORCHARD_WRITABLE_DIR XDG_DATA_HOME=" + dir.path() +
+                              " XDG_CONFIG_HOME=" + dir.path() + "/config " + app +
+                              " --resources " + testing_support::sourceDir() + " --size 450x800 " +
+                              flags + " > " + log + " 2>&1";
         const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
         pid_t pid = 0;
         if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) !=

@@ -143,7 +143,7 @@ TEST_F(FileUtilsTest, ResourceTextsAreKeptUntilTheLookUpOrTheFilesChange) {
         {"search paths", [&] { files->setSearchPaths({"publish"}); }},
         {"root", [&] { files->setResourceRoot(dir.path()); }},
         {"memory files", [&] { files->clearMemoryFiles(); }},
-        {"a write", [&] { files->writeStringToFile("x", dir.file("other.txt")); }},
+        {"a write", [&] { ASSERT_TRUE(files->writeStringToFile("x", dir.file("other.txt"))); }},
         {"a removal", [&] { files->removeFile(dir.file("other.txt")); }},
     };
     int round = 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 using engine::FileUtils;
@@ -21,6 +23,7 @@ protected:
     void TearDown() override {
         engine::AtomicFileWriter::setFailBeforeRenameForTesting(false);
         SettingsStore::destroyInstance();
+        FileUtils::getInstance()->setConfigPath("");
     }
     // A new store, as a new run of the program would have.
     SettingsStore* reopen() {
@@ -135,6 +138,76 @@ TEST_F(SettingsStoreTest, FlushedFileReadsBackWithPythonsPlistlib) {
                    store->getFilePath() + " 2>&1");
     EXPECT_EQ(json, "{\"firstBuyHealth\": 1, \"isMusicOpen\": true, \"text\": "
                     "\"a&b<c>\\r\\n\\u00fc \\ud83c\\udf4e \\ufffd\", \"volume\": 0.5}\n");
+}
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Settings used to live beside the save; the first run of a newer program moves them to the
+// config folder, every value with them, and never again over what is there.
+TEST_F(SettingsStoreTest, TheOldSettingsFileMovesToTheConfigFolderOnceWithNothingLost) {
+    const std::string config = dir.file("config/orchard");
+    FileUtils::getInstance()->setConfigPath(config);
+    writeFile("<plist><dict><key>isSoundOpen</key><false/><key>firstBuyHealth</key>"
+              "<integer>1</integer><key>name</key><string>Pear</string></dict></plist>");
+    const std::string old = dir.file(SettingsStore::kFileName);
+    const std::string before = readWhole(old);
+
+    LogCapture logs;
+    auto* store = reopen();
+    EXPECT_FALSE(store->getBoolForKey("isSoundOpen", true));
+    EXPECT_EQ(store->getIntegerForKey("firstBuyHealth"), 1);
+    EXPECT_EQ(store->getStringForKey("name"), "Pear");
+    EXPECT_EQ(store->getFilePath(), config + "/" + SettingsStore::kFileName);
+    EXPECT_EQ(readWhole(store->getFilePath()), before);
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_TRUE(logs.contains("settings", "settings moved from"));
+
+    store->setIntegerForKey("firstBuyHealth", 2);
+    ASSERT_TRUE(store->flush());
+    // An older copy of the program writes its file again: the config folder's stays.
+    writeFile("<plist><dict><key>firstBuyHealth</key><integer>7</integer></dict></plist>");
+    store = reopen();
+    EXPECT_EQ(store->getIntegerForKey("firstBuyHealth"), 2);
+    EXPECT_FALSE(store->getBoolForKey("isSoundOpen", true));
+    EXPECT_TRUE(std::filesystem::exists(old));
+}
+
+TEST_F(SettingsStoreTest, WhenTheOldFileCannotMoveItIsReadWhereItIs) {
+    // The config folder's place is taken by a file: nothing can go there.
+    std::ofstream(dir.file("taken")) << "x";
+    FileUtils::getInstance()->setConfigPath(dir.file("taken"));
+    writeFile("<plist><dict><key>isMusicOpen</key><false/></dict></plist>");
+    LogCapture logs;
+    auto* store = reopen();
+    EXPECT_FALSE(store->getBoolForKey("isMusicOpen", true));
+    EXPECT_TRUE(std::filesystem::exists(dir.file(SettingsStore::kFileName)));
+    EXPECT_TRUE(logs.contains("settings", "settings not moved"));
+}
+
+// The desktop's places: XDG_CONFIG_HOME for the settings, unless the writable folder was
+// given, which then holds everything (tests, scratch runs).
+TEST_F(SettingsStoreTest, TheConfigFolderFollowsXdgUnlessTheWritableFolderIsGiven) {
+    const std::string given =
+        std::getenv("ORCHARD_WRITABLE_DIR") ? std::getenv("ORCHARD_WRITABLE_DIR") : "";
+    const char* xdgBefore = std::getenv("XDG_CONFIG_HOME");
+    const std::string xdgSaved = xdgBefore ? xdgBefore : "";
+    FileUtils::destroyInstance();
+    unsetenv("ORCHARD_WRITABLE_DIR");
+    setenv("XDG_CONFIG_HOME", dir.file("xdg").c_str(), 1);
+    EXPECT_EQ(FileUtils::getInstance()->getConfigPath(), dir.file("xdg") + "/orchard/");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("xdg/orchard")));
+    FileUtils::getInstance()->setWritablePath(dir.file("data"));
+    EXPECT_EQ(FileUtils::getInstance()->getConfigPath(), dir.file("data") + "/");
+
+    FileUtils::destroyInstance();
+    if (!given.empty()) {
+        setenv("ORCHARD_WRITABLE_DIR", given.c_str(), 1);
+    }
+    xdgBefore ? setenv("XDG_CONFIG_HOME", xdgSaved.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    FileUtils::getInstance()->setWritablePath(dir.path());
 }
 
 } // namespace

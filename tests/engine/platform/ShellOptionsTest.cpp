@@ -105,4 +105,45 @@ TEST(ResourceRootTest, AGivenFolderMustHoldTheResourcesAndOtherwiseTheProgramFin
     EXPECT_TRUE(std::filesystem::is_directory(*found + "/publish"));
 }
 
+// Where a program looks without --resources: the installed layout beside its binary, then the
+// binary's own folder, then (only while it runs in its build tree) that tree and the source.
+TEST(ResourceRootTest, TheSearchGoesInstalledBesideBuildTreeAndSourceOnlyInItsTree) {
+    testing_support::TempDir dir;
+    namespace fs = std::filesystem;
+    auto make = [&](const std::string& folder) { fs::create_directories(dir.file(folder)); };
+    make("source/publish");
+    make("source/build/app/desktop");
+    make("prefix/usr/games");
+    make("prefix/usr/share/games/orchard/publish");
+    make("portable/publish");
+    make("elsewhere");
+    make("source/build/inst/usr/games");
+    make("source/build/inst/usr/share/games/orchard/publish");
+    const auto before = fs::current_path();
+    fs::current_path(dir.file("elsewhere"));
+    struct Case {
+        const char* program;
+        const char* found; // "" for none
+    } cases[] = {
+        {"prefix/usr/games", "prefix/usr/share/games/orchard"},
+        {"portable", "portable"},
+        {"source/build/app/desktop", "source"},
+        {"source/build/inst/usr/games", "source/build/inst/usr/share/games/orchard"},
+        {"prefix/usr", ""},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> found = DesktopShell::findResourceRoot(
+            dir.file(c.program), dir.file("source"), dir.file("source/build"));
+        std::string expected =
+            *c.found ? fs::path(dir.file(c.found)).lexically_normal().string() : std::string();
+        EXPECT_EQ(found.value_or(""), expected) << c.program;
+    }
+    // A copy of the built program outside its build tree never reads the source tree.
+    fs::copy(dir.file("source/build/app/desktop"), dir.file("copy"));
+    EXPECT_FALSE(DesktopShell::findResourceRoot(dir.file("copy"), dir.file("source"),
+                                                dir.file("source/build"))
+                     .has_value());
+    fs::current_path(before);
+}
+
 } // namespace

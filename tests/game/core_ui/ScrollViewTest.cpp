@@ -1,4 +1,5 @@
 #include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerScrollWheel.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/ui/UtilScrollView.h"
@@ -116,6 +117,36 @@ TEST_F(ScrollViewTest, APointAskedForPastAnEndStopsAtThatEnd) {
         }
         EXPECT_FLOAT_EQ(offset(), c.offset) << c.point << (c.glide ? " gliding" : " jumping");
     }
+}
+
+// The desktop's mouse wheel: whole steps towards the far end when turned away, never past an
+// end, and nothing while a scroll of the view's own runs or a view in front takes the wheel.
+TEST_F(ScrollViewTest, TheMouseWheelScrollsByStepsWithinTheEnds) {
+    auto* d = EventDispatcher::getInstance();
+    const float step = UtilScrollView::kWheelStep;
+    EXPECT_TRUE(d->dispatchScrollWheel(Vec2(300, 600), 1));
+    EXPECT_FLOAT_EQ(offset(), -step);
+    EXPECT_TRUE(d->dispatchScrollWheel(Vec2(300, 600), -5));
+    EXPECT_FLOAT_EQ(offset(), 0.0f);
+    d->dispatchScrollWheel(Vec2(300, 600), 40);
+    EXPECT_FLOAT_EQ(offset(), -(3000.0f - 1280.0f));
+    d->dispatchScrollWheel(Vec2(300, 600), -2);
+    EXPECT_FLOAT_EQ(offset(), -(3000.0f - 1280.0f) + 2 * step);
+
+    view->scrollToPoint(0, 0.5f);
+    EXPECT_FALSE(d->dispatchScrollWheel(Vec2(300, 600), 1));
+    testing_support::runFrames(40);
+
+    auto front = Node::create();
+    SceneManager::getInstance()->getRunningScene()->addChild(front, 10);
+    int heard = 0;
+    auto panel = EventListenerScrollWheel::create();
+    panel->onScroll = [&](const Vec2&, float) { return ++heard > 0; };
+    d->addEventListenerWithSceneGraphPriority(panel.get(), front.get());
+    float before = offset();
+    EXPECT_TRUE(d->dispatchScrollWheel(Vec2(300, 600), 1));
+    EXPECT_EQ(heard, 1);
+    EXPECT_FLOAT_EQ(offset(), before);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(SaveDataJsonTest, WritesEachValueKindAsTheFormatSays) {
                       {"negative", Variant(-2.75)},
                       {"huge", Variant(1e30)}};
     EXPECT_EQ(medium->encodeRows(rows),
-              R"({"Buff":{"1":{"duration":3.5,"startTime":2}},)"
+              R"({"version":1,"Buff":{"1":{"duration":3.5,"startTime":2}},)"
               R"("Level":{"10001":{"star":3},"10002":{"star":-2}},)"
               R"("Odd":{"7":{"bool":null,"huge":9223372036854775807,"inf":null,"list":null,)"
               R"("nan":null,"negative":-2,"none":null,"text":"a\"b","whole":3.0}},)"
@@ -56,7 +56,8 @@ TEST(SaveDataJsonTest, EncodedFormIsOneBase64LineWithTheSaveAlphabet) {
     rows["Player"][10001] = {{"energy", Variant(5)}};
     std::string text = medium.encodeRows(rows);
     EXPECT_EQ(text.find_first_of(" \n\r\t"), std::string::npos);
-    EXPECT_EQ(Base64Codec::saveFileCodec().decode(text), R"({"Player":{"10001":{"energy":5}}})");
+    EXPECT_EQ(Base64Codec::saveFileCodec().decode(text),
+              R"({"version":1,"Player":{"10001":{"energy":5}}})");
 }
 
 TEST(SaveDataJsonTest, ReadsEachValueKindAsTheFormatSays) {
@@ -104,9 +105,17 @@ TEST(SaveDataJsonTest, ListsTablesAndKeysInDocumentOrderSkippingBadNames) {
 }
 
 TEST(SaveDataJsonTest, TextsThatAreNoSave) {
-    const char* texts[] = {"", "   \n", "not base64 json", "Q", "[1,2]"};
+    const char* texts[] = {"",
+                           "   \n",
+                           "not base64 json",
+                           "Q",
+                           "[1,2]",
+                           R"({"version":0,"Level":{}})",
+                           R"({"version":"1","Level":{}})",
+                           R"({"version":2,"Level":{"1":{}}})"};
     for (const char* text : texts) {
         SaveDataJson medium("unused");
+        medium.setEncoded(false);
         medium.initSaveMediumFromText(text);
         EXPECT_FALSE(medium.isSaveExsit()) << text;
         std::vector<std::string> tables;

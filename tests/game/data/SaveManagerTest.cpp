@@ -3,6 +3,7 @@
 #include "game/data/Base64Codec.h"
 #include "game/data/SaveDataJson.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -184,6 +185,50 @@ TEST_F(SaveManagerTest, DamagedFilesWithoutABackupMeanANewPlayerButAreNeverLost)
     ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("second", savePath()));
     restart()->loadSaveData();
     EXPECT_EQ(fileText(savePath() + ".damaged2"), "second");
+}
+
+// A save without a version is of version 1; one of a newer version is refused and kept as it
+// is: the game plays as a new player and never writes over it (nor over its backup).
+TEST_F(SaveManagerTest, TheFormatVersionDecidesWhetherASaveIsRead) {
+    struct Case {
+        const char* name;
+        const char* json;
+        bool read;
+    };
+    const Case cases[] = {
+        {"no version", R"({"Level":{"10001":{"star":2}}})", true},
+        {"version 1", R"({"version":1,"Level":{"10001":{"star":2}}})", true},
+        {"newer", R"({"version":2,"Level":{"10001":{"star":2}},"Future":{"1":{}}})", false},
+    };
+    for (const auto& c : cases) {
+        const std::string content = Base64Codec::saveFileCodec().encode(c.json);
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(content, savePath()));
+        std::filesystem::remove(savePath() + ".bak");
+        LogCapture log;
+        EXPECT_EQ(restart()->loadSaveData(), c.read) << c.name;
+        EXPECT_EQ(savedStar(), c.read ? 2 : -999) << c.name;
+        if (c.read) {
+            continue;
+        }
+        EXPECT_TRUE(log.contains("save", "version 2, newer than this game reads (1)"))
+            << log.joined();
+        // The new player's progress stays in memory.
+        addLevel(3);
+        EXPECT_FALSE(manager()->saveAllTargets());
+        EXPECT_FALSE(manager()->saveAllTargets());
+        manager()->saveAllTargetsInBackground(nullptr);
+        manager()->waitForBackgroundWork();
+        EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                                [](const LogCapture::Line& line) {
+                                    return line.message.find("saves are not written") !=
+                                           std::string::npos;
+                                }),
+                  1)
+            << "said once: " << log.joined();
+        EXPECT_EQ(fileText(savePath()), content);
+        EXPECT_FALSE(std::filesystem::exists(savePath() + ".bak"));
+        EXPECT_FALSE(std::filesystem::exists(savePath() + ".damaged"));
+    }
 }
 
 TEST_F(SaveManagerTest, AMissingFileWithABackupReadsTheBackup) {

@@ -111,7 +111,7 @@ void EconomyFixture::destroyEconomy() {
 }
 
 void EconomyFixture::restart() {
-    SaveManager::getInstance()->saveAllTargets();
+    ASSERT_TRUE(SaveManager::getInstance()->saveAllTargets());
     destroyEconomy();
     bringUpFromSave();
 }

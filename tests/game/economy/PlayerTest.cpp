@@ -157,7 +157,8 @@ TEST_F(PlayerTest, EveryChangeIsSavedWithoutBeingAskedTo) {
 class BattleEntryTest : public PlayerTest {
 protected:
     // The player's side of the game's host needs no level.
-    RefPtr<LevelBattleHost> host = LevelBattleHost::create(nullptr);
+    RefPtr<LevelBattleHost> host =
+        LevelBattleHost::create(nullptr, std::make_unique<OpenTeachGate>());
 };
 
 TEST_F(BattleEntryTest, EnteringCostsOneEnergyAndStartsTheClockAtTheMaximum) {

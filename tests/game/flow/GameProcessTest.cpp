@@ -12,11 +12,11 @@
 #include "game/core/ProcessController.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/flow/EnterFightEvent.h"
-#include "game/flow/EnterMainSceneEvent.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/GoMainEventAndNext.h"
 #include "game/flow/LaunchGameProcess.h"
+#include "game/tutorial/EnterMainSceneEvent.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TeachProcess.h"
 

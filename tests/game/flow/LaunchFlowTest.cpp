@@ -86,7 +86,7 @@ TEST_F(LaunchFlowTest, ReturningPlayerGoesFromCoverToTheMapAndTheLaunchEndsStopp
     launchToStart();
     startAndFollowToMap();
     Player::getInstance()->setMoneyCountByType(Money::kGold, 4321);
-    SaveManager::getInstance()->saveAllTargets();
+    ASSERT_TRUE(SaveManager::getInstance()->saveAllTargets());
     restart();
 
     launchToStart();

@@ -11,7 +11,7 @@
 #include "game/data/SaveManager.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerItemCountChangeEvent.h"
-#include "game/flow/EnterMainSceneEvent.h"
+#include "game/tutorial/EnterMainSceneEvent.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TeachProcess.h"
 #include "game/tutorial/TeachTextBoard.h"

@@ -34,6 +34,7 @@
 #include "game/economy/PlayerEnergyChangeEvent.h"
 #include "game/economy/PlayerMoneyChangeEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TutorialTeachGate.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHand.h"
 #include "game/ui/BuyHealth.h"
@@ -422,7 +423,7 @@ void ScreensTest::setStar(int levelId, int star) {
 }
 
 void ScreensTest::startBattle(int levelId, int state) {
-    ASSERT_NE(BattleFlow::createInstance(levelId), nullptr);
+    ASSERT_NE(BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>()), nullptr);
     setBattleState(state);
 }
 

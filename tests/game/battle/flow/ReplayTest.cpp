@@ -155,8 +155,9 @@ TEST_F(ReplayTest, DeterministicOverManySeeds) {
 
 TEST_F(ReplayTest, NumberOutsideItsDrawEndsThePlayBackWithFreshDraws) {
     ReplayManager::kMode = ReplayManager::kModePlayBack;
-    engine::FileUtils::getInstance()->writeStringToFile(
-        R"({"controls":[],"randoms":[1,7,0],"levelId":10001})", ReplayManager::getReplayFilePath());
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        R"({"controls":[],"randoms":[1,7,0],"levelId":10001})",
+        ReplayManager::getReplayFilePath()));
     testing_support::LogCapture log;
     ReplayManager* manager = ReplayManager::getInstance();
     EXPECT_EQ(getRandom(2), 1);
@@ -195,8 +196,8 @@ TEST_F(ReplayTest, DamagedTruncatedOrForeignFilesGiveAnEmptyOrShortenedReplay) {
 
 TEST_F(ReplayTest, ExhaustedRandomsContinueWithFreshUnrecordedDraws) {
     ReplayManager::kMode = ReplayManager::kModePlayBack;
-    engine::FileUtils::getInstance()->writeStringToFile(R"({"randoms":[3]})",
-                                                        ReplayManager::getReplayFilePath());
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        R"({"randoms":[3]})", ReplayManager::getReplayFilePath()));
     ReplayManager* manager = ReplayManager::getInstance();
     EXPECT_EQ(getRandom(5), 3);
     getRandom(5);

@@ -148,12 +148,13 @@ TEST_F(ControlTest, ALockedFruitCannotBeSelectedButABugCanBeSwapped) {
 TEST_F(ControlTest, DraggingTheSelectedCellOntoANeighbourSwapsThem) {
     play({"1 2 # 3"}, BattleControl::kExchange);
     touch(0, 0);
-    // Only the selected cell drags; holes and empty places take nothing.
-    control()->onCellMoveToGridPos(board().cell(1, 0), Vec2(0, 0));
-    control()->onCellMoveToGridPos(board().cell(0, 0), Vec2(2, 0));
-    control()->onCellMoveToGridPos(board().cell(0, 0), Vec2(0, 0));
+    // Only the selected cell drags; holes, empty places and the board's edge take nothing.
+    control()->onCellMoveToGridPos(board().cell(1, 0), GridPos{0, 0});
+    control()->onCellMoveToGridPos(board().cell(0, 0), GridPos{-1, 0});
+    control()->onCellMoveToGridPos(board().cell(0, 0), GridPos{2, 0});
+    control()->onCellMoveToGridPos(board().cell(0, 0), GridPos{0, 0});
     EXPECT_TRUE(uses().empty());
-    control()->onCellMoveToGridPos(board().cell(0, 0), Vec2(1, 0));
+    control()->onCellMoveToGridPos(board().cell(0, 0), GridPos{1, 0});
     EXPECT_EQ(uses(), (std::vector<std::string>{"use exchange 0,0 1,0"}));
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/PrototypeDataManager.h"
 #include "game/data/SaveManager.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TutorialTeachGate.h"
 #include "support/TestSupport.h"
 
 #include <sstream>
@@ -81,7 +82,7 @@ Level& LevelBattleTest::startLevel(int levelId, int colorOffset) {
         _level = Level::create(levelId);
     }
     // The game's host answers for the level; the board is built here instead of by a process.
-    makeBoard(kAllHoles, LevelBattleHost::create(_level));
+    makeBoard(kAllHoles, LevelBattleHost::create(_level, std::make_unique<TutorialTeachGate>()));
     Battle* battle = Battle::getInstance();
     battle->setLevel(_level);
     random.push({colorOffset});

@@ -33,13 +33,13 @@
 // other records before building the board.
 
 #include "engine/base/AutoreleasePool.h"
-#include "game/battle/flow/TutorialTeachGate.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleHost.h"
 #include "game/battle/model/BattleModelTypes.h"
 #include "game/battle/model/FruitGroup.h"
 #include "game/core/EventCenter.h"
 #include "game/core/Random.h"
+#include "game/tutorial/TutorialTeachGate.h"
 
 #include <gtest/gtest.h>
 

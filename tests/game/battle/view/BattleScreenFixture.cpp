@@ -36,6 +36,7 @@
 #include "game/economy/Player.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "game/tutorial/TutorialTeachGate.h"
 #include "game/ui/Fight.h"
 #include "game/ui/ItemOverlay.h"
 #include "game/ui/Prompt.h"
@@ -120,7 +121,7 @@ BattleScreen::~BattleScreen() {
 bool BattleScreen::start(int levelId, long seed) {
     seedRandom(seed);
     ReplayManager::kMode = ReplayManager::kModeOff;
-    if (!BattleFlow::createInstance(levelId)) {
+    if (!BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>())) {
         return false;
     }
     _scene = BattleScene::createScene();

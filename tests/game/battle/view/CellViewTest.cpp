@@ -41,13 +41,16 @@ public:
     bool open = true;
     int selected = 0;
     int over = 0;
-    std::vector<Vec2> moves;
+    std::vector<GridPos> moves;
     bool getIfHandleCellTouch() override { return open; }
     void onCellUnselected(MovecellBehavour*) override {}
     void onCellSelected(MovecellBehavour*) override { ++selected; }
-    void onCellMoveToGrid(MovecellBehavour*, const Vec2& grid) override { moves.push_back(grid); }
+    void onCellMoveToGrid(MovecellBehavour*, const GridPos& grid) override {
+        moves.push_back(grid);
+    }
     void onCellActionsOver(MovecellBehavour*) override { ++over; }
     void onNewCellDropedToGeneratorGrid(MovecellBehavour*, Grid*) override {}
+    engine::Node* getEffectLayer() override { return nullptr; }
 };
 
 class CellViewTest : public testing::Test {
@@ -139,12 +142,11 @@ TEST_F(CellViewTest, ADragAsksForANeighbourOnlyOnceItHasTravelledOneWholeGrid) {
     struct Case {
         Vec2 drag;
         bool asks;
-        Vec2 target;
+        GridPos target;
     };
     const Case cases[] = {
-        {Vec2(75, 0), false, Vec2()},     {Vec2(76, 0), true, Vec2(5, 4)},
-        {Vec2(80, 80), true, Vec2(5, 4)}, {Vec2(-76, 0), true, Vec2(3, 4)},
-        {Vec2(0, 76), true, Vec2(4, 5)},  {Vec2(0, -80), true, Vec2(4, 3)},
+        {Vec2(75, 0), false, {}},     {Vec2(76, 0), true, {5, 4}}, {Vec2(80, 80), true, {5, 4}},
+        {Vec2(-76, 0), true, {3, 4}}, {Vec2(0, 76), true, {4, 5}}, {Vec2(0, -80), true, {4, 3}},
     };
     auto* dispatcher = engine::EventDispatcher::getInstance();
     for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "game/battle/flow/TutorialTeachGate.h"
+#include "game/tutorial/TutorialTeachGate.h"
 
 #include "game/tutorial/TeachControl.h"
 #include "game/tutorial/TeachManager.h"
@@ -10,4 +10,8 @@ bool TutorialTeachGate::isTouchAllowed(const Vec2& position) {
 bool TutorialTeachGate::isActionAllowed(const Vec2& position1, const Vec2& position2,
                                         int controlType) {
     return TeachControl(position1, position2, controlType).getTeachEnable();
+}
+
+bool TutorialTeachGate::isLessonRunning() {
+    return TeachManager::isLessonRunning();
 }
