@@ -359,6 +359,15 @@ def pause():
            "The pause panel of a battle: continue, again (needs energy) and back to the map.")
 
 
+def quit_question():
+    node = window(520, 460, "Leave?", [
+        Text("question", "Leave the game?", (260, 300), fontSize=34),
+        wide_button("yes", (140, 130), "Leave", "red", w=200),
+        wide_button("no", (380, 130), "Stay", "green", w=200)], close="close")
+    layout("Quit.json", popup([node]), popup_animations(),
+           "The question the back key asks on the map before the game ends: leave or stay.")
+
+
 def price_button(name, pos, price, colour="orange", label="price", w=280):
     n, p = pics.button(w, 100, colour)
     return Button(name, n, pos=pos, pressed=p, children=[
@@ -442,6 +451,7 @@ loading()
 cover()
 help_panel()
 pause()
+quit_question()
 item_shop("BuyHand.json", "hand", "Free hand", "Three free hands: swap any two fruits.", "40")
 item_shop("BuyScoop.json", "scoop", "Scoop", "Three scoops: take out any fruit.", "30")
 item_shop("BuyPineapple.json", "pineapple", "Pineapple", "Three pineapples: make rainbow fruits.", "50")

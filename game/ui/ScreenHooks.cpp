@@ -1,5 +1,6 @@
 #include "game/ui/ScreenHooks.h"
 
+#include "game/ui/BackKey.h"
 #include "game/ui/BattleHud.h"
 
 #include "engine/scene/Node.h"
@@ -53,6 +54,7 @@ void ScreenHooks::install() {
     EconomyScreens::install(&s_economyScreens);
     PanelHost::install(&s_panelHost);
     FlowScreens::install(&PanelScreens::get());
+    BackKey::install();
     s_installed = true;
 }
 
@@ -61,6 +63,7 @@ void ScreenHooks::uninstall() {
         EconomyScreens::install(nullptr);
         PanelHost::install(nullptr);
         FlowScreens::install(nullptr);
+        BackKey::uninstall();
     }
     s_battleHud = nullptr;
     s_installed = false;

@@ -159,6 +159,9 @@ const std::vector<LayoutExpectation>& layoutRegistry() {
         {"Pause.json",
          {"node", "node/continue", "node/again", "node/exit"},
          {"window_in", "window_out", "normal"}},
+        {"Quit.json",
+         {"node", "node/question", "node/yes", "node/no", "node/close"},
+         {"window_in", "window_out", "normal"}},
         // The shops: "buy" with its "price" label, and "close".
         {"BuyHand.json",
          {"node", "node/buy", "node/buy/price", "node/close"},

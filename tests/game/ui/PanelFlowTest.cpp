@@ -21,6 +21,7 @@
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/GoMainEventAndNext.h"
 #include "game/flow/LoadDataStepOverEvent.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
@@ -561,7 +562,7 @@ TEST_F(PanelFlowTest, HelpTurnsItsThreePagesAndClosesOnTheLast) {
     EXPECT_FALSE(help->isBuilt());
 }
 
-TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
+TEST_F(PanelFlowTest, TheCoverStartsOnATapAnywhereButTheSwitchesOnceTheDataHasLoaded) {
     log.watch<CoverAnimationDoneEvent>("cover shown");
     engine::RefPtr<engine::Scene> cover = Cover::getInstance()->createScene(Cover::kLayout);
     engine::SceneManager::getInstance()->replaceScene(cover.get());
@@ -569,18 +570,23 @@ TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"cover shown"});
     StartBubble* start = Cover::getInstance()->getStartBubble();
     ASSERT_NE(start, nullptr);
-    auto tapBubble = [&] {
-        const engine::Vec2 at = start->getParent()->convertToWorldSpace(start->getPosition());
+    auto tapAt = [&](engine::Vec2 at) {
         auto* input = engine::EventDispatcher::getInstance();
         input->dispatchTouch(engine::TouchPhase::Began, 0, at);
         input->dispatchTouch(engine::TouchPhase::Ended, 0, at);
         frames(1);
     };
+    const engine::Vec2 bubble = start->getParent()->convertToWorldSpace(start->getPosition());
+    const engine::Vec2 corner(650, 1200); // Away from the switches and every bubble.
     engine::RefPtr<StartBubble> keep(start);
-    tapBubble();
+    tapAt(bubble);
+    tapAt(corner);
     EXPECT_FALSE(start->isBroken());
     LoadDataStepOverEvent::create()->happen();
-    tapBubble();
+    tap(Cover::getInstance()->child("soundbutton"));
+    EXPECT_FALSE(start->isBroken()) << "a switch is not a start";
+    tap(Cover::getInstance()->child("soundbutton"));
+    tapAt(corner);
     EXPECT_TRUE(start->isBroken());
     EXPECT_TRUE(played("718_bubble.mp3"));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"cover shown", "main"}));
@@ -608,6 +614,34 @@ TEST_F(PanelFlowTest, TheOptionBarOffersExitOnlyInABattleWhereItMovesTheItemBar)
         scene->removeChildByTag(20001);
         bar->remove();
     }
+    EXPECT_EQ(hud.calls, (std::vector<std::string>{"hide", "show"}));
+}
+
+// In a battle, Escape pauses (the bar folds, the item bar comes back); Escape on the pause is
+// "continue"; a panel without a way out (the loading notice) keeps the key from the battle.
+TEST_F(PanelFlowTest, EscapeInABattlePausesAndEscapeOnThePauseContinues) {
+    StubBattleHud hud;
+    Options::open(scene.get(), true, 20, 20001);
+    startBattle(10004);
+    settle();
+    tap(Options::getInstance()->child(Options::kToggle));
+    log.lines.clear();
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kPaused);
+    settle();
+    EXPECT_TRUE(Pause::getInstance()->isBuilt());
+    EXPECT_FALSE(Options::getInstance()->getIsExpanded());
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kClosedPanel);
+    settle();
+    EXPECT_FALSE(Pause::getInstance()->isBuilt());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"pause", "countdown"}));
+    Loading::show();
+    settle();
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kNothing);
+    EXPECT_FALSE(Pause::getInstance()->isBuilt());
+    Loading::getInstance()->exit();
+    settle();
+    scene->removeChildByTag(20001);
+    Options::getInstance()->remove();
     EXPECT_EQ(hud.calls, (std::vector<std::string>{"hide", "show"}));
 }
 

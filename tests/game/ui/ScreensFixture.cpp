@@ -54,6 +54,7 @@
 #include "game/ui/NoEnoughGold.h"
 #include "game/ui/Options.h"
 #include "game/ui/Pause.h"
+#include "game/ui/Quit.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/SelectLevel.h"
 #include "game/ui/Success.h"
@@ -274,6 +275,7 @@ void ScreensTest::TearDown() {
     Cover::deleteInstance();
     Help::deleteInstance();
     Pause::deleteInstance();
+    Quit::deleteInstance();
     UnlockPanel::deleteInstance();
     UnlockSucceed::deleteInstance();
     ScreenHooks::uninstall();
@@ -356,6 +358,7 @@ void ScreensTest::addLayouts() {
     files->addMemoryFile("ui/Loading.json", panelLayout({}, {}, {"node"}, {"loding"}));
     files->addMemoryFile("ui/UICover_1.json", panelLayout({"soundbutton", "musicbutton"}, {}));
     files->addMemoryFile("ui/Pause.json", panelLayout({"continue", "again", "exit"}, {}));
+    files->addMemoryFile("ui/Quit.json", panelLayout({"yes", "no", "close"}, {}));
     files->addMemoryFile("ui/Help.json",
                          panelLayout({"continue", "close"}, {}, {"help1", "help2", "help3"},
                                      {"window_in2", "window_in3"}));
