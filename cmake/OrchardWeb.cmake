@@ -55,10 +55,17 @@ function(orchard_web_page target)
     "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS]"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${helpers}"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/publish@/publish"
-    "SHELL:--exclude-file *.md")
+    "SHELL:--exclude-file *.md"
+    "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/publish/desktop")
   file(GLOB page_files CONFIGURE_DEPENDS ${page}/*)
+  # The page, the game's icons for the home screen, and the service worker stamped last.
+  set(icons ${CMAKE_SOURCE_DIR}/publish/desktop)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${dist}
+    COMMAND ${CMAKE_COMMAND} -E copy ${icons}/orchard-256.png ${dist}/icon-256.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${icons}/orchard-512.png ${dist}/icon-512.png
+    COMMAND ${CMAKE_COMMAND} -DDIST=${dist} -DTEMPLATE=${page}/sw.js.in
+            -P ${CMAKE_SOURCE_DIR}/tools/web/stamp.cmake
     COMMENT "the page's files into ${dist}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_files})
 endfunction()

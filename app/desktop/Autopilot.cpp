@@ -104,6 +104,7 @@ void Autopilot::start() {
 }
 
 void Autopilot::onMap() {
+    ORCHARD_LOGI(kTag, "on the map (%d won)", _wins);
     if (_ending || _options.wins < 0 || _wins < _options.wins) {
         return;
     }

@@ -25,6 +25,11 @@ namespace engine {
 namespace {
 constexpr const char* kTag = "shell";
 constexpr double kFrameSeconds = 1.0 / 60.0;
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
 
 KeyCode keyOf(SDL_Keycode key) {
     switch (key) {
@@ -268,7 +273,24 @@ bool DesktopShell::windowedFrame(Application& application) {
     double delta = std::clamp(double(now - _lastFrame) / frequency, 0.0, 0.25);
     _lastFrame = now;
     director->mainLoop(float(delta));
-    return finishFrame();
+    bool going = finishFrame();
+    if (_options.fps) {
+        countFrame(now, frequency);
+    }
+    return going;
+}
+
+void DesktopShell::countFrame(uint64_t now, double frequency) {
+    if (_fpsSince == 0) {
+        _fpsSince = now;
+    }
+    ++_fpsFrames;
+    double seconds = double(now - _fpsSince) / frequency;
+    if (seconds >= 1.0) {
+        ORCHARD_LOGI(kTag, "%.1f frames per second", double(_fpsFrames) / seconds);
+        _fpsSince = now;
+        _fpsFrames = 0;
+    }
 }
 
 namespace {
@@ -447,7 +469,8 @@ void DesktopShell::toggleFullscreen() {
 }
 
 void DesktopShell::showIcon() {
-    if (_iconResource.empty()) {
+    // A page has no window icon: its manifest names the icons.
+    if (_iconResource.empty() || kInBrowser) {
         return;
     }
     // The window opens before the application sets its search paths.

@@ -141,6 +141,9 @@
   window.Module = {
     arguments: args,
     canvas: canvas,
+    // The game decodes its own pictures and sounds; the browser need not do it at load.
+    noImageDecoding: true,
+    noAudioDecoding: true,
     print: logLine,
     printErr: logLine,
     preRun: [mountSaves],
@@ -172,7 +175,7 @@
     }
   });
 
-  if (false && 'serviceWorker' in navigator) {
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(function (error) {
       console.warn('W/web: no offline copy: ' + error);
     });
