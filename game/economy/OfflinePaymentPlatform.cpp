@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "game/core/NativeBridge.h"
+#include "game/economy/EconomyScreens.h"
 #include "game/economy/PaymentManager.h"
 
 #include <string>
@@ -20,6 +21,7 @@ void OfflinePaymentPlatform::init() {
 }
 
 void OfflinePaymentPlatform::pay(const std::string& code) {
+    EconomyScreens::get().showNotice(kUnavailableNotice);
     NativeBridge::onPaymentFinish(false, code, "");
 }
 

@@ -9,6 +9,9 @@
 // under the commodity's decimal key.
 class OfflinePaymentPlatform : public PaymentPlatform {
 public:
+    // Shown when a purchase is asked for where no payment service answers.
+    static constexpr const char* kUnavailableNotice = "Purchases are not available on this device";
+
     static engine::RefPtr<OfflinePaymentPlatform> create();
 
     void init() override;
