@@ -18,6 +18,11 @@ BANDS = ["easy", "medium", "hard", "very-hard"]
 # Win rate of the strong bot each band asks for (low, high).
 BAND_RANGES = {"easy": (0.80, 1.00), "medium": (0.50, 0.90), "hard": (0.25, 0.65),
                "very-hard": (0.08, 0.40)}
+# The difficulty curve along the map: the strong bot's mean win rate that each block of
+# CURVE_BLOCK levels is tuned to (orchard-sim report prints the measured means), falling from
+# block to block. A level's band is what its place on the curve asks (curve_asks).
+CURVE_BLOCK = 20
+CURVE = [0.90, 0.74, 0.68, 0.62, 0.57, 0.51]
 FIELDS = ["kind", "target", "limit", "stars", "unlock", "colours", "band", "teaches"]
 OPTIONAL = {"teaches"}
 
@@ -336,6 +341,25 @@ class Level:
         for row in tokens:
             out.append("  " + " ".join(t.ljust(width) for t in row).rstrip())
         return "\n".join(out) + "\n"
+
+
+def curve_asks(levels, index):
+    """The win rates (low, high) that the curve asks of levels[index] (the map in order).
+
+    The saw-tooth around the block's mean: a hard level well below it, a very hard one further
+    down, a breather (the level after either) or a level that teaches a mechanic above it, and
+    every other level on it. The level's band has to reach into this range.
+    """
+    mean = CURVE[min(index // CURVE_BLOCK, len(CURVE) - 1)]
+    band = levels[index].band()
+    if band == "hard":
+        return mean - 0.30, mean - 0.20
+    if band == "very-hard":
+        return mean - 0.45, mean - 0.35
+    after_peak = index > 0 and levels[index - 1].band() in ("hard", "very-hard")
+    if after_peak or "teaches" in levels[index].fields:
+        return mean, mean + 0.20
+    return mean - 0.05, mean + 0.05
 
 
 def level_id_of(path):

@@ -55,7 +55,7 @@ void LayoutTrack::apply(Widget& widget, float time) const {
         widget.setPosition(v);
     }
     if (valueAt(scale, time, v)) {
-        widget.setScale(v.x, v.y);
+        widget.setScale(v.x * widget.getBaseScale(), v.y * widget.getBaseScale());
     }
     if (valueAt(rotation, time, f)) {
         widget.setRotation(f);

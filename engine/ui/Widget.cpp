@@ -199,6 +199,11 @@ Widget* Widget::seekWidgetByName(const std::string& name) {
     return nullptr;
 }
 
+void Widget::setBaseScale(float scale) {
+    _baseScale = scale;
+    setScale(scale);
+}
+
 void Widget::setLayoutAnimations(LayoutAnimationSet* animations) {
     if (_animations) {
         _animations->setRoot(nullptr);

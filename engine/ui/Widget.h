@@ -58,6 +58,12 @@ public:
     // The layout animations of a layout's root (null on other widgets).
     LayoutAnimationSet* getLayoutAnimations() const { return _animations.get(); }
     void setLayoutAnimations(LayoutAnimationSet* animations);
+    // The scale the widget stands at outside its layout's animations, which scale it relative
+    // to this (a layout animated at scale 1 stays fitted to a screen that grew it). Sets the
+    // widget's scale too.
+    void setBaseScale(float scale);
+    float getBaseScale() const { return _baseScale; }
+
     // The layout file the widget was read from ("" when made in code), for log lines.
     const std::string& getLayoutFile() const { return _layoutFile; }
     void setLayoutFile(const std::string& file) { _layoutFile = file; }
@@ -101,6 +107,7 @@ private:
     bool _swallow = true;
     bool _highlighted = false;
     bool _clipping = false;
+    float _baseScale = 1.0f;
 };
 
 } // namespace engine

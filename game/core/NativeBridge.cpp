@@ -2,6 +2,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/io/SettingsStore.h"
 #include "game/core/PaymentCallBackHandler.h"
 #include "game/core/SoundAndMusicSwitch.h"
 
@@ -23,6 +24,19 @@ void toPayment(const char* call, std::function<void(PaymentCallBackHandler&)> wo
         }
         work(*s_payment);
     });
+}
+
+// Before the sound manager exists (a switch at start-up) the setting is written where the
+// manager will read it, so the switch is not lost.
+void storeSoundAndMusic(bool open) {
+    engine::SettingsStore* settings = engine::SettingsStore::getInstance();
+    settings->setBoolForKey(SoundAndMusicSwitch::kMusicKey, open);
+    settings->setBoolForKey(SoundAndMusicSwitch::kSoundKey, open);
+    if (!settings->flush()) {
+        ORCHARD_LOGW(TAG, "onSoundAndMusicOpened: the switches could not be stored");
+        return;
+    }
+    ORCHARD_LOGI(TAG, "onSoundAndMusicOpened(%d) stored until the sound manager starts", open);
 }
 
 } // namespace
@@ -47,7 +61,7 @@ void NativeBridge::onSDKInitFinish() {
 void NativeBridge::onSoundAndMusicOpened(bool open) {
     engine::Director::getInstance()->performInMainThread([open] {
         if (!s_soundAndMusic) {
-            ORCHARD_LOGW(TAG, "onSoundAndMusicOpened dropped: no sound manager");
+            storeSoundAndMusic(open);
             return;
         }
         if (open) {

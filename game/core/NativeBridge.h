@@ -17,8 +17,9 @@ public:
     // Set: music then sound are opened; clear: music then sound are closed.
     static void onSoundAndMusicOpened(bool open);
 
-    // Who handles the queued work (main thread only; not owned; null removes). Work that
-    // finds no handler is dropped with a log line.
+    // Who handles the queued work (main thread only; not owned; null removes). Payment work
+    // that finds no handler is dropped with a log line; a sound switch without the sound
+    // manager is stored in the settings for the manager to read when it starts.
     static void setPaymentHandler(PaymentCallBackHandler* handler);
     static void setSoundAndMusicSwitch(SoundAndMusicSwitch* soundAndMusic);
 };

@@ -187,7 +187,9 @@ void Player::initBuffs() {
 void Player::changeEnergy(int delta, bool clampToMax) {
     long long energy = static_cast<long long>(_energy) + delta;
     if (delta > 0 && clampToMax && energy > heartMax()) {
-        energy = heartMax();
+        // A capped gain (regeneration) stops at the maximum but never takes away hearts that
+        // were bought or won above it.
+        energy = std::max<long long>(heartMax(), _energy);
     }
     if (delta < 0 && energy < 0) {
         energy = 0;

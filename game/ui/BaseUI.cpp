@@ -8,15 +8,30 @@
 #include "game/ui/PanelHost.h"
 #include "game/ui/PauseEvent.h"
 
+#include <algorithm>
+
 namespace {
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
 }
 
+// Every panel in the order its tree was last built: there is no stack of panels, so this is
+// what tells the back key which one is on top. Not owned: a panel leaves it when it goes.
+std::vector<BaseUI*>& builtOrder() {
+    static std::vector<BaseUI*> panels;
+    return panels;
+}
+
+void forget(BaseUI* panel) {
+    auto& panels = builtOrder();
+    panels.erase(std::remove(panels.begin(), panels.end(), panel), panels.end());
+}
+
 } // namespace
 
 BaseUI::~BaseUI() {
+    forget(this);
     if (engine::Director* director = engine::Director::getInstance()) {
         director->getScheduler()->unscheduleAllForTarget(this);
     }
@@ -40,8 +55,21 @@ engine::Widget* BaseUI::getUI(const std::string& layoutFile) {
         return nullptr;
     }
     setWidget(root.get());
+    forget(this);
+    builtOrder().push_back(this);
     getUIChildren(root.get());
     return root.get();
+}
+
+std::vector<BaseUI*> BaseUI::panelsOnStage() {
+    std::vector<BaseUI*> onStage;
+    for (BaseUI* panel : builtOrder()) {
+        engine::Widget* root = panel->getWidget();
+        if (root && root->getParent() && root->isRunning()) {
+            onStage.push_back(panel);
+        }
+    }
+    return onStage;
 }
 
 void BaseUI::doInAction() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Widget.h"
 
 #include <string>
+#include <vector>
 
 // The base of every panel: builds its widget tree from a layout file, runs the common show
 // and close choreography, and keeps input to the panel's buttons off while either animation
@@ -51,6 +52,13 @@ public:
     // Only in a time-limited level: let BattlePauseEvent(flag) / PauseEvent happen.
     void pauseEvent(bool flag);
     void sendPauseEvent();
+
+    // What the back key (Escape on the desktop) did to the panel: closed it, found it in the
+    // way without a way out (the key does nothing), or passed over it (a fixed bar).
+    enum class BackAnswer { kClosed, kBlocked, kPassed };
+    virtual BackAnswer onBackKey() { return BackAnswer::kPassed; }
+    // The panels whose trees are on the stage, the most recently built last.
+    static std::vector<BaseUI*> panelsOnStage();
 
     const std::string& getName() const { return _name; }
     void setName(const std::string& name) { _name = name; }

@@ -4,15 +4,42 @@
 #include "game/ui/PanelStage.h"
 
 void ButtonPanel::forbidden() {
-    for (auto& button : _buttons) {
-        button->setTouchEnabled(false);
+    for (auto& bound : _buttons) {
+        bound.button->setTouchEnabled(false);
     }
 }
 
 void ButtonPanel::unseal() {
-    for (auto& button : _buttons) {
-        button->setTouchEnabled(true);
+    for (auto& bound : _buttons) {
+        bound.button->setTouchEnabled(true);
     }
+}
+
+BaseUI::BackAnswer ButtonPanel::onBackKey() {
+    for (const auto& bound : _buttons) {
+        const std::string& path = bound.path;
+        const size_t slash = path.find_last_of('/');
+        if (path.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, "close") ==
+            0) {
+            return press(path) ? BackAnswer::kClosed : BackAnswer::kBlocked;
+        }
+    }
+    return BackAnswer::kBlocked;
+}
+
+bool ButtonPanel::press(const std::string& pathOrName) {
+    for (const auto& bound : _buttons) {
+        if (bound.path == pathOrName) {
+            if (!bound.button->isTouchEnabled() || !bound.button->isVisible()) {
+                return false;
+            }
+            engine::RefPtr<ButtonPanel> keep(this);
+            Handler handler = bound.handler;
+            handler();
+            return true;
+        }
+    }
+    return false;
 }
 
 engine::Widget* ButtonPanel::child(const std::string& pathOrName) const {
@@ -29,11 +56,11 @@ engine::Widget* ButtonPanel::bindButton(const std::string& pathOrName, Handler h
         return nullptr;
     }
     button->setTouchEnabled(true);
-    button->addClickEventListener([this, handler = std::move(handler)](engine::Ref*) {
+    button->addClickEventListener([this, handler](engine::Ref*) {
         engine::RefPtr<ButtonPanel> keep(this);
         handler();
     });
-    _buttons.emplace_back(button);
+    _buttons.push_back(Bound{button, pathOrName, std::move(handler)});
     return button;
 }
 

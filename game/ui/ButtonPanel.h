@@ -17,6 +17,11 @@ public:
     void forbidden() override;
     void unseal() override;
 
+    // The back key presses the panel's "close" button; a panel without one stands in the
+    // key's way (a result, an offer that must be answered). While the panel animates its
+    // buttons are off, and so is the key.
+    BackAnswer onBackKey() override;
+
     // True while the panel's tree exists (showing, shown or leaving).
     bool isBuilt() const { return getWidget() != nullptr; }
     // The bound button or child, null when the layout lacks it (with a log line).
@@ -30,7 +35,14 @@ protected:
     engine::Widget* root() const { return getWidget(); }
     // Removes every event observation of the panel.
     void stopObserving();
+    // Presses a bound button as a click would, when it is touchable; false otherwise.
+    bool press(const std::string& pathOrName);
 
 private:
-    std::vector<engine::RefPtr<engine::Widget>> _buttons;
+    struct Bound {
+        engine::RefPtr<engine::Widget> button;
+        std::string path;
+        Handler handler;
+    };
+    std::vector<Bound> _buttons;
 };

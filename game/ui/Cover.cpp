@@ -47,6 +47,12 @@ void Cover::addBubbles(engine::Node* parent) {
     const engine::Size win = PanelStage::winSize();
     for (int i = 0; i < kBubbles; ++i) {
         auto bubble = Bubble::create();
+        // A tap on a small bubble is a tap on the cover as well: it starts once it may.
+        bubble->setOnBroken([this] {
+            if (_start && !_start->isBroken() && _start->canBreak()) {
+                _start->breakBubble();
+            }
+        });
         bubble->setPosition(engine::Vec2(win.width * (0.15f + 0.23f * static_cast<float>(i)),
                                          win.height * (0.52f + 0.05f * static_cast<float>(i % 2))));
         parent->addChild(bubble.get(), 5);

@@ -25,6 +25,8 @@ public:
 
     void getUIChildren(engine::Widget* root) override;
     void windowInActionDoneExecute() override;
+    // The cover is the first screen: the back key has nothing here to close.
+    BackAnswer onBackKey() override { return BackAnswer::kPassed; }
 
     StartBubble* getStartBubble() const { return _start.get(); }
     bool getIsDataLoaded() const { return _dataLoaded; }

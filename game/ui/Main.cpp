@@ -192,7 +192,8 @@ void Main::setHealthyContent(int energy) {
     engine::Widget* buff = headerChild("Image_19/healthtimer24hours");
     const bool unlimited = Player::getInstance()->getBuff(kUnlimitedEnergyBuff) != nullptr;
     if (panel) {
-        panel->setVisible(unlimited || energy != kHeartMax);
+        // At or above the maximum nothing is on its way: no countdown to show.
+        panel->setVisible(unlimited || energy < kHeartMax);
     }
     if (normal) {
         normal->setVisible(!unlimited);

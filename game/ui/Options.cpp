@@ -38,12 +38,20 @@ void Options::getUIChildren(engine::Widget* root) {
     bindButton(kSound, [this] { switchSound(); });
     bindButton(kMusic, [this] { switchMusic(); });
     bindButton(kHelp, [] { Help::show(); });
-    bindButton(kExit, [this] {
-        toggle();
-        Pause::show();
-    });
+    bindButton(kExit, [this] { openPause(); });
     setVisible(child(kExit), _havePause);
     showSwitches();
+}
+
+bool Options::openPause() {
+    if (!_havePause || !root() || !root()->isRunning()) {
+        return false;
+    }
+    if (_expanded) {
+        toggle();
+    }
+    Pause::show();
+    return true;
 }
 
 void Options::toggle() {

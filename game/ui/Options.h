@@ -28,6 +28,11 @@ public:
     bool getIsHavePause() const { return _havePause; }
 
     void getUIChildren(engine::Widget* root) override;
+    // A fixed bar: the back key passes over it (to the pause, in a battle).
+    BackAnswer onBackKey() override { return BackAnswer::kPassed; }
+    // The exit button's work: the bar folds and the pause opens. False when the bar has no
+    // exit (on the map) or is not on the stage.
+    bool openPause();
 
     void toggle();
     bool getIsExpanded() const { return _expanded; }

@@ -29,6 +29,10 @@ void Pause::getUIChildren(engine::Widget* root) {
     doInAction();
 }
 
+BaseUI::BackAnswer Pause::onBackKey() {
+    return press("continue") ? BackAnswer::kClosed : BackAnswer::kBlocked;
+}
+
 void Pause::again() {
     if (Player::getInstance()->getEnergy() <= 0) {
         BuyHealth::show(kShopZOrder);

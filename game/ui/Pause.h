@@ -16,6 +16,8 @@ public:
 
     void getUIChildren(engine::Widget* root) override;
     void windowOutActionDoneExecute() override;
+    // Back is "continue".
+    BackAnswer onBackKey() override;
 
     int getChoice() const { return _choice; }
 

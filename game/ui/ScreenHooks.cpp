@@ -1,5 +1,6 @@
 #include "game/ui/ScreenHooks.h"
 
+#include "game/ui/BackKey.h"
 #include "game/ui/BattleHud.h"
 
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@
 #include "game/economy/EconomyScreens.h"
 #include "game/ui/Loading.h"
 #include "game/ui/NoEnoughGold.h"
+#include "game/ui/Notice.h"
 #include "game/ui/PanelHost.h"
 #include "game/ui/PanelScreens.h"
 #include "game/ui/SelectLevel.h"
@@ -31,6 +33,7 @@ public:
             map->updateCloud();
         }
     }
+    void showNotice(const std::string& line) override { Notice::show(line); }
 };
 
 // The panel sound through the sound manager, and the limit of the level being played.
@@ -53,6 +56,7 @@ void ScreenHooks::install() {
     EconomyScreens::install(&s_economyScreens);
     PanelHost::install(&s_panelHost);
     FlowScreens::install(&PanelScreens::get());
+    BackKey::install();
     s_installed = true;
 }
 
@@ -61,6 +65,7 @@ void ScreenHooks::uninstall() {
         EconomyScreens::install(nullptr);
         PanelHost::install(nullptr);
         FlowScreens::install(nullptr);
+        BackKey::uninstall();
     }
     s_battleHud = nullptr;
     s_installed = false;

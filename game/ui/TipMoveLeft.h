@@ -13,4 +13,6 @@ public:
 
 protected:
     void windowInActionDoneExecute() override;
+    // A notice that goes by itself: it is not in the back key's way.
+    BackAnswer onBackKey() override { return BackAnswer::kPassed; }
 };

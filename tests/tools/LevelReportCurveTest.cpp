@@ -136,11 +136,11 @@ TEST(LevelReportCurve, TheFilesCarryTheBlocksAndTheTrend) {
     EXPECT_NE(json.find("\"trend\":0.600"), std::string::npos) << json;
     const std::string csv = report.csv();
     const std::string head = csv.substr(0, csv.find('\n'));
-    EXPECT_EQ(head.substr(head.size() - 20), ",trend,stars_of_wins");
+    EXPECT_EQ(head.substr(head.size() - 38), ",trend,stars_of_wins,wins_without_star");
     // The last row, level 21's strong bot: out of its band, the trend of all three, no stars.
     const std::string last = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
     EXPECT_EQ(last.substr(0, 22), "10021,,medium,0,0,stro") << last;
-    EXPECT_EQ(last.substr(last.size() - 14), ",0,0.600,0.00\n") << last;
+    EXPECT_EQ(last.substr(last.size() - 16), ",0,0.600,0.00,0\n") << last;
     const std::string svg = report.svg();
     EXPECT_NE(svg.find(">0.75</text>"), std::string::npos);
     EXPECT_NE(svg.find(">0.30</text>"), std::string::npos);
@@ -188,6 +188,24 @@ TEST(LevelReportCurve, AStarGateCountsTheStarsOfAWinOfEveryLevelBeforeIt) {
               std::string::npos);
     // Without level 2 the report cannot tell.
     EXPECT_TRUE(gatesOf({1, 3}, 4).starGates().empty());
+}
+
+TEST(LevelReportCurve, AWinBelowTheFirstStarIsCountedAndNamed) {
+    LevelReport::LevelInfo info;
+    info.id = 10007;
+    info.starScores = {1000, 2000, 3000};
+    LevelReport report({info}, {"strong"});
+    // Two wins, one short of the first star, and a loss short of it too (not a win).
+    for (const auto& [score, won] : {std::pair{1500, 1}, {900, 1}, {400, 0}}) {
+        LevelReport::Sample sample;
+        sample.score = score;
+        sample.won = won;
+        report.add(sample);
+    }
+    EXPECT_EQ(report.stats(0, 0).winsWithoutStar, 1);
+    EXPECT_NEAR(report.stats(0, 0).meanStarsOfWins, 0.5, 1e-9);
+    EXPECT_NE(report.blockTable().find("level 7: 1 of 2 wins reach no star"), std::string::npos)
+        << report.blockTable();
 }
 
 } // namespace

@@ -9,6 +9,7 @@ Usage: test_levels.py REPO [sources|tiled|shipped]
   (exit 77, skipped, without Tiled outside CI).
 - shipped: the shipped data agrees with itself: a map and a button position for every level,
   ids from 10001 without gaps, unlock stars within reach, a breather after every hard level,
+  bands that follow the difficulty curve,
   star gates every 15 to 20 levels, lessons naming existing levels, widgets and grids, and the
   committed maps, plist and tables as the build makes them from the sources.
 """
@@ -242,6 +243,16 @@ class ShippedLevels(unittest.TestCase):
                 self.assertIn(following.band(), ("easy", "medium"),
                               "%d is %s, %d is %s" % (level.id, level.band(), following.id,
                                                       following.band()))
+
+    def test_bands_follow_the_curve(self):
+        # An easy breather late on, or a hard level where the map is still gentle, is a band
+        # the curve does not ask for there: retune the level to the band its place asks.
+        for index, level in enumerate(self.levels):
+            low, high = levelsource.curve_asks(self.levels, index)
+            band_low, band_high = levelsource.BAND_RANGES[level.band()]
+            self.assertTrue(band_low <= high and low <= band_high,
+                            "%d is %s (%.2f-%.2f), the curve asks %.2f-%.2f there"
+                            % (level.id, level.band(), band_low, band_high, low, high))
 
     def test_every_kind_grid_gate_and_block_is_used(self):
         kinds, grids, blocks = set(), set(), set()

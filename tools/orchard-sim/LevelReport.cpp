@@ -94,7 +94,9 @@ LevelReport::Stats LevelReport::stats(size_t level, size_t bot) const {
     int wins = 0, stars = 0;
     for (const Sample& sample : samples) {
         wins += sample.won;
-        stars += sample.won ? starsOf(level, sample.score) : 0;
+        const int won = sample.won ? starsOf(level, sample.score) : 0;
+        stars += won;
+        s.winsWithoutStar += sample.won && won == 0 && !_levels[level].starScores.empty();
     }
     s.meanStarsOfWins = wins > 0 ? static_cast<double>(stars) / wins : 0;
     return s;
@@ -204,7 +206,7 @@ std::string LevelReport::csv() const {
     std::ostringstream out;
     out << "level,kind,band,unlock_star,breather,bot,plays,win_rate,tries,mean_score,p5_score,"
            "p95_score,mean_moves_left,p5_moves_left,p95_moves_left,mean_shuffles,max_shuffles,"
-           "mean_frames,in_band,trend,stars_of_wins\n";
+           "mean_frames,in_band,trend,stars_of_wins,wins_without_star\n";
     const std::vector<double> curve = trend();
     for (size_t l = 0; l < _levels.size(); ++l) {
         for (size_t b = 0; b < _bots.size(); ++b) {
@@ -217,7 +219,7 @@ std::string LevelReport::csv() const {
                 << number(s.meanMovesLeft, 2) << ',' << s.p5MovesLeft << ',' << s.p95MovesLeft
                 << ',' << number(s.meanShuffles, 2) << ',' << s.maxShuffles << ','
                 << number(s.meanFrames, 1) << ',' << isInBand(l) << ',' << number(curve[l], 3)
-                << ',' << number(s.meanStarsOfWins, 2) << '\n';
+                << ',' << number(s.meanStarsOfWins, 2) << ',' << s.winsWithoutStar << '\n';
         }
     }
     return out.str();
@@ -256,7 +258,8 @@ std::string LevelReport::json() const {
                 << ",\"meanShuffles\":" << number(s.meanShuffles, 2)
                 << ",\"maxShuffles\":" << s.maxShuffles
                 << ",\"meanFrames\":" << number(s.meanFrames, 1)
-                << ",\"meanStarsOfWins\":" << number(s.meanStarsOfWins, 2) << "}";
+                << ",\"meanStarsOfWins\":" << number(s.meanStarsOfWins, 2)
+                << ",\"winsWithoutStar\":" << s.winsWithoutStar << "}";
         }
         out << "}}";
     }
@@ -321,6 +324,14 @@ std::string LevelReport::blockTable() const {
     }
     out << "(the " << _bots[mainBot()] << " bot's mean win rate over each block of " << kBlockSize
         << " levels that the report played)\n";
+    for (size_t l = 0; l < _levels.size(); ++l) {
+        const Stats s = stats(l, mainBot());
+        if (s.winsWithoutStar > 0) {
+            out << "level " << _levels[l].id - 10000 << ": " << s.winsWithoutStar << " of "
+                << static_cast<int>(s.winRate * s.plays + 0.5)
+                << " wins reach no star, so they open no level after it\n";
+        }
+    }
     for (const StarGate& gate : starGates()) {
         char line[160];
         std::snprintf(line, sizeof line,

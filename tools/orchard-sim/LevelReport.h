@@ -53,6 +53,8 @@ public:
         int firstBoardsWithoutMove = 0;
         // The stars of a won play on average: what a player holds once the level is won.
         double meanStarsOfWins = 0;
+        // Won plays whose score reaches no star: such a win opens no level after it.
+        int winsWithoutStar = 0;
     };
     // A star-locked level against the stars that the levels before it give.
     struct StarGate {

@@ -163,6 +163,8 @@ std::string LevelReport::curve() const {
                    "stroke-width=\"1.5\" stroke-dasharray=\"6 3\"/>",
                    kLeft + from * kStep, kLeft + (to + 1) * kStep, y, y, kTrendColour)
             << fmt("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" font-weight=\"bold\" "
+                   "stroke=\"#ffffff\" "
+                   "stroke-width=\"3\" paint-order=\"stroke\" "
                    "fill=\"%s\">%.2f</text>\n",
                    kLeft + (from + to + 1) * kStep / 2.0, y - 5, kTrendColour, block.meanWinRate);
     }

@@ -25,6 +25,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 KeyCode keyOf(SDL_Keycode key) {
     switch (key) {
     case SDLK_ESCAPE:
+        return KeyCode::ESCAPE;
     case SDLK_AC_BACK:
         return KeyCode::BACK;
     case SDLK_MENU:

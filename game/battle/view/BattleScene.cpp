@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/battle/flow/BattleAlertMoveableFruitEvent.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/flow/ProcessBattle.h"
@@ -169,7 +170,11 @@ void BattleScene::buildBoardLayer() {
     _board = _uiLayer->getBoard();
     _boardHolder = _board;
     engine::Node* boardParent = _board->getParent();
-    if (boardParent) {
+    // The HUD's entrance animates the board's frame in at scale 1; as its base scale the
+    // grid scale survives that, so effects over the board keep the cells' size.
+    if (auto* frame = dynamic_cast<engine::Widget*>(boardParent)) {
+        frame->setBaseScale(scale);
+    } else if (boardParent) {
         boardParent->setScale(scale);
     }
     _board->setAnchorPoint(Vec2(0.5f, 0.5f));

@@ -13,6 +13,7 @@
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/ui/BattlePanels.h"
 #include "game/ui/Fight.h"
+#include "game/ui/Options.h"
 #include "game/ui/Tools.h"
 
 engine::RefPtr<BattleUILayer> BattleUILayer::create() {
@@ -37,6 +38,19 @@ void BattleUILayer::build() {
     Event_NS::EventCenter* centre = Event_NS::EventCenter::getInstance();
     centre->addObserver(this, &BattleUILayer::onOver);
     centre->addObserver(this, &BattleUILayer::onStateChange);
+}
+
+void BattleUILayer::onEnter() {
+    engine::Layer::onEnter();
+    Options::open(this, true, kOptionsZOrder, kOptionsTag);
+}
+
+void BattleUILayer::onExit() {
+    if (getChildByTag(kOptionsTag)) {
+        removeChildByTag(kOptionsTag);
+        Options::getInstance()->remove();
+    }
+    engine::Layer::onExit();
 }
 
 engine::Node* BattleUILayer::getBoard() const {

@@ -9,10 +9,13 @@ class BattleOverEvent;
 class BattleStateChangeEvent;
 class Level;
 
-// The battle's panel layer: the HUD and the item bar, and the panels the battle needs when no
-// move is possible or the battle is over.
+// The battle's panel layer: the HUD, the item bar and the option bar (whose exit opens the
+// pause), and the panels the battle needs when no move is possible or the battle is over.
 class BattleUILayer : public engine::Layer, public Event_NS::EventObserver {
 public:
+    static constexpr int kOptionsZOrder = 20;
+    static constexpr int kOptionsTag = 20002;
+
     static engine::RefPtr<BattleUILayer> create();
     BattleUILayer();
 
@@ -28,6 +31,11 @@ public:
 
     void popBuyMove();
     void popBuyTime();
+
+    // The option bar is one panel shared with the map: it is taken while this layer is on the
+    // stage, after the map has let it go.
+    void onEnter() override;
+    void onExit() override;
 
 protected:
     ~BattleUILayer() override;

@@ -25,8 +25,8 @@ class SoundAndMusicManager : public engine::Ref,
 public:
     enum MusicType { kMusicNone = -1, kMusicInGame = 0, kMusicMap = 1 };
 
-    static constexpr const char* kSoundKey = "isSoundOpen";
-    static constexpr const char* kMusicKey = "isMusicOpen";
+    using SoundAndMusicSwitch::kMusicKey;
+    using SoundAndMusicSwitch::kSoundKey;
     static constexpr const char* kLimitsFile = "soundAndMusic/soundAndMusic.plist";
     static constexpr const char* kFolder = "soundAndMusic/";
     static constexpr int kDefaultLimit = 10;

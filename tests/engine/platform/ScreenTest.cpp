@@ -177,7 +177,7 @@ TEST(PlayCommandTest, OpensTheWindowAndWritesAScreenshot) {
 }
 
 // The shell's input: events as SDL delivers them become touches (mouse), the back key
-// (Escape) and background and foreground (minimise, restore).
+// (Android's AC Back), Escape, and background and foreground (minimise, restore).
 class InputProbe : public Application {
 public:
     bool applicationDidFinishLaunching() override {
@@ -192,13 +192,18 @@ public:
         touch->onTouchEnded = [this](Touch* t) { seen.push_back({'E', t->getLocation()}); };
         EventDispatcher::getInstance()->addEventListenerWithFixedPriority(touch, -1);
         auto keys = EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](KeyCode key) { backReleased += key == KeyCode::BACK; };
+        keys->onKeyReleased = [this](KeyCode key) {
+            backReleased += key == KeyCode::BACK;
+            escapeReleased += key == KeyCode::ESCAPE;
+        };
         EventDispatcher::getInstance()->addEventListenerWithFixedPriority(keys, -1);
         push(mouse(SDL_MOUSEBUTTONDOWN, 36, 64));
         push(motion(72, 64));
         push(mouse(SDL_MOUSEBUTTONUP, 72, 64));
         push(key(SDL_KEYDOWN, SDLK_ESCAPE));
         push(key(SDL_KEYUP, SDLK_ESCAPE));
+        push(key(SDL_KEYDOWN, SDLK_AC_BACK));
+        push(key(SDL_KEYUP, SDLK_AC_BACK));
         push(window(SDL_WINDOWEVENT_MINIMIZED));
         push(window(SDL_WINDOWEVENT_RESTORED));
         return true;
@@ -208,6 +213,7 @@ public:
 
     std::vector<std::pair<char, Vec2>> seen;
     int backReleased = 0;
+    int escapeReleased = 0;
     std::string log;
 
 private:
@@ -241,7 +247,7 @@ private:
     }
 };
 
-TEST(DesktopShellTest, MouseIsOneTouchEscapeIsBackMinimiseIsBackground) {
+TEST(DesktopShellTest, MouseIsOneTouchKeysAreBackAndEscapeMinimiseIsBackground) {
     const char* args[] = {"orchard", "--frames", "10", "--size", "360x640"};
     InputProbe probe;
     DesktopShell shell(ShellOptions::parse(5, args));
@@ -253,6 +259,7 @@ TEST(DesktopShellTest, MouseIsOneTouchEscapeIsBackMinimiseIsBackground) {
     EXPECT_EQ(probe.seen[1].second, Vec2(144, 1152));
     EXPECT_EQ(probe.seen[2].first, 'E');
     EXPECT_EQ(probe.backReleased, 1);
+    EXPECT_EQ(probe.escapeReleased, 1);
     EXPECT_EQ(probe.log, "bf");
 }
 

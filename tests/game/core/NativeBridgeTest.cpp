@@ -83,15 +83,12 @@ TEST_F(NativeBridgeTest, CallsFromOtherThreadsRunOnTheMainThreadInPostOrder) {
               (std::vector<std::string>{"closeMusic", "closeSound", "openMusic", "openSound"}));
 }
 
-TEST_F(NativeBridgeTest, WorkWithoutAHandlerIsDroppedWithALogLine) {
+TEST_F(NativeBridgeTest, PaymentWithoutAHandlerIsDroppedWithALogLine) {
     NativeBridge::setPaymentHandler(nullptr);
-    NativeBridge::setSoundAndMusicSwitch(nullptr);
     NativeBridge::onBoughtResult(true, "x");
-    NativeBridge::onSoundAndMusicOpened(true);
     testing_support::LogCapture logs;
     runFrames(1);
     EXPECT_TRUE(logs.contains("native", "onBoughtResult dropped"));
-    EXPECT_TRUE(logs.contains("native", "onSoundAndMusicOpened dropped"));
     EXPECT_TRUE(recorder.calls.empty());
 }
 

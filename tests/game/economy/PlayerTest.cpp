@@ -109,15 +109,18 @@ TEST_F(PlayerTest, ADayInTheBackgroundFillsEnergyToTheMaximumAndStopsTheClock) {
     EXPECT_EQ(timerStart(), 0.0);
 }
 
-TEST_F(PlayerTest, ADropAboveTheMaximumStaysUntilRegenerationClampsIt) {
+TEST_F(PlayerTest, HeartsAboveTheMaximumOutlastRegeneration) {
     spendEnergy(1);
     Drop::createDrop("3:5")->drop();
     EXPECT_EQ(player()->getEnergy(), 14);
     EXPECT_NE(timerStart(), 0.0) << "energy differs from the maximum: the clock runs";
     player()->getEnergyTimer()->startWithElapsedTime(1199.95f);
     tick();
+    EXPECT_EQ(player()->getEnergy(), 14) << "a period's energy never takes bought hearts away";
+    EXPECT_NE(timerStart(), 0.0);
+    spendEnergy(4);
     EXPECT_EQ(player()->getEnergy(), 10);
-    EXPECT_EQ(timerStart(), 0.0);
+    EXPECT_EQ(timerStart(), 0.0) << "at the maximum the clock stops";
 }
 
 TEST_F(PlayerTest, EnergyNeverGoesBelowZeroAndGainsClampOnlyWhenAsked) {
@@ -125,7 +128,11 @@ TEST_F(PlayerTest, EnergyNeverGoesBelowZeroAndGainsClampOnlyWhenAsked) {
         int start, delta;
         bool clamp;
         int expected;
-    } cases[] = {{10, -12, true, 0}, {3, 20, true, 10}, {3, 20, false, 23}, {0, -1, false, 0}};
+    } cases[] = {{10, -12, true, 0},
+                 {3, 20, true, 10},
+                 {3, 20, false, 23},
+                 {0, -1, false, 0},
+                 {12, 1, true, 12}};
     for (const auto& c : cases) {
         PlayerEnergyChangeEvent::create(c.start - player()->getEnergy(), false)->happen();
         PlayerEnergyChangeEvent::create(c.delta, c.clamp)->happen();

@@ -1,6 +1,8 @@
 #include "ScreensFixture.h"
 
 #include "engine/anim/Armature.h"
+#include "engine/base/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
@@ -17,10 +19,13 @@
 #include "game/economy/PlayerEnergyTimerChangeEvent.h"
 #include "game/economy/PlayerLevelChangeEvent.h"
 #include "game/economy/PlayerLevelWinEvent.h"
+#include "game/ui/BackKey.h"
+#include "game/ui/BuyHealth.h"
 #include "game/ui/InputBlocker.h"
 #include "game/ui/LevelInfo.h"
 #include "game/ui/Main.h"
 #include "game/ui/PanelStage.h"
+#include "game/ui/Quit.h"
 #include "game/ui/SelectButton.h"
 #include "game/ui/SelectLevel.h"
 #include "game/ui/UnlockPanel.h"
@@ -141,6 +146,12 @@ TEST_F(MapTest, TheHeaderFollowsEnergyAndItsCountdown) {
     EXPECT_FALSE(shown("healthbutton/addhealth"));
     EXPECT_EQ(header("healthbutton/healthlabel"), "10");
 
+    // Bought hearts above the maximum: the clock may run, but nothing is on its way.
+    setEnergy(14);
+    PlayerEnergyTimerChangeEvent::create(1199)->happen();
+    EXPECT_FALSE(shown("Image_19"));
+    EXPECT_EQ(header("healthbutton/healthlabel"), "14");
+
     setEnergy(9);
     PlayerEnergyTimerChangeEvent::create(1199)->happen();
     EXPECT_TRUE(shown("Image_19"));
@@ -260,6 +271,36 @@ TEST_F(MapTest, EnteringTheMapWithANextLevelScrollsBetweenItAndTheOneBefore) {
     main().setNextLevelId(10002);
     main().scrollToLevel();
     EXPECT_FLOAT_EQ(main().getScrollView()->getPosition().y, 0.0f);
+}
+
+// Escape, as the desktop's window delivers it: the top panel closes first; with none left the
+// map asks before the game ends, and Escape again (or "no") takes the question away.
+TEST_F(MapTest, EscapeClosesTheTopPanelThenAsksBeforeTheGameEnds) {
+    auto escape = [this] {
+        engine::EventDispatcher::getInstance()->dispatchKey(engine::KeyCode::ESCAPE, true);
+        engine::EventDispatcher::getInstance()->dispatchKey(engine::KeyCode::ESCAPE, false);
+        wait(0.6f);
+    };
+    BuyHealth::show(10);
+    wait(0.6f);
+    escape();
+    EXPECT_FALSE(BuyHealth::getInstance()->isBuilt());
+    EXPECT_FALSE(Quit::getInstanceIfAny() && Quit::getInstance()->isBuilt());
+    escape();
+    ASSERT_TRUE(Quit::getInstance()->isBuilt());
+    EXPECT_FALSE(engine::Director::getInstance()->isEnding());
+    escape();
+    EXPECT_FALSE(Quit::getInstance()->isBuilt());
+    escape();
+    tap(Quit::getInstance()->child("no"));
+    wait(0.6f);
+    EXPECT_FALSE(Quit::getInstance()->isBuilt());
+    // While the question animates in, a second press does nothing (its buttons are off).
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kAskedToQuit);
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kNothing);
+    wait(0.6f);
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kClosedPanel);
+    wait(0.6f);
 }
 
 } // namespace

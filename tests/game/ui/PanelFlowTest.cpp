@@ -21,6 +21,7 @@
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/GoMainEventAndNext.h"
 #include "game/flow/LoadDataStepOverEvent.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
@@ -455,6 +456,9 @@ TEST_F(PanelFlowTest, LosingLevel10008OffersTheOneTimePackUntilItIsBought) {
         EXPECT_EQ(GiftBox::getInstance()->isBuilt(), !bought) << bought;
         if (!bought) {
             EXPECT_EQ(GiftBox::getInstance()->getCommodityKey(), 3012);
+            // The offer shows what the pack holds and what it costs.
+            EXPECT_EQ(text(GiftBox::getInstance()->child("Tip")), "200 gold");
+            EXPECT_EQ(text(GiftBox::getInstance()->child("buy/price")), "Buy \u00a52");
             EXPECT_TRUE(log.lines.empty());
             GiftBox::getInstance()->windowOutAction();
             settle();
@@ -488,11 +492,17 @@ TEST_F(PanelFlowTest, TheFreeGiftsDrawThreeTimesThenOnlyClose) {
     GiftBoxFree::show(false, 10002);
     settle();
     GiftBoxFree* gifts = GiftBoxFree::getInstance();
+    // Each draw costs gold, and the panel says so before the first tap.
+    EXPECT_EQ(text(gifts->child("GetGift/price")), "20");
+    EXPECT_EQ(text(gifts->child("Tip")), "Three gifts, 20 gold each");
+    EXPECT_EQ(text(gifts->child("Prize1")), " ");
     for (int i = 0; i < 4; ++i) {
         tap(gifts->child("GetGift"));
         settle();
     }
     EXPECT_EQ(gifts->getDrawCount(), 3);
+    const auto effects = audio->namesOf("effect");
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "soundAndMusic/101_win_a_star.mp3"), 3);
     EXPECT_EQ(gold(), 100 - 3 * 20 + 3 * 20);
     for (int k = 1; k <= 3; ++k) {
         engine::Widget* slot = gifts->child("Gift" + std::to_string(k));
@@ -501,6 +511,7 @@ TEST_F(PanelFlowTest, TheFreeGiftsDrawThreeTimesThenOnlyClose) {
         ASSERT_NE(prize, nullptr);
         EXPECT_EQ(prize->getTextureFile(), "publish/ui/images/prize_gold.png");
         EXPECT_FLOAT_EQ(slot->getScale(), 1.0f);
+        EXPECT_EQ(text(gifts->child("Prize" + std::to_string(k))), "20 gold") << k;
     }
     EXPECT_FALSE(visible(gifts->child("Tip")));
     EXPECT_FALSE(visible(gifts->child("GetGift")));
@@ -544,6 +555,31 @@ TEST_F(PanelFlowTest, AThreeStarWinShowsItsStarsWithTheirSoundAndRollsTheScore) 
     const auto effects = audio->namesOf("effect");
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "soundAndMusic/101_win_a_star.mp3"), 3);
     EXPECT_EQ(text(Success::getInstance()->child("node/background/nowscore")), "3500");
+    EXPECT_EQ(text(Success::getInstance()->child("node/background/headline")), "Perfect!");
+    EXPECT_EQ(text(Success::getInstance()->child("node/background/earned")), "+3 new stars");
+}
+
+TEST_F(PanelFlowTest, TheLossSaysSoCloseOnlyWhenTheBattleCameFourFifthsOfTheWay) {
+    // Level 10001 asks for 3000 points: 2400 is four fifths of the way.
+    const struct {
+        int score;
+        const char* tip;
+    } cases[] = {{2400, Failed::kCloseTip}, {2990, Failed::kCloseTip}, {2399, Failed::kTip},
+                 {0, Failed::kTip}};
+    for (const auto& c : cases) {
+        startBattle(10001, 3);
+        Battle::getInstance()->setScore(c.score);
+        Failed::show();
+        settle();
+        EXPECT_EQ(text(Failed::getInstance()->child("node/background/tip")), c.tip) << c.score;
+        Failed::getInstance()->windowOutAction();
+        settle();
+        if (GiftBox::getInstance()->isBuilt()) {
+            GiftBox::getInstance()->windowOutAction();
+            settle();
+        }
+        Battle::destoryInstance();
+    }
 }
 
 TEST_F(PanelFlowTest, HelpTurnsItsThreePagesAndClosesOnTheLast) {
@@ -561,7 +597,7 @@ TEST_F(PanelFlowTest, HelpTurnsItsThreePagesAndClosesOnTheLast) {
     EXPECT_FALSE(help->isBuilt());
 }
 
-TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
+TEST_F(PanelFlowTest, TheCoverStartsOnATapAnywhereButTheSwitchesOnceTheDataHasLoaded) {
     log.watch<CoverAnimationDoneEvent>("cover shown");
     engine::RefPtr<engine::Scene> cover = Cover::getInstance()->createScene(Cover::kLayout);
     engine::SceneManager::getInstance()->replaceScene(cover.get());
@@ -569,18 +605,23 @@ TEST_F(PanelFlowTest, TheCoverStartsTheGameOnlyOnceTheDataHasLoaded) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"cover shown"});
     StartBubble* start = Cover::getInstance()->getStartBubble();
     ASSERT_NE(start, nullptr);
-    auto tapBubble = [&] {
-        const engine::Vec2 at = start->getParent()->convertToWorldSpace(start->getPosition());
+    auto tapAt = [&](engine::Vec2 at) {
         auto* input = engine::EventDispatcher::getInstance();
         input->dispatchTouch(engine::TouchPhase::Began, 0, at);
         input->dispatchTouch(engine::TouchPhase::Ended, 0, at);
         frames(1);
     };
+    const engine::Vec2 bubble = start->getParent()->convertToWorldSpace(start->getPosition());
+    const engine::Vec2 corner(650, 1200); // Away from the switches and every bubble.
     engine::RefPtr<StartBubble> keep(start);
-    tapBubble();
+    tapAt(bubble);
+    tapAt(corner);
     EXPECT_FALSE(start->isBroken());
     LoadDataStepOverEvent::create()->happen();
-    tapBubble();
+    tap(Cover::getInstance()->child("soundbutton"));
+    EXPECT_FALSE(start->isBroken()) << "a switch is not a start";
+    tap(Cover::getInstance()->child("soundbutton"));
+    tapAt(corner);
     EXPECT_TRUE(start->isBroken());
     EXPECT_TRUE(played("718_bubble.mp3"));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"cover shown", "main"}));
@@ -608,6 +649,34 @@ TEST_F(PanelFlowTest, TheOptionBarOffersExitOnlyInABattleWhereItMovesTheItemBar)
         scene->removeChildByTag(20001);
         bar->remove();
     }
+    EXPECT_EQ(hud.calls, (std::vector<std::string>{"hide", "show"}));
+}
+
+// In a battle, Escape pauses (the bar folds, the item bar comes back); Escape on the pause is
+// "continue"; a panel without a way out (the loading notice) keeps the key from the battle.
+TEST_F(PanelFlowTest, EscapeInABattlePausesAndEscapeOnThePauseContinues) {
+    StubBattleHud hud;
+    Options::open(scene.get(), true, 20, 20001);
+    startBattle(10004);
+    settle();
+    tap(Options::getInstance()->child(Options::kToggle));
+    log.lines.clear();
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kPaused);
+    settle();
+    EXPECT_TRUE(Pause::getInstance()->isBuilt());
+    EXPECT_FALSE(Options::getInstance()->getIsExpanded());
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kClosedPanel);
+    settle();
+    EXPECT_FALSE(Pause::getInstance()->isBuilt());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"pause", "countdown"}));
+    Loading::show();
+    settle();
+    EXPECT_EQ(BackKey::press(), BackKey::Outcome::kNothing);
+    EXPECT_FALSE(Pause::getInstance()->isBuilt());
+    Loading::getInstance()->exit();
+    settle();
+    scene->removeChildByTag(20001);
+    Options::getInstance()->remove();
     EXPECT_EQ(hud.calls, (std::vector<std::string>{"hide", "show"}));
 }
 

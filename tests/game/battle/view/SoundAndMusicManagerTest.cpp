@@ -173,4 +173,25 @@ TEST_F(SoundAndMusicManagerTest, ThePlatformSwitchClosesMusicThenSound) {
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 1.0f);
 }
 
+// A start-up "sound off" from the platform that comes before the manager is kept in the
+// settings, and the manager starts with it; a later "on" before it exists wins over it.
+TEST_F(SoundAndMusicManagerTest, ThePlatformSwitchBeforeTheManagerIsKept) {
+    SoundAndMusicManager::destroyInstance();
+    NativeBridge::onSoundAndMusicOpened(false);
+    testing_support::runFrames(1);
+    SettingsStore::destroyInstance(); // The switch reached the file, not only memory.
+    EXPECT_FALSE(sound()->getIsMusicOpen());
+    EXPECT_FALSE(sound()->getIsSoundOpen());
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
+    EXPECT_EQ(sound()->playEffect("501_fruit_drop.mp3", false), -1);
+
+    SoundAndMusicManager::destroyInstance();
+    NativeBridge::onSoundAndMusicOpened(false);
+    NativeBridge::onSoundAndMusicOpened(true);
+    testing_support::runFrames(1);
+    EXPECT_TRUE(sound()->getIsMusicOpen());
+    EXPECT_TRUE(sound()->getIsSoundOpen());
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 1.0f);
+}
+
 } // namespace
