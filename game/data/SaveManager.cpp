@@ -220,6 +220,7 @@ void SaveManager::saveAllTargetsInBackground(SaveManagerDelegate* delegate) {
         bool written = false;
         {
             std::lock_guard<std::mutex> lock(_saveLock);
+            // The medium logs a failed write; the next save writes every row again.
             written = _medium->saveAllTargets(*rows);
         }
         if (delegate) {
