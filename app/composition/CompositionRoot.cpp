@@ -2,10 +2,14 @@
 
 #include "app/composition/BattleSceneBoardSpace.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/view/BattleScene.h"
 #include "game/battle/view/EffectManager.h"
 #include "game/battle/view/EffectPlayer.h"
 #include "game/battle/view/RoleByElementId.h"
+#include "game/battle/view/SoundAndMusicManager.h"
+#include "game/economy/ActivityManager.h"
+#include "game/economy/Player.h"
 #include "game/flow/GameStartup.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/ui/BattleHud.h"
@@ -38,7 +42,21 @@ GameBattleHud s_battleHud;
 
 AppDelegate::StartupParts CompositionRoot::startupParts() {
     installScreens();
+    SaveDocumentManager::setLaunchSteps(saveLaunchSteps());
     return GameStartup::startupParts();
+}
+
+SaveDocumentManager::LaunchSteps CompositionRoot::saveLaunchSteps() {
+    // Each takes its saved rows from the save manager or registers fresh ones. The sound
+    // manager reads its switches and play caps when it is made, so it comes after the save.
+    return {
+        {"Player", [] { Player::getInstance(); }},
+        {"LevelManager", [] { LevelManager::getInstance(); }},
+        {"SoundAndMusicManager", [] { SoundAndMusicManager::getInstance(); }},
+        {"Items", [] { Player::getInstance()->initItems(); }},
+        {"Buffs", [] { Player::getInstance()->initBuffs(); }},
+        {"Activities", [] { ActivityManager::getInstance(); }},
+    };
 }
 
 void CompositionRoot::installScreens() {

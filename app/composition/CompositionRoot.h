@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/AppDelegate.h"
+#include "game/data/SaveDocumentManager.h"
 
 // The one place where the game is put together at start-up: every interface that a lower
 // layer leaves to the screens gets its implementation here, once, before the launch runs.
@@ -20,8 +21,10 @@
 // made (BattleFlow::createInstance).
 class CompositionRoot {
 public:
-    // Installs the screens' implementations, then answers the game's start-up parts
-    // (GameStartup) for the application object.
+    // Installs the screens' implementations and gives the save its launch steps, then answers
+    // the game's start-up parts (GameStartup) for the application object.
     static AppDelegate::StartupParts startupParts();
     static void installScreens();
+    // The order in which the persistent objects come up once the save is loaded.
+    static SaveDocumentManager::LaunchSteps saveLaunchSteps();
 };

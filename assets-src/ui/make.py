@@ -27,11 +27,13 @@ from art import sheet  # noqa: E402
 # (and the extra pictures the screens' code names), so that each screen draws from one
 # texture. A picture goes to the first sheet that wants it. Pop-ups keep their own files.
 SHEETS = [
-    # The HUD and the banners over the board share one sheet: a frame that shows both (a
-    # combo word, the few-moves notice) draws them in one call. The score pops' digits lie
-    # among the board's pieces, so the battle's sheet holds them (assets-src/pictures).
-    ("atlas/hud", ["Fight.json", "Tools.json", "Options.json", "TipMoveLeft.json",
-                   "ComboWord.json", "CountDown.json"], []),
+    # The HUD lies under the board and the banners over it, so a frame that shows both draws
+    # them in two calls whatever sheet holds them: two sheets keep each texture as small as
+    # its pictures (one of both was 4096 pixels wide), and the banners' texture is only made
+    # when a banner first shows. The score pops' digits lie among the board's pieces, so the
+    # battle's sheet holds them (assets-src/pictures).
+    ("atlas/hud", ["Fight.json", "Tools.json", "Options.json", "TipMoveLeft.json"], []),
+    ("atlas/banners", ["ComboWord.json", "CountDown.json"], []),
     ("atlas/map", ["Main_1.json"], ["ui/button_LevelPoint-2.png", "ui/button_LevelPoint0.png",
                                     "ui/button_LevelPoint1.png", "ui/button_LevelPoint2.png",
                                     "ui/button_LevelPoint3.png", "ui/number_LevelPoint-2.png",

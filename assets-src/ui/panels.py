@@ -89,21 +89,24 @@ def success():
         Atlas("titlelevel", "1", "ui/num_ribbon.png", (262, 40))])
     slots = []
     stars = []
-    for k, (x, y) in enumerate(((160, 660), (300, 700), (440, 660)), 1):
+    for k, (x, y) in enumerate(((160, 630), (300, 670), (440, 630)), 1):
         slots.append(Image("slot%d" % k, slot, pos=(x, y)))
         stars.append(Image("star%d" % k, star, pos=(x, y), visible=False, zOrder=2))
     next_n, next_p = pics.button(300, 104, "green")
+    # The headline praises by the stars; "earned" says what this win added (new stars).
     background = Panel("background", pos=(0, 0), size=(w, h), children=slots + stars + [
-        Text("scoretitle", "Score", (w / 2, 560), fontSize=28),
-        Atlas("nowscore", "0", "ui/num_panel.png", (w / 2, 512), scale=1.3),
-        Text("besttitle", "Best", (w / 2 - 110, 436), fontSize=26),
-        Atlas("highestscor", "0", "ui/num_panel.png", (w / 2 + 40, 436), scale=0.8),
+        Text("headline", "Level complete!", (w / 2, 770), fontSize=40, color=svg.GREEN_DARK),
+        Text("scoretitle", "Score", (w / 2, 538), fontSize=28),
+        Atlas("nowscore", "0", "ui/num_panel.png", (w / 2, 492), scale=1.3),
+        Text("besttitle", "Best", (w / 2 - 110, 426), fontSize=26),
+        Atlas("highestscor", "0", "ui/num_panel.png", (w / 2 + 40, 426), scale=0.8),
+        Text("earned", "+3 new stars", (w / 2, 370), fontSize=30, color=svg.ORANGE_DARK),
         Button("next", next_n, pos=(w / 2, 130), pressed=next_p, title="Next", fontSize=40,
                on=svg.GREEN, children=[Image("icon", pics.icon("arrow_right", 48, "ui/icon_next_48.png"), pos=(240, 56))])])
-    bottom = Panel("bottom", pos=(w / 2, 300), anchor=(0.5, 0.5), size=(440, 90), children=[
+    bottom = Panel("bottom", pos=(w / 2, 280), anchor=(0.5, 0.5), size=(440, 90), children=[
         Image("plate", pics.plate(440, 90), pos=(220, 45)),
         Image("heart", pics.icon("heart", 48, "ui/icon_heart_48.png"), pos=(56, 48)),
-        Text("tip", "Replay reward!", (250, 48), fontSize=28)])
+        Text("tip", "Replay reward: 1 energy", (250, 48), fontSize=26)])
     node = Panel("node", pos=(0, 0), pin=(0.5, 0.5), anchor=(0.5, 0.5), size=(w, h), children=[
         Image("frame", pics.frame(w, h), pos=(w / 2, h / 2)), title, background, bottom,
         close_button("close", (w - 22, h - 22))])
@@ -121,7 +124,8 @@ def failed():
     again_n, again_p = pics.button(320, 104, "green")
     background = Panel("background", pos=(0, 0), size=(w, h), children=[
         Image("sad", pics.picture("ui/failed_heart.png", 160, 150, broken_heart), pos=(w / 2, 400)),
-        Text("tip", "So close! Try again?", (w / 2, 270), fontSize=32),
+        # The panel says "So close!" only after a battle that came most of the way.
+        Text("tip", "Not this time. Try again?", (w / 2, 270), fontSize=32),
         Button("again", again_n, pos=(w / 2, 130), pressed=again_p, title="Again", fontSize=40,
                on=svg.GREEN, children=[Image("icon", pics.icon("retry", 48, "ui/icon_retry_48.png"), pos=(62, 56))])])
     node = window(w, h, "Level failed", [background], close="close")
@@ -182,18 +186,25 @@ def gift_box_free():
     w, h = 620, 640
     def at(x, y):
         return dict(pin=(0.5, 0.5), pos=(x - w / 2, y - h / 2))
-    get_n, get_p = pics.button(300, 104, "orange")
+    get_n, get_p = pics.button(320, 104, "orange")
     coll_n, coll_p = pics.button(300, 104, "green")
     ribbon = pics.ribbon(420, 72)
     kids = [
         Image("frame", pics.frame(w, h), **at(w / 2, h / 2)),
         Image("ribbon", ribbon, zOrder=4, **at(w / 2, h - 8), children=[
-            Text("title", "Free gifts!", (210, 42), fontSize=34, color="#ffffff", on=RED_RIBBON)])]
+            Text("title", "Gift boxes", (210, 42), fontSize=34, color="#ffffff", on=RED_RIBBON)])]
     for k in (1, 2, 3):
-        kids.append(Image("Gift%d" % k, slot, **at(130 + (k - 1) * 180, 420)))
+        kids.append(Image("Gift%d" % k, slot, **at(130 + (k - 1) * 180, 430)))
+        # What the gift gave, written under it once opened.
+        kids.append(Text("Prize%d" % k, " ", (130 + (k - 1) * 180 - w / 2, 336 - h / 2), pin=(0.5, 0.5),
+                         fontSize=22, color=svg.GREEN_DARK))
     kids += [
-        Text("Tip", "Open three gifts, one tap each!", (0, 270 - h / 2), pin=(0.5, 0.5), fontSize=28),
-        Button("GetGift", get_n, pressed=get_p, title="Open", fontSize=40, on=svg.ORANGE, **at(w / 2, 130)),
+        Text("Tip", "Three gifts, 20 gold each", (0, 262 - h / 2), pin=(0.5, 0.5), fontSize=28),
+        # Each draw costs gold: the button carries the price (set from the commodity table).
+        Button("GetGift", get_n, pressed=get_p, on=svg.ORANGE, **at(w / 2, 130), children=[
+            Text("label", "Open", (110, 54), fontSize=36, color="#ffffff", on=svg.ORANGE),
+            Image("coin", pics.icon("coin", 48, "ui/icon_coin_48.png"), pos=(200, 54)),
+            Atlas("price", "20", "ui/num_price.png", (250, 54))]),
         # Takes the tip's place once the three draws are made (hidden and transparent until
         # then, so it never takes a touch meant for GetGift).
         Button("close2", coll_n, pressed=coll_p, title="Collect", fontSize=40, on=svg.GREEN,
@@ -212,7 +223,8 @@ def gift_box_free():
         anim("finish", *[track("Gift%d" % k, key(0, scale=1), key(0.15 + 0.1 * k, "backOut", scale=1.25),
                                key(0.5 + 0.1 * k, scale=1)) for k in (1, 2, 3)],
              track("close2", key(0, "backOut", scale=0.5), key(0.4, scale=1)))],
-        "Three free draws after a win: GetGift draws into the next Gift slot; after the third, "
+        "Three gift draws after a win, each paid in gold (the price is on GetGift): GetGift draws "
+        "into the next Gift slot and its Prize line says what it gave; after the third, "
         "finish plays and close2 appears.")
 
 
@@ -226,9 +238,12 @@ def gift_box_offer():
             Image("ribbon", pics.ribbon(420, 72), zOrder=4, **at(w / 2, h - 8), children=[
                 Text("title", "Special offer", (210, 42), fontSize=34, color="#ffffff", on=RED_RIBBON)])]
     for k, p in enumerate(pics_for, 1):
-        kids.append(Image("Gift%d" % k, p, visible=k == 1, scale=1.6, **at(w / 2, 420)))
-    kids += [Text("Tip", "A box full of goodies!", (0, 250 - h / 2), pin=(0.5, 0.5), fontSize=30),
-             Button("buy", buy_n, pressed=buy_p, title="Buy", fontSize=40, on=svg.ORANGE, **at(w / 2, 130)),
+        kids.append(Image("Gift%d" % k, p, visible=k == 1, scale=1.5, **at(w / 2, 450)))
+    # The box's contents and price are filled in from its row.
+    kids += [Text("Tip", "100 gold, 1 scoop", (0, 266 - h / 2), pin=(0.5, 0.5), fontSize=24,
+                  area=(w - 60, 120)),
+             Button("buy", buy_n, pressed=buy_p, on=svg.ORANGE, **at(w / 2, 130), children=[
+                 Text("price", "Buy", (150, 54), fontSize=36, color="#ffffff", on=svg.ORANGE)]),
              close_button("close", (w / 2 - 22, h / 2 - 22))]
     kids[-1]["pin"] = [0.5, 0.5]
     names = [k["name"] for k in kids]

@@ -4,8 +4,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/BattleHost.h"
-#include "game/battle/model/BattleTeachGate.h"
+#include "game/battle/model/BoardOnlyHost.h"
 #include "game/battle/model/BoardScan.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/FruitGroup.h"
@@ -46,39 +45,14 @@ bool makesLine(const Battle& battle, Grid* grid) {
 
 // A board without a level: generators make plain fruits of the six colours in turn; nothing
 // else is asked of it.
-class BenchHost : public BattleHost {
+class BenchHost : public BoardOnlyHost {
 public:
-    int getLevelId() const override { return 0; }
-    LevelTarget::LevelTargetType getTargetType() const override { return LevelTarget::kScore; }
-    LevelLimit::LevelLimitType getLimitType() const override { return LevelLimit::kMovement; }
-    bool getIsTargetComplete() const override { return false; }
-    bool getIsOutOfLimit() const override { return false; }
-    int getReminderStep() const override { return 0; }
-    RefPtr<Grid> getGrid(const Vec2&) override { return nullptr; }
-    void getGate(Grid*) override {}
-    void getBlocks(Grid*) override {}
-    RefPtr<MoveableCell> getInitalMoveCell(const Vec2&) override { return nullptr; }
     RefPtr<MoveableCell> getNextRefreshMovecell() override {
         return Fruit::createFruit(1100 + static_cast<unsigned>(_next++ % 6));
     }
-    int getRandomFruitColor() override { return 0; }
-    int getStarByScore(int) const override { return 0; }
-    void onBugExpeled(Bug*) override {}
-    void plusLevelTime(float) override {}
-    void startBattle(Battle&) override {}
-    void endBattle(Battle&) override {}
-    Battle::BattleState getBattleState() const override { return Battle::kPlaying; }
-    void setBattleState(Battle::BattleState) override {}
-    bool getNextControlRecord(engine::VariantMap&) override { return false; }
-    int changeControl(int) override { return 0; }
-    BattleTeachGate& getTeachGate() override { return _gate; }
-    void changePlayerItemCount(int, int) override {}
-    void levelWin(int) override {}
-    void reportItemUse(int) override {}
 
 private:
     int _next = 0;
-    OpenTeachGate _gate;
 };
 
 // A 9 x 9 board of fruits with no removable group; generators on the top row when asked.

@@ -40,6 +40,7 @@ struct Options {
     int width = 720;
     int height = 1280;
     std::string screenshot;
+    bool batches = false;
 };
 
 struct Sample {
@@ -55,13 +56,13 @@ void usage() {
         "gl_frame_bench: frames of one screen through the real OpenGL ES renderer, each\n"
         "paired with a reference frame of plain GL drawing the same quads and draw calls.\n"
         "usage: gl_frame_bench [--scene S] [--level ID] [--frames N] [--warmup N] [--size WxH]\n"
-        "                      [--screenshot FILE.png]\n"
+        "                      [--screenshot FILE.png] [--batches]\n"
         "  --scene S      battle (frames while a cascade plays), map, or a panel over the map:\n"
         "                 %s\n"
         "  --level ID     the battle's level (10012), the map's (10050), the panel's (10003)\n"
         "  --frames N     measured frames (120); --warmup N frames first, unmeasured (60)\n"
         "  --size WxH     the window's drawable size (720x1280)\n"
-        "  --screenshot   writes the last game frame\n"
+        "  --screenshot   writes the last game frame; --batches lists its draw calls\n"
         "Run it without a display as SDL_VIDEODRIVER=offscreen (Mesa's llvmpipe).\n"
         "example: SDL_VIDEODRIVER=offscreen gl_frame_bench --scene Success --frames 60\n",
         ScreenShow::panelNames());
@@ -84,6 +85,8 @@ bool parse(int argc, char** argv, Options& o) {
             ok = line.integer(arg, 0, 100000, o.warmup);
         } else if (arg == "--size") {
             ok = line.size(arg, 16, 8192, o.width, o.height);
+        } else if (arg == "--batches") {
+            o.batches = true;
         } else if (arg == "--screenshot") {
             ok = line.outputFile(arg, o.screenshot);
         } else {
@@ -211,6 +214,10 @@ private:
             s.drawCalls = stats.drawCalls;
             s.quads = stats.quads;
             s.uploaded = stats.textureBytesUploaded;
+            if (i + 1 == _o.frames && _o.batches) {
+                std::fprintf(stderr, "the last frame's draw calls:\n");
+                _reference->print();
+            }
             if (i + 1 == _o.frames && !_o.screenshot.empty()) {
                 if (auto pixels = _window->readPixels()) {
                     pixels->savePNG(_o.screenshot);

@@ -1,9 +1,12 @@
 #include "bench/gl/ReferenceFrame.h"
 
+#include "engine/render/TextureCache.h"
+
 #include <GLES2/gl2.h>
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -134,7 +137,7 @@ void ReferenceFrame::onBatch(const engine::Texture2D* texture, const engine::Ble
         _textureSlot = 1 - _textureSlot;
         _lastTexture = texture;
     }
-    _batches.push_back({_quads.size(), count, blend, stencil, _textureSlot});
+    _batches.push_back({_quads.size(), count, blend, stencil, _textureSlot, texture});
     _quads.insert(_quads.end(), quads, quads + count);
 }
 
@@ -151,6 +154,22 @@ void ReferenceFrame::retexture(float sx, float sy) {
         q.br.u = u0 + du, q.br.v = v0 + dv;
         q.tl.u = u0, q.tl.v = v0;
         q.tr.u = u0 + du, q.tr.v = v0;
+    }
+}
+
+void ReferenceFrame::print() const {
+    for (const Batch& b : _batches) {
+        std::string name =
+            b.gameTexture ? engine::TextureCache::getInstance()->getKeyForTexture(b.gameTexture)
+                          : "(colour)";
+        if (name.empty()) {
+            name = "(uncached)";
+        }
+        const size_t at = name.find("publish/");
+        std::fprintf(stderr, "  %-52s %s%s %zu\n",
+                     at == std::string::npos ? name.c_str() : name.c_str() + at,
+                     b.blend == engine::BlendFunc::ADDITIVE ? "add" : "alpha",
+                     b.stencil ? " stencil" : "", b.count);
     }
 }
 

@@ -28,6 +28,8 @@ public:
     // Draws the recorded frame over the whole viewport, which shows `design` units.
     void draw(int viewportWidth, int viewportHeight, const engine::Size& design);
 
+    // One line per draw call of the recorded frame: its picture, blend, pass and quads.
+    void print() const;
     int getDrawCalls() const { return static_cast<int>(_batches.size()); }
     size_t getQuadCount() const { return _quads.size(); }
 
@@ -38,6 +40,7 @@ private:
         engine::BlendFunc blend;
         bool stencil;
         int texture; // Which of the two textures: it changes where the game's changed.
+        const engine::Texture2D* gameTexture;
     };
     void retexture(float pixelsPerUnitX, float pixelsPerUnitY);
 

@@ -2,6 +2,7 @@
 // logo), against a program that only opens the same kind of window (run under a display, or
 // with SDL_VIDEODRIVER=offscreen). Loading chain: the launch's loading step from its start to
 // LoadDataStepOverEvent, with the shipped data and preload list.
+#include "app/composition/CompositionRoot.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SDLMixerAudioEngine.h"
@@ -114,6 +115,7 @@ public:
         files->setWritablePath(_dir.string() + "/");
         engine::AudioEngine::setInstance(std::make_unique<engine::SDLMixerAudioEngine>());
         GameStartup::installSubsystems();
+        SaveDocumentManager::setLaunchSteps(CompositionRoot::saveLaunchSteps());
         _process = Process_NS::Process::create("launchGame");
         _process->addProcessSteps(ProcessStepLoadData::create(_process.get()));
         Event_NS::EventCenter::getInstance()->addObserver<LoadDataStepOverEvent>(

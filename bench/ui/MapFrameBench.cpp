@@ -17,7 +17,9 @@
 #include "game/data/PrototypeDataManager.h"
 #include "game/data/SaveDocumentManager.h"
 #include "game/data/SaveManager.h"
+#include "game/economy/ActivityManager.h"
 #include "game/economy/EconomyRegistration.h"
+#include "game/economy/Player.h"
 #include "game/ui/Main.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/SelectButton.h"
@@ -105,6 +107,14 @@ void buildMap() {
     PrototypeDataManager::getInstance()->loadFromJsonString(levelTable());
     EconomyRegistration::install();
     LevelManager::registerWithSaveSystem();
+    // The game's launch steps without the sound.
+    SaveDocumentManager::setLaunchSteps({
+        {"Player", [] { Player::getInstance(); }},
+        {"LevelManager", [] { LevelManager::getInstance(); }},
+        {"Items", [] { Player::getInstance()->initItems(); }},
+        {"Buffs", [] { Player::getInstance()->initBuffs(); }},
+        {"Activities", [] { ActivityManager::getInstance(); }},
+    });
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();

@@ -1,5 +1,7 @@
 #include "engine/audio/SDLMixerAudioEngine.h"
 
+#include "engine/audio/PeakLimiter.h"
+
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -15,6 +17,14 @@ namespace engine {
 namespace {
 constexpr const char* kTag = "audio";
 constexpr int kChannels = 32;
+// Where the limiter holds the mix: under -1 dBFS with room for the device's own conversion.
+constexpr float kCeilingDb = -1.5f;
+
+// Runs on SDL's audio thread after the mixer has summed the music and every channel.
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<PeakLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                                std::size_t(bytes) / sizeof(float) / 2);
+}
 
 int mixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -51,13 +61,28 @@ void SDLMixerAudioEngine::openDevice() {
     // second), so it is left to the destructor, which skips it when the program ends.
     _subsystemUp = true;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Mixed in floats, the sum of the music and the effects may pass full scale without
+    // wrapping or clipping, and the limiter brings it back under the ceiling.
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         ORCHARD_LOGW(kTag, "no audio device (%s); the game runs silent", Mix_GetError());
         Mix_Quit();
         return;
     }
     Mix_AllocateChannels(kChannels);
+    installLimiter();
     _deviceOpened = true;
+}
+
+void SDLMixerAudioEngine::installLimiter() {
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_F32SYS || channels != 2) {
+        ORCHARD_LOGW(kTag, "the mixer is not in stereo floats: the mix is not limited");
+        return;
+    }
+    _limiter = std::make_unique<PeakLimiter>(rate, channels, std::pow(10.0f, kCeilingDb / 20));
+    Mix_SetPostMix(limitMix, _limiter.get());
 }
 
 void SDLMixerAudioEngine::onDeviceOpened(bool opened) {
@@ -77,6 +102,10 @@ SDLMixerAudioEngine::~SDLMixerAudioEngine() {
     *_alive = false;
     if (_opener.joinable()) {
         _opener.join();
+    }
+    if (_limiter) {
+        // The device may outlive this object when the process ends with it.
+        Mix_SetPostMix(nullptr, nullptr);
     }
     if (_deviceOpened) {
         freeSounds();

@@ -16,6 +16,8 @@ struct _Mix_Music;
 
 namespace engine {
 
+class PeakLimiter;
+
 // SDL_mixer back end (MP3, OGG, WAV). The device opens on a worker, since opening can take
 // a tenth of a second (longer when no device answers) and the first frame should not wait for
 // it; the result comes back through the main-thread queue. Until then effects are not played,
@@ -57,6 +59,7 @@ private:
     int channelOf(int id) const;
 
     void openDevice();
+    void installLimiter();
     void onDeviceOpened(bool opened);
     void freeSounds();
 
@@ -67,6 +70,8 @@ private:
     bool _subsystemUp = false;
     bool _endingWithProcess = false;
     std::thread _opener;
+    // Touched by the audio thread only once installed; goes after the device closes.
+    std::unique_ptr<PeakLimiter> _limiter;
     std::thread::id _mainThread = std::this_thread::get_id();
     // Workers that preload wait for the opener; the main thread never does.
     std::mutex _openedMutex;

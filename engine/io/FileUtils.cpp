@@ -96,6 +96,24 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.front() == '/') {
         return isRegularFile(name) ? name : "";
     }
+    if (std::string found = searchFor(name); !found.empty()) {
+        return found;
+    }
+    // A name given from the resource root that starts with a search folder ("publish/ui/a.png")
+    // is that folder's name ("ui/a.png"): an earlier folder's copy of it wins as for any name.
+    for (const auto& search : _searchPaths) {
+        if (!search.empty() && search.front() != '/' && name.size() > search.size() + 1 &&
+            name.compare(0, search.size(), search) == 0 && name[search.size()] == '/') {
+            if (std::string found = searchFor(name.substr(search.size() + 1)); !found.empty()) {
+                return found;
+            }
+        }
+    }
+    std::string plain = _root + name;
+    return isRegularFile(plain) ? plain : "";
+}
+
+std::string FileUtils::searchFor(const std::string& name) const {
     for (const auto& search : _searchPaths) {
         std::string base = search.empty() || search.front() == '/' ? search : _root + search;
         std::string candidate = withSlash(base) + name;
@@ -103,8 +121,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
             return candidate;
         }
     }
-    std::string plain = _root + name;
-    return isRegularFile(plain) ? plain : "";
+    return "";
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {

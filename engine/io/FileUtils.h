@@ -23,8 +23,11 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
-    // The full path of a resource, or "" when it exists nowhere. Absolute names are checked
-    // as they are. In-memory files answer with their own name.
+    // The full path of a resource, or "" when it exists nowhere: the first search folder that
+    // holds the name, then the resource root. A name that starts with a search folder
+    // ("publish/ui/a.png") is looked up as that folder's name ("ui/a.png") first, so a copy in
+    // an earlier folder wins for it too. Absolute names are checked as they are. In-memory
+    // files answer with their own name.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
@@ -72,6 +75,7 @@ public:
     void clearMemoryFiles();
 
 private:
+    std::string searchFor(const std::string& name) const;
     FileUtils();
 
     std::string _root;

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -99,17 +100,38 @@ GLuint link(const char* fragmentSource) {
     return program;
 }
 
-GLuint uploadPixels(int width, int height, const void* pixels) {
+// With `mipmaps`, the texture is sampled trilinearly from a chain of halved copies, which a
+// picture drawn smaller than its texels needs to stay smooth (and to be read from memory at
+// the size it is drawn, not at its own).
+GLuint uploadPixels(int width, int height, const void* pixels, bool mipmaps = false) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return id;
+}
+
+bool isPowerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+// OpenGL ES 2 (and WebGL 1) makes mipmaps of power-of-two textures only, unless told otherwise.
+bool mipmapsOfAnySize() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const std::string v = version ? version : "", e = extensions ? extensions : "";
+    return v.find("OpenGL ES 3") != std::string::npos ||
+           e.find("GL_OES_texture_npot") != std::string::npos ||
+           e.find("GL_ARB_texture_non_power_of_two") != std::string::npos;
 }
 
 GLuint stencilBit(int layer) {
@@ -128,6 +150,7 @@ GLRenderer::GLRenderer() {
         return;
     }
     buildBuffers();
+    _mipmapsOfAnySize = mipmapsOfAnySize();
     const uint8_t white[4] = {255, 255, 255, 255};
     _whiteTexture = uploadPixels(1, 1, white);
     setCurrent(this);
@@ -217,6 +240,7 @@ void GLRenderer::onBeginFrame(const Size& designSize, const Color4F& clearColor)
     float h = designSize.height > 0 ? designSize.height : 1.0f;
     _scale[0] = 2.0f / w;
     _scale[1] = 2.0f / h;
+    _pixelsPerUnit = _area.size.width / w;
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     auto stride = GLsizei(sizeof(Vertex));
@@ -337,12 +361,24 @@ void GLRenderer::prepareTexture(Texture2D& texture) {
     if (!_ready || texture.getBackendId() != 0 || !pending) {
         return;
     }
-    GLuint id = uploadPixels(pending->getWidth(), pending->getHeight(), pending->getData().data());
-    const size_t bytes = size_t(pending->getWidth()) * size_t(pending->getHeight()) * 4;
+    const int w = pending->getWidth(), h = pending->getHeight();
+    const bool mipmaps = wantsMipmaps(texture);
+    GLuint id = uploadPixels(w, h, pending->getData().data(), mipmaps);
+    // A mipmap chain adds a third.
+    const size_t bytes = size_t(w) * size_t(h) * 4 * (mipmaps ? 4 : 3) / 3;
     _textureBytes[id] = bytes;
     countUpload(bytes);
     _boundTexture = 0;
     texture.markUploaded(id);
+}
+
+bool GLRenderer::wantsMipmaps(const Texture2D& texture) const {
+    // The design drawn at fewer pixels per unit than the picture's texels (a 2x picture on a
+    // window a little above the 1x set's width): the picture is drawn smaller than it is.
+    const float drawn = _pixelsPerUnit > 0 ? _pixelsPerUnit : 1.0f;
+    const bool smaller = float(texture.getContentScale()) > drawn * kMipmapAbove;
+    const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+    return smaller && (_mipmapsOfAnySize || (isPowerOfTwo(w) && isPowerOfTwo(h)));
 }
 
 void GLRenderer::releaseTexture(uint32_t id) {

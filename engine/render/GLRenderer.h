@@ -43,6 +43,11 @@ private:
     void useProgram(const Program& program);
     void applyBlend(const BlendFunc& blend);
     void setStencilForContent(int layer);
+    bool wantsMipmaps(const Texture2D& texture) const;
+
+    // A texture gets mipmaps when its texels per design unit exceed the screen's pixels per
+    // unit by more than this (a little smaller is still sharp and smooth without them).
+    static constexpr float kMipmapAbove = 1.2f;
 
     Program _color;
     Program _stencil;
@@ -56,6 +61,8 @@ private:
     bool _ready = false;
     // Where the design is drawn inside the surface (all of it unless the window was resized).
     Rect _area;
+    float _pixelsPerUnit = 0.0f; // 0 before the first frame.
+    bool _mipmapsOfAnySize = false;
     std::unordered_map<uint32_t, size_t> _textureBytes; // By handle, for the resident count.
 };
 

@@ -7,7 +7,6 @@
 #include "game/data/SaveManager.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -15,12 +14,8 @@ namespace {
 constexpr const char* TAG = "save";
 engine::SingletonRef<SaveDocumentManager> s_instance;
 
-constexpr const char* kStepNames[] = {"Player", "LevelManager", "SoundAndMusicManager",
-                                      "Items",  "Buffs",        "Activities"};
-constexpr size_t kStepCount = std::size(kStepNames);
-
-std::array<std::function<void()>, kStepCount>& initSteps() {
-    static std::array<std::function<void()>, kStepCount> steps;
+SaveDocumentManager::LaunchSteps& launchSteps() {
+    static SaveDocumentManager::LaunchSteps steps;
     return steps;
 }
 
@@ -54,21 +49,22 @@ void SaveDocumentManager::onSaveEventHappened(Event_NS::Event*) {
     SaveManager::getInstance()->saveAllTargetsInBackground(nullptr);
 }
 
-void SaveDocumentManager::setInitStep(InitStep step, std::function<void()> bringUp) {
-    initSteps()[static_cast<size_t>(step)] = std::move(bringUp);
+void SaveDocumentManager::setLaunchSteps(LaunchSteps steps) {
+    launchSteps() = std::move(steps);
 }
 
 void SaveDocumentManager::clearInitSteps() {
-    initSteps().fill(nullptr);
+    launchSteps().clear();
 }
 
 void SaveDocumentManager::initSaveDocument() {
-    for (size_t i = 0; i < kStepCount; ++i) {
-        if (initSteps()[i]) {
-            initSteps()[i]();
-        } else {
-            ORCHARD_LOGI(TAG, "launch step %s is not provided yet", kStepNames[i]);
-        }
+    if (launchSteps().empty()) {
+        ORCHARD_LOGW(TAG, "no launch steps were given: the save brings nothing up");
+    }
+    // A copy: a step may give a new list for the next launch.
+    const LaunchSteps steps = launchSteps();
+    for (const LaunchStep& step : steps) {
+        step.bringUp();
     }
 }
 

@@ -5,11 +5,14 @@
 #include "game/core/EventObserver.h"
 
 #include <functional>
+#include <string>
 #include <typeindex>
+#include <vector>
 
 // Decides when the game is saved: every event that announces a change worth keeping starts a
-// background save of everything. The persistent subsystems plug in here as they start: each
-// names the events that change its state and the step that brings its objects up at launch.
+// background save of everything. The persistent subsystems name here, as they start, the
+// events that change their state; whoever puts the game together (the composition root, or a
+// test's fixture) gives the list of steps that bring the persistent objects up at launch.
 class SaveDocumentManager : public engine::Ref, public Event_NS::EventObserver {
 public:
     static SaveDocumentManager* getInstance();
@@ -17,12 +20,17 @@ public:
 
     void onSaveEventHappened(Event_NS::Event* event);
 
-    // The launch order of the persistent objects, each a step filled by its subsystem.
-    enum class InitStep { Player, LevelManager, SoundAndMusicManager, Items, Buffs, Activities };
-    static void setInitStep(InitStep step, std::function<void()> bringUp);
+    // One launch step: a name for the log and what it brings up.
+    struct LaunchStep {
+        std::string name;
+        std::function<void()> bringUp;
+    };
+    using LaunchSteps = std::vector<LaunchStep>;
+    // The launch order of the persistent objects, replacing any list given before.
+    static void setLaunchSteps(LaunchSteps steps);
     static void clearInitSteps();
     // Runs the steps in order once the save has been loaded; each takes its saved targets
-    // from the save manager or registers fresh ones. A step nobody filled is logged.
+    // from the save manager or registers fresh ones. Without a list it says so in the log.
     static void initSaveDocument();
 
     // An event class whose happening triggers a save. Registered with the instance if it

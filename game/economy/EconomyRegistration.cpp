@@ -4,7 +4,6 @@
 #include "game/data/SaveDataTargetRef.h"
 #include "game/data/SaveDocumentManager.h"
 #include "game/economy/Activity.h"
-#include "game/economy/ActivityManager.h"
 #include "game/economy/ActivityProgressChangeEvent.h"
 #include "game/economy/Buff.h"
 #include "game/economy/Item.h"
@@ -18,8 +17,6 @@
 #include "game/economy/PurchaseGrants.h"
 
 namespace {
-
-using Step = SaveDocumentManager::InitStep;
 
 // A second player row would tick its own energy clock into the one player's energy.
 SaveDataTargetRef createPlayer(int key) {
@@ -53,19 +50,11 @@ void registerSaveEvents() {
     SaveDocumentManager::addSaveEventClass<ActivityProgressChangeEvent>();
 }
 
-void registerInitSteps() {
-    SaveDocumentManager::setInitStep(Step::Player, [] { Player::getInstance(); });
-    SaveDocumentManager::setInitStep(Step::Items, [] { Player::getInstance()->initItems(); });
-    SaveDocumentManager::setInitStep(Step::Buffs, [] { Player::getInstance()->initBuffs(); });
-    SaveDocumentManager::setInitStep(Step::Activities, [] { ActivityManager::getInstance(); });
-}
-
 } // namespace
 
 void EconomyRegistration::install() {
     registerSaveKinds();
     registerSaveEvents();
-    registerInitSteps();
     PurchaseGrants::install();
 }
 
@@ -73,9 +62,6 @@ void EconomyRegistration::uninstall() {
     for (const char* kind :
          {Player::kSaveTable, Item::kSaveTable, Buff::kSaveTable, Activity::kSaveTable}) {
         SaveDataTarget::unregisterSaveDataTargetKind(kind);
-    }
-    for (Step step : {Step::Player, Step::Items, Step::Buffs, Step::Activities}) {
-        SaveDocumentManager::setInitStep(step, nullptr);
     }
     PurchaseGrants::uninstall();
 }

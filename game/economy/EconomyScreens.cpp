@@ -9,6 +9,7 @@ public:
     void showLoading() override {}
     void exitLoading() override {}
     void updateCloud() override {}
+    void showNotice(const std::string&) override {}
 };
 
 EconomyScreens* s_installed = nullptr;

@@ -58,6 +58,7 @@ bool GiftBoxEvent::drawOnce() {
     }
     GiftBoxFreeData& prize = *prizes[chosen];
     _giftPicName = prize.getPicName();
+    _giftDrop = prize.getDrop();
     engine::RefPtr<Drop> drop = Drop::createDrop(prize.getDrop());
     if (drop && isLockedItem(*drop)) {
         return false;

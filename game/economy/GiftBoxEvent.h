@@ -18,6 +18,8 @@ public:
 
     bool getIsConsumeSuccess() const { return _isConsumeSuccess; }
     const std::string& getGiftPicName() const { return _giftPicName; }
+    // The drop text of the prize drawn, so the panel can say what it gave.
+    const std::string& getGiftDrop() const { return _giftDrop; }
     void handle() override;
 
 private:
@@ -26,4 +28,5 @@ private:
 
     bool _isConsumeSuccess = false;
     std::string _giftPicName;
+    std::string _giftDrop;
 };

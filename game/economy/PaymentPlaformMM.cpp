@@ -4,6 +4,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/android/JavaStaticCall.h"
 #include "game/core/NativeBridge.h"
+#include "game/economy/EconomyScreens.h"
 #include "game/economy/PaymentManager.h"
 
 #include <string>
@@ -26,6 +27,7 @@ void PaymentPlaformMM::init() {
 void PaymentPlaformMM::pay(const std::string& code) {
     if (!engine::JavaStaticCall::voidMethod(kJavaClassName, "pay", code)) {
         ORCHARD_LOGW(TAG, "payment service unreachable: payment of \"%s\" failed", code.c_str());
+        EconomyScreens::get().showNotice(kUnavailableNotice);
         NativeBridge::onPaymentFinish(false, code, "");
     }
 }

@@ -14,6 +14,8 @@
 class PaymentPlaformMM : public PaymentPlatform {
 public:
     static constexpr const char* kJavaClassName = "org/orchard/QuincellaMMActivity";
+    // Shown when a purchase is asked for where no payment service answers (the desktop).
+    static constexpr const char* kUnavailableNotice = "Purchases are not available on this device";
 
     static engine::RefPtr<PaymentPlaformMM> create();
 

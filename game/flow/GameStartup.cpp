@@ -2,9 +2,7 @@
 
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/LevelManager.h"
-#include "game/battle/view/SoundAndMusicManager.h"
 #include "game/core/ui/Exit.h"
-#include "game/data/SaveDocumentManager.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/flow/GameFlowSteps.h"
 #include "game/flow/LaunchGameProcess.h"
@@ -22,9 +20,6 @@ AppDelegate::StartupParts GameStartup::startupParts() {
 void GameStartup::installSubsystems() {
     EconomyRegistration::install();
     LevelManager::registerWithSaveSystem();
-    // The switches and play caps are read when the manager is made, after the save.
-    SaveDocumentManager::setInitStep(SaveDocumentManager::InitStep::SoundAndMusicManager,
-                                     [] { SoundAndMusicManager::getInstance(); });
     BattleFlowSteps::registerSteps();
     GameFlowSteps::registerSteps();
 }

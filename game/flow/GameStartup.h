@@ -8,7 +8,8 @@
 class GameStartup {
 public:
     static AppDelegate::StartupParts startupParts();
-    // The save kinds, launch steps and save events of the economy, the levels and the sound
-    // manager, and the named steps of the game and battle flows. Safe to call more than once.
+    // The save kinds and save events of the economy and the levels, and the named steps of the
+    // game and battle flows. Safe to call more than once. The save's launch steps are the
+    // composition root's (CompositionRoot::saveLaunchSteps).
     static void installSubsystems();
 };

@@ -4,6 +4,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/view/SoundAndMusicManager.h"
 #include "game/flow/EnterFightEvent.h"
 #include "game/flow/FlowScreens.h"
 #include "game/flow/ProcessStepEnterFight.h"
@@ -18,6 +19,7 @@ void ProcessStepEnterMainScene::excute() {
         FlowScreens::get().setMainNextLevel(true);
         _isNextLevel = false;
     }
+    SoundAndMusicManager::getInstance()->playMusic(SoundAndMusicManager::kMusicMap);
     if (_isFirstEntry) {
         _isFirstEntry = false;
         engine::SceneManager::getInstance()->replaceScene(

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/view/SoundAndMusicManager.h"
 #include "game/flow/AnimationFinishEvent.h"
 #include "game/flow/CGAnimationScene.h"
 
@@ -15,5 +16,6 @@ void ProcessStepPlayCGAnimation::excute() {
         stopObserving();
         stepOver();
     });
+    SoundAndMusicManager::getInstance()->playMusic(SoundAndMusicManager::kMusicMap);
     engine::SceneManager::getInstance()->replaceScene(CGAnimationScene::scene().get());
 }

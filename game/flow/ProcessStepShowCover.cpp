@@ -1,6 +1,7 @@
 #include "game/flow/ProcessStepShowCover.h"
 
 #include "engine/scene/Scene.h"
+#include "game/battle/view/SoundAndMusicManager.h"
 #include "game/flow/CoverAnimationDoneEvent.h"
 #include "game/flow/FlowScreens.h"
 
@@ -13,5 +14,8 @@ void ProcessStepShowCover::excute() {
         Event_NS::EventCenter::getInstance()->removeObserver<CoverAnimationDoneEvent>(this);
         stepOver();
     });
+    // The map's music greets the player from the first screen on and plays on through the
+    // story and the map.
+    SoundAndMusicManager::getInstance()->playMusic(SoundAndMusicManager::kMusicMap);
     showScene(FlowScreens::get().createCoverScene().get());
 }

@@ -1,5 +1,7 @@
 #include "game/ui/Failed.h"
 
+#include "game/battle/flow/Level.h"
+#include "game/battle/model/Battle.h"
 #include "game/core/EventCenter.h"
 #include "game/data/BuyDisposableEvent.h"
 #include "game/economy/GiftBoxRechargableEvent.h"
@@ -10,6 +12,18 @@
 #include "game/ui/GiftBox.h"
 #include "game/ui/PanelStage.h"
 #include "game/ui/ScreenHooks.h"
+#include "game/ui/TargetProgress.h"
+
+namespace {
+
+// "So close!" is a promise: only for a battle that came most of the way.
+bool wasClose() {
+    Battle* battle = Battle::getInstance();
+    Level* level = battle ? battle->getLevel() : nullptr;
+    return level && TargetProgress::isClose(level->getLevelTarget(), battle->getScore());
+}
+
+} // namespace
 
 void Failed::show() {
     PanelStage::open(*getInstance(), kLayout);
@@ -24,6 +38,7 @@ void Failed::getUIChildren(engine::Widget* root) {
         windowOutAction();
     });
     bindButton("node/background/again", [this] { again(); });
+    PanelStage::setText(child("node/background/tip"), wasClose() ? kCloseTip : kTip);
     Event_NS::EventCenter::getInstance()->addObserver<BuyDisposableEvent>(
         this, [this](BuyDisposableEvent*) { windowOutAction(); });
     doInAction();

@@ -11,6 +11,8 @@ public:
     static constexpr const char* kLayout = "Failed.json";
     static constexpr const char* kSound = "106_close.mp3";
     static constexpr int kShopZOrder = 10;
+    static constexpr const char* kCloseTip = "So close! Try again?";
+    static constexpr const char* kTip = "Not this time. Try again?";
 
     static void show();
 

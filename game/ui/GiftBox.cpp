@@ -12,7 +12,43 @@
 #include "game/ui/Main.h"
 #include "game/ui/PanelStage.h"
 
+#include "game/data/BuyDisposableData.h"
+#include "game/data/BuyGiftBoxData.h"
+#include "game/ui/DropText.h"
+
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Offer {
+    std::string contents;
+    std::string price;
+};
+
+// A money price as the gold shop writes it: "¥2", "¥2.50".
+std::string yuan(float amount) {
+    const long cents = std::lround(amount * 100.0f);
+    std::string text = "\u00a5" + std::to_string(cents / 100);
+    if (cents % 100 != 0) {
+        text += "." + std::to_string(100 + cents % 100).substr(1);
+    }
+    return text;
+}
+
+// What the offered box holds and costs, from its row: a gift box or the one-time pack.
+Offer offerOf(int key) {
+    auto* data = PrototypeDataManager::getInstance();
+    if (auto* box = dynamic_cast<BuyGiftBoxData*>(data->getDataEntity("BuyGiftBox", key))) {
+        return {DropText::describe(box->getDrop()), yuan(float(box->getRmb()))};
+    }
+    if (auto* pack = dynamic_cast<BuyDisposableData*>(data->getDataEntity("BuyDisposable", key))) {
+        return {DropText::describe(pack->getDrop()), yuan(pack->getRmb())};
+    }
+    return {};
+}
+
+} // namespace
 
 bool GiftBox::shouldOfferOneTimePack(int levelId) {
     return PrototypeDataManager::getInstance()->getDataEntity("BuyDisposable", kOneTimePack) &&
@@ -50,6 +86,10 @@ void GiftBox::getUIChildren(engine::Widget* root) {
     }
     const int key = _key;
     bindButton("buy", [key] { PaymentManager::getInstance()->pay(key); });
+    // The offer says what is inside and what it costs before the tap.
+    const Offer offer = offerOf(key);
+    PanelStage::setText(child("Tip"), offer.contents.empty() ? " " : offer.contents);
+    PanelStage::setText(child("buy/price"), offer.price.empty() ? "Buy" : "Buy " + offer.price);
     bindButton("close", [this] { windowOutAction(); });
     auto* centre = Event_NS::EventCenter::getInstance();
     centre->addObserver<BuyDisposableEvent>(this,

@@ -4,12 +4,28 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutAnimationSet.h"
+#include "game/data/CommodityData.h"
+#include "game/data/PrototypeDataManager.h"
 #include "game/economy/GiftBoxEvent.h"
+#include "game/economy/Money.h"
 #include "game/flow/GoMainEvent.h"
 #include "game/flow/GoMainEventAndNext.h"
+#include "game/ui/DropText.h"
 #include "game/ui/GiftBox.h"
 #include "game/ui/Main.h"
 #include "game/ui/PanelStage.h"
+
+namespace {
+
+// The gold one draw costs, as the commodity table has it ("" without the row).
+std::string drawPrice() {
+    auto* commodity =
+        dynamic_cast<CommodityData*>(PrototypeDataManager::getInstance()->getDataEntity(
+            "Commodity", GiftBoxEvent::kCommodityId));
+    return commodity ? std::to_string(Money(commodity->getPrice()).getCount()) : "";
+}
+
+} // namespace
 
 void GiftBoxFree::show(bool next, int levelId) {
     GiftBoxFree* gifts = getInstance();
@@ -25,6 +41,14 @@ void GiftBoxFree::getUIChildren(engine::Widget* root) {
     beginBinding(root);
     _draws = 0;
     bindButton("GetGift", [this] { getGift(); });
+    // Each draw is paid: the button says how much before the tap.
+    const std::string price = drawPrice();
+    PanelStage::setText(child("GetGift/price"), price);
+    PanelStage::setText(child("Tip"),
+                        price.empty() ? kTipFree : "Three gifts, " + price + " gold each");
+    for (int k = 1; k <= kDraws; ++k) {
+        PanelStage::setText(child("Prize" + std::to_string(k)), " ");
+    }
     bindButton("close", [this] { windowOutAction(); });
     if (engine::Widget* close2 = bindButton("close2", [this] { windowOutAction(); })) {
         close2->setVisible(false);
@@ -46,7 +70,10 @@ void GiftBoxFree::getGift() {
         return;
     }
     ++_draws;
+    PanelStage::playEffect(kPrizeSound);
     putPicture(event->getGiftPicName());
+    const std::string given = DropText::describe(event->getGiftDrop());
+    PanelStage::setText(child("Prize" + std::to_string(_draws)), given.empty() ? " " : given);
     if (_draws == kDraws) {
         finish();
     }

@@ -14,6 +14,8 @@ public:
     static constexpr const char* kLayout = "GiftBoxFree.json";
     static constexpr const char* kPictureFolder = "publish/ui/";
     static constexpr int kDraws = 3;
+    static constexpr const char* kPrizeSound = "101_win_a_star.mp3";
+    static constexpr const char* kTipFree = "Three gifts to open";
 
     static void show(bool next, int levelId);
 

@@ -12,6 +12,7 @@
 #include "game/economy/EconomyScreens.h"
 #include "game/ui/Loading.h"
 #include "game/ui/NoEnoughGold.h"
+#include "game/ui/Notice.h"
 #include "game/ui/PanelHost.h"
 #include "game/ui/PanelScreens.h"
 #include "game/ui/SelectLevel.h"
@@ -32,6 +33,7 @@ public:
             map->updateCloud();
         }
     }
+    void showNotice(const std::string& line) override { Notice::show(line); }
 };
 
 // The panel sound through the sound manager, and the limit of the level being played.

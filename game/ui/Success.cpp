@@ -5,10 +5,31 @@
 #include "engine/ui/LayoutAnimationSet.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/model/Battle.h"
+#include "game/core/Constant.h"
 #include "game/core/ui/LabelScrollHelper.h"
+#include "game/ui/DropText.h"
 #include "game/ui/GiftBoxFree.h"
 #include "game/ui/PanelStage.h"
 #include "game/ui/ScreenHooks.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The headline praises by the stars won.
+constexpr std::array<const char*, 4> kHeadlines = {"Level complete!", "Level complete!",
+                                                   "Great job!", "Perfect!"};
+
+std::string earnedText(int stars, int previousStars) {
+    const int added = stars - std::max(0, previousStars);
+    if (added <= 0) {
+        return "No new stars this time";
+    }
+    return "+" + std::to_string(added) + (added == 1 ? " new star" : " new stars");
+}
+
+} // namespace
 
 void Success::show() {
     PanelStage::open(*getInstance(), kLayout);
@@ -33,8 +54,15 @@ void Success::getUIChildren(engine::Widget* root) {
     PanelStage::setText(child("node/background/nowscore"), "0");
     PanelStage::setText(child("node/background/highestscor"),
                         std::to_string(level ? level->getMaxScore() : 0));
+    const int previous = level ? level->getPrevioursStar() : 0;
+    PanelStage::setText(child("node/background/headline"),
+                        kHeadlines[size_t(std::clamp(_stars, 0, 3))]);
+    PanelStage::setText(child("node/background/earned"), earnedText(_stars, previous));
     if (engine::Widget* bottom = child("node/bottom")) {
-        bottom->setVisible(level && level->getPrevioursStar() >= 1);
+        bottom->setVisible(previous >= 1);
+        PanelStage::setText(bottom->seekWidgetByName("tip"),
+                            "Replay reward: " +
+                                DropText::describe(Constant::getInstance()->getDropPerWin()));
     }
     _scoreRoller = LabelScrollHelper::create(child("node/background/nowscore"), nullptr);
     doInAction();

@@ -19,6 +19,7 @@
 #include "game/economy/Player.h"
 #include "game/tutorial/TeachManager.h"
 #include "levels/LevelFixture.h"
+#include "support/GameReset.h"
 
 Scenario::Scenario() {
     loadFixtureLevels();
@@ -28,19 +29,8 @@ Scenario::Scenario() {
 }
 
 Scenario::~Scenario() {
-    Battle::destoryInstance();
-    ReplayManager::destroyInstance();
+    testing_support::resetGame();
     ReplayManager::kMode = ReplayManager::kModeRecord;
-    setRandomSource(nullptr);
-    clearProcessStepRegistry();
-    LevelManager::destoryInstance();
-    ConsumeManager::destroyInstance();
-    Player::destroyInstance();
-    SaveManager::destroyInstance();
-    TeachManager::destoryInstance();
-    PrototypeDataManager::destoryInstance();
-    Constant::destroyInstance();
-    Event_NS::EventCenter::destoryInstance();
 }
 
 SimBattle::Options Scenario::options(int levelId, long seed) const {

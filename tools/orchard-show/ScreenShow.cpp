@@ -27,6 +27,7 @@
 #include "game/ui/BuyMove.h"
 #include "game/ui/BuyTime.h"
 #include "game/ui/Failed.h"
+#include "game/ui/GiftBox.h"
 #include "game/ui/GiftBoxFree.h"
 #include "game/ui/Help.h"
 #include "game/ui/LevelInfo.h"
@@ -77,6 +78,11 @@ const std::vector<PanelEntry>& panels() {
         {"BuyMove", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 3), BuyMove::show(); }},
         {"BuyTime", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 3), BuyTime::show(); }},
         {"GiftBoxFree", [](const ScreenShow::Request& r) { GiftBoxFree::show(false, r.level); }},
+        // The paid offer after a loss: the one-time pack.
+        {"GiftBox",
+         [](const ScreenShow::Request& r) {
+             GiftBox::show(GiftBox::kOneTimePack, r.level, false, false);
+         }},
         {"BuyHealth", [](const ScreenShow::Request&) { BuyHealth::show(10); }},
         {"BuyGold", [](const ScreenShow::Request&) { BuyGold::show(); }},
         {"BuyHand", [](const ScreenShow::Request&) { BuyItemShop::showForItem(10003); }},
@@ -123,7 +129,7 @@ ScreenShow::~ScreenShow() {
 }
 
 const char* ScreenShow::panelNames() {
-    return "LevelInfo Success Failed BuyMove BuyTime GiftBoxFree BuyHealth BuyGold BuyHand "
+    return "LevelInfo Success Failed BuyMove BuyTime GiftBoxFree GiftBox BuyHealth BuyGold BuyHand "
            "BuyScoop BuyPineapple NoEnoughGold Loading Pause Help Options Unlock UnlockSucceed";
 }
 
@@ -163,6 +169,7 @@ void ScreenShow::loadGame() {
         engine::FileUtils::getInstance()->setWritablePath(_scratch + "/");
     }
     GameStartup::installSubsystems();
+    SaveDocumentManager::setLaunchSteps(CompositionRoot::saveLaunchSteps());
     PrototypeDataManager::getInstance()->initDataMap("data/Prototype.data");
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();

@@ -30,8 +30,6 @@ void LevelManager::registerWithSaveSystem() {
     SaveDataTarget::registerSaveDataTargetKind(Level::kSaveTableName, [](int levelId) {
         return SaveDataTargetRef::of(Level::create(levelId));
     });
-    SaveDocumentManager::setInitStep(SaveDocumentManager::InitStep::LevelManager,
-                                     [] { LevelManager::getInstance(); });
     SaveDocumentManager::addSaveEventClass<PlayerLevelChangeEvent>();
 }
 

@@ -17,6 +17,7 @@
 #include "game/data/PrototypeDataManager.h"
 #include "game/data/SaveDocumentManager.h"
 #include "game/data/SaveManager.h"
+#include "game/economy/ActivityManager.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/economy/EconomyScreens.h"
 #include "game/economy/PaymentDataSource.h"
@@ -114,6 +115,7 @@ public:
     void showLoading() override { ++s_state->loadingShown; }
     void exitLoading() override { ++s_state->loadingExited; }
     void updateCloud() override {}
+    void showNotice(const std::string&) override {}
 };
 CountingScreens s_screens;
 
@@ -127,6 +129,12 @@ void installSeams() {
 void bringUpEconomy() {
     PrototypeDataManager::getInstance()->loadFromJsonString(kData);
     EconomyRegistration::install();
+    SaveDocumentManager::setLaunchSteps({
+        {"Player", [] { Player::getInstance(); }},
+        {"Items", [] { Player::getInstance()->initItems(); }},
+        {"Buffs", [] { Player::getInstance()->initBuffs(); }},
+        {"Activities", [] { ActivityManager::getInstance(); }},
+    });
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();

@@ -46,6 +46,22 @@ TEST_F(FileUtilsTest, SearchPathsResolveAgainstTheRootInOrder) {
     EXPECT_EQ(files->getStringFromFile("config/a.txt").value_or(""), "in memory");
 }
 
+TEST_F(FileUtilsTest, ANameFromTheRootFindsAnEarlierFoldersCopyOfIt) {
+    writePlain(dir.file("publish/ui/a.png"), "2x");
+    writePlain(dir.file("publish/1x/ui/a.png"), "1x");
+    writePlain(dir.file("publish/ui/b.png"), "2x only");
+    auto* files = FileUtils::getInstance();
+    files->setResourceRoot(dir.path());
+    files->setSearchPaths({"publish/1x", "publish"});
+    EXPECT_EQ(files->getStringFromFile("publish/ui/a.png").value_or(""), "1x");
+    EXPECT_EQ(files->getStringFromFile("ui/a.png").value_or(""), "1x");
+    EXPECT_EQ(files->getStringFromFile("publish/ui/b.png").value_or(""), "2x only");
+    EXPECT_EQ(files->fullPathForFilename("publish/ui/missing.png"), "");
+    files->setSearchPaths({"publish"});
+    EXPECT_EQ(files->getStringFromFile("publish/ui/a.png").value_or(""), "2x");
+    EXPECT_EQ(files->getStringFromFile("publish/1x/ui/a.png").value_or(""), "1x");
+}
+
 TEST_F(FileUtilsTest, WritableFolderIsCreatedAndWritesReplaceAtomically) {
     auto* files = FileUtils::getInstance();
     files->setWritablePath(dir.file("w/deeper"));

@@ -78,17 +78,24 @@ TEST_F(SaveDocumentManagerTest, DestroyedManagerNoLongerSaves) {
     EXPECT_EQ(savedGold(), -1);
 }
 
-TEST_F(SaveDocumentManagerTest, InitSaveDocumentRunsTheStepsInLaunchOrder) {
-    using Step = SaveDocumentManager::InitStep;
+TEST_F(SaveDocumentManagerTest, InitSaveDocumentRunsTheGivenStepsInTheirOrder) {
     std::vector<std::string> ran;
-    SaveDocumentManager::setInitStep(Step::Activities, [&] { ran.push_back("activities"); });
-    SaveDocumentManager::setInitStep(Step::Player, [&] { ran.push_back("player"); });
-    SaveDocumentManager::setInitStep(Step::Items, [&] { ran.push_back("items"); });
+    auto step = [&](const std::string& name) {
+        return SaveDocumentManager::LaunchStep{name, [&ran, name] { ran.push_back(name); }};
+    };
+    SaveDocumentManager::setLaunchSteps({step("player"), step("items"), step("activities")});
+    // A later list replaces the earlier one.
+    SaveDocumentManager::setLaunchSteps({step("player"), step("levels"), step("items")});
     testing_support::LogCapture log;
     SaveDocumentManager::initSaveDocument();
-    EXPECT_EQ(ran, (std::vector<std::string>{"player", "items", "activities"}));
-    EXPECT_TRUE(log.contains("save", "LevelManager is not provided yet"));
-    EXPECT_FALSE(log.contains("save", "Player is not provided"));
+    EXPECT_EQ(ran, (std::vector<std::string>{"player", "levels", "items"}));
+    EXPECT_FALSE(log.contains("save", "no launch steps"));
+
+    ran.clear();
+    SaveDocumentManager::clearInitSteps();
+    SaveDocumentManager::initSaveDocument();
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(log.contains("save", "no launch steps were given"));
 }
 
 } // namespace

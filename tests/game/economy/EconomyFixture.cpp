@@ -16,6 +16,7 @@
 #include "game/economy/EconomyRegistration.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
+#include "support/GameReset.h"
 
 namespace economy_test {
 
@@ -60,6 +61,13 @@ void EconomyFixture::SetUp() {
     Timer_NS::Timer::setNowSecoundFunction([this] { return now; });
     loadData(prototypeJson());
     EconomyRegistration::install();
+    // The game's launch steps without the levels and the sound.
+    SaveDocumentManager::setLaunchSteps({
+        {"Player", [] { Player::getInstance(); }},
+        {"Items", [] { Player::getInstance()->initItems(); }},
+        {"Buffs", [] { Player::getInstance()->initBuffs(); }},
+        {"Activities", [] { ActivityManager::getInstance(); }},
+    });
     EconomyScreens::install(&screens);
     noLevels.calls = &seamCalls;
     PlayerLevelDataSource::install(&noLevels);
@@ -76,18 +84,7 @@ void EconomyFixture::SetUp() {
 }
 
 void EconomyFixture::TearDown() {
-    destroyEconomy();
-    EconomyRegistration::uninstall();
-    SaveDocumentManager::clearSaveEventClasses();
-    SaveDocumentManager::clearInitSteps();
-    EconomyScreens::install(nullptr);
-    PlayerLevelDataSource::install(nullptr);
-    PrototypeDataManager::destoryInstance();
-    ThirdManager::destroyInstance();
-    Constant::destroyInstance();
-    Event_NS::EventCenter::destoryInstance();
-    Timer_NS::Timer::setNowSecoundFunction({});
-    setRandomSource(nullptr);
+    testing_support::resetGame();
 }
 
 void EconomyFixture::loadData(const std::string& json) {

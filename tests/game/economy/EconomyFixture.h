@@ -48,6 +48,7 @@ public:
     void showLoading() override { _calls.push_back("showLoading"); }
     void exitLoading() override { _calls.push_back("exitLoading"); }
     void updateCloud() override { _calls.push_back("updateCloud"); }
+    void showNotice(const std::string& line) override { _calls.push_back("notice: " + line); }
 
 private:
     std::vector<std::string>& _calls;

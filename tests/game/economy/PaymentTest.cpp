@@ -161,15 +161,16 @@ TEST_F(PaymentTest, TheDataSourceIsToldOnceWhenTheServiceIsReady) {
     EXPECT_EQ(source->initFinished, 1);
 }
 
-TEST_F(PaymentTest, WithoutAJavaMachineAPaymentFailsOnALaterFrame) {
+TEST_F(PaymentTest, WithoutAJavaMachineAPaymentSaysSoAndFailsOnALaterFrame) {
     manager()->setPaymentPlatform(PaymentPlaformMM::create());
     manager()->init(source.get());
     tick();
     seamCalls.clear();
     ASSERT_TRUE(manager()->pay(1012));
-    EXPECT_EQ(seamCalls, (std::vector<std::string>{"showLoading"}));
+    const std::string notice = std::string("notice: ") + PaymentPlaformMM::kUnavailableNotice;
+    EXPECT_EQ(seamCalls, (std::vector<std::string>{"showLoading", notice}));
     tick();
-    EXPECT_EQ(seamCalls, (std::vector<std::string>{"showLoading", "exitLoading"}));
+    EXPECT_EQ(seamCalls, (std::vector<std::string>{"showLoading", notice, "exitLoading"}));
     EXPECT_EQ(gold(), 80);
 }
 

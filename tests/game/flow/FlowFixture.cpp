@@ -1,5 +1,6 @@
 #include "FlowFixture.h"
 
+#include "app/composition/CompositionRoot.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
@@ -32,6 +33,7 @@
 #include "game/flow/LaunchGameProcess.h"
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/tutorial/TeachManager.h"
+#include "support/GameReset.h"
 
 #include <chrono>
 #include <thread>
@@ -75,38 +77,11 @@ void FlowFixture::setUpSession() {
     engine::Director::getInstance()->setDesignResolutionSize({720, 1280});
     FlowScreens::install(&screens);
     GameStartup::installSubsystems();
+    SaveDocumentManager::setLaunchSteps(CompositionRoot::saveLaunchSteps());
 }
 
 void FlowFixture::tearDownSession() {
-    FlowScreens::install(nullptr);
-    Process_NS::ProcessController::destoryInstance();
-    engine::PoolManager::getInstance().getCurrentPool().clear();
-    Battle::destoryInstance();
-    ReplayManager::destroyInstance();
-    TeachManager::destoryInstance();
-    PaymentManager::destroyInstance();
-    ActivityManager::destroyInstance();
-    ConditionalManager::destroyInstance();
-    ConsumeManager::destroyInstance();
-    LevelManager::destoryInstance();
-    Player::destroyInstance();
-    SoundAndMusicManager::destroyInstance();
-    SaveDocumentManager::destroyInstance();
-    SaveManager::destroyInstance();
-    PrototypeDataManager::destoryInstance();
-    EconomyRegistration::uninstall();
-    SaveDocumentManager::clearSaveEventClasses();
-    SaveDocumentManager::clearInitSteps();
-    clearProcessStepRegistry();
-    Timer_NS::TimerManager::destoryInstance();
-    ThirdManager::destroyInstance();
-    Constant::destroyInstance();
-    engine::SceneManager::destroyInstance();
-    engine::EventDispatcher::destroyInstance();
-    engine::ArmatureDataManager::destroyInstance();
-    Event_NS::EventCenter::destoryInstance();
-    engine::AudioEngine::destroyInstance();
-    testing_support::resetEngine();
+    testing_support::resetGame();
 }
 
 void FlowFixture::restart() {

@@ -15,6 +15,7 @@
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TeachProcess.h"
 #include "game/tutorial/TeachTextBoard.h"
+#include "support/GameReset.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -68,17 +69,7 @@ protected:
         manager->addTeachWidget(startButton.get(), "main_start");
         manager->addTeachWidget(otherButton.get(), "tools_node_scoop");
     }
-    void TearDown() override {
-        TeachManager::installTextBoard(nullptr);
-        TeachManager::destoryInstance();
-        LevelManager::destoryInstance();
-        Player::destroyInstance();
-        SaveManager::destroyInstance();
-        PrototypeDataManager::destoryInstance();
-        Constant::destroyInstance();
-        Event_NS::EventCenter::destoryInstance();
-        testing_support::resetEngine();
-    }
+    void TearDown() override { testing_support::resetGame(); }
     static void enterMap() {
         EnterMainSceneEvent::create()->happen();
         testing_support::runFrames(1);

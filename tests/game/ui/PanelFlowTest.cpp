@@ -456,6 +456,9 @@ TEST_F(PanelFlowTest, LosingLevel10008OffersTheOneTimePackUntilItIsBought) {
         EXPECT_EQ(GiftBox::getInstance()->isBuilt(), !bought) << bought;
         if (!bought) {
             EXPECT_EQ(GiftBox::getInstance()->getCommodityKey(), 3012);
+            // The offer shows what the pack holds and what it costs.
+            EXPECT_EQ(text(GiftBox::getInstance()->child("Tip")), "200 gold");
+            EXPECT_EQ(text(GiftBox::getInstance()->child("buy/price")), "Buy \u00a52");
             EXPECT_TRUE(log.lines.empty());
             GiftBox::getInstance()->windowOutAction();
             settle();
@@ -489,11 +492,17 @@ TEST_F(PanelFlowTest, TheFreeGiftsDrawThreeTimesThenOnlyClose) {
     GiftBoxFree::show(false, 10002);
     settle();
     GiftBoxFree* gifts = GiftBoxFree::getInstance();
+    // Each draw costs gold, and the panel says so before the first tap.
+    EXPECT_EQ(text(gifts->child("GetGift/price")), "20");
+    EXPECT_EQ(text(gifts->child("Tip")), "Three gifts, 20 gold each");
+    EXPECT_EQ(text(gifts->child("Prize1")), " ");
     for (int i = 0; i < 4; ++i) {
         tap(gifts->child("GetGift"));
         settle();
     }
     EXPECT_EQ(gifts->getDrawCount(), 3);
+    const auto effects = audio->namesOf("effect");
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "soundAndMusic/101_win_a_star.mp3"), 3);
     EXPECT_EQ(gold(), 100 - 3 * 20 + 3 * 20);
     for (int k = 1; k <= 3; ++k) {
         engine::Widget* slot = gifts->child("Gift" + std::to_string(k));
@@ -502,6 +511,7 @@ TEST_F(PanelFlowTest, TheFreeGiftsDrawThreeTimesThenOnlyClose) {
         ASSERT_NE(prize, nullptr);
         EXPECT_EQ(prize->getTextureFile(), "publish/ui/images/prize_gold.png");
         EXPECT_FLOAT_EQ(slot->getScale(), 1.0f);
+        EXPECT_EQ(text(gifts->child("Prize" + std::to_string(k))), "20 gold") << k;
     }
     EXPECT_FALSE(visible(gifts->child("Tip")));
     EXPECT_FALSE(visible(gifts->child("GetGift")));
@@ -545,6 +555,31 @@ TEST_F(PanelFlowTest, AThreeStarWinShowsItsStarsWithTheirSoundAndRollsTheScore) 
     const auto effects = audio->namesOf("effect");
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "soundAndMusic/101_win_a_star.mp3"), 3);
     EXPECT_EQ(text(Success::getInstance()->child("node/background/nowscore")), "3500");
+    EXPECT_EQ(text(Success::getInstance()->child("node/background/headline")), "Perfect!");
+    EXPECT_EQ(text(Success::getInstance()->child("node/background/earned")), "+3 new stars");
+}
+
+TEST_F(PanelFlowTest, TheLossSaysSoCloseOnlyWhenTheBattleCameFourFifthsOfTheWay) {
+    // Level 10001 asks for 3000 points: 2400 is four fifths of the way.
+    const struct {
+        int score;
+        const char* tip;
+    } cases[] = {{2400, Failed::kCloseTip}, {2990, Failed::kCloseTip}, {2399, Failed::kTip},
+                 {0, Failed::kTip}};
+    for (const auto& c : cases) {
+        startBattle(10001, 3);
+        Battle::getInstance()->setScore(c.score);
+        Failed::show();
+        settle();
+        EXPECT_EQ(text(Failed::getInstance()->child("node/background/tip")), c.tip) << c.score;
+        Failed::getInstance()->windowOutAction();
+        settle();
+        if (GiftBox::getInstance()->isBuilt()) {
+            GiftBox::getInstance()->windowOutAction();
+            settle();
+        }
+        Battle::destoryInstance();
+    }
 }
 
 TEST_F(PanelFlowTest, HelpTurnsItsThreePagesAndClosesOnTheLast) {

@@ -60,6 +60,7 @@
 #include "game/ui/Success.h"
 #include "game/ui/UnlockPanel.h"
 #include "game/ui/UnlockSucceed.h"
+#include "support/GameReset.h"
 
 #include <map>
 #include <memory>
@@ -239,6 +240,14 @@ void ScreensTest::SetUp() {
     addPositions(levelCount + 1);
     EconomyRegistration::install();
     LevelManager::registerWithSaveSystem();
+    // The game's launch steps without the sound.
+    SaveDocumentManager::setLaunchSteps({
+        {"Player", [] { Player::getInstance(); }},
+        {"LevelManager", [] { LevelManager::getInstance(); }},
+        {"Items", [] { Player::getInstance()->initItems(); }},
+        {"Buffs", [] { Player::getInstance()->initBuffs(); }},
+        {"Activities", [] { ActivityManager::getInstance(); }},
+    });
     BattleFlowSteps::registerSteps();
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
@@ -253,57 +262,8 @@ void ScreensTest::SetUp() {
 }
 
 void ScreensTest::TearDown() {
-    engine::PoolManager::getInstance().getCurrentPool().clear();
-    Battle::destoryInstance();
-    Main::releaseInstance();
-    SelectLevel::destroyInstance();
-    LevelInfo::deleteInstance();
-    Success::deleteInstance();
-    Failed::deleteInstance();
-    GiftBoxFree::deleteInstance();
-    GiftBox::deleteInstance();
-    BuyMove::deleteInstance();
-    BuyTime::deleteInstance();
-    BuyHealth::deleteInstance();
-    BuyGold::deleteInstance();
-    BuyHand::deleteInstance();
-    BuyScoop::deleteInstance();
-    BuyPineapple::deleteInstance();
-    NoEnoughGold::deleteInstance();
-    Loading::deleteInstance();
-    Options::deleteInstance();
-    Cover::deleteInstance();
-    Help::deleteInstance();
-    Pause::deleteInstance();
-    Quit::deleteInstance();
-    UnlockPanel::deleteInstance();
-    UnlockSucceed::deleteInstance();
-    ScreenHooks::uninstall();
-    InputBlocker::reset();
     scene = nullptr;
-    testing_support::resetEngine();
-    Player::destroyInstance();
-    LevelManager::destoryInstance();
-    ActivityManager::destroyInstance();
-    ConditionalManager::destroyInstance();
-    ConsumeManager::destroyInstance();
-    PaymentManager::destroyInstance();
-    SoundAndMusicManager::destroyInstance();
-    TeachManager::destoryInstance();
-    SaveDocumentManager::destroyInstance();
-    SaveManager::destroyInstance();
-    Timer_NS::TimerManager::destoryInstance();
-    engine::SettingsStore::destroyInstance();
-    SaveDataTarget::unregisterSaveDataTargetKind(Level::kSaveTableName);
-    EconomyRegistration::uninstall();
-    SaveDocumentManager::clearSaveEventClasses();
-    SaveDocumentManager::clearInitSteps();
-    PrototypeDataManager::destoryInstance();
-    ThirdManager::destroyInstance();
-    Constant::destroyInstance();
-    Event_NS::EventCenter::destoryInstance();
-    Timer_NS::Timer::setNowSecoundFunction({});
-    setRandomSource(nullptr);
+    testing_support::resetGame();
     s_source.reset();
 }
 
@@ -334,20 +294,23 @@ void ScreensTest::addLayouts() {
                          panelLayout({"node/close", "node/background/next"},
                                      {"node/background/nowscore", "node/background/highestscor",
                                       "node/title/titlelevel", "node/background/star1",
-                                      "node/background/star2", "node/background/star3"},
+                                      "node/background/star2", "node/background/star3",
+                                      "node/background/headline", "node/background/earned",
+                                      "node/bottom/tip"},
                                      {"node/bottom"}, {"getstar"}));
-    files->addMemoryFile("ui/Failed.json",
-                         panelLayout({"node/close", "node/background/again"}, {}));
+    files->addMemoryFile("ui/Failed.json", panelLayout({"node/close", "node/background/again"},
+                                                       {"node/background/tip"}));
     files->addMemoryFile("ui/ReliveMove.json", panelLayout({"node/continue", "node/close"},
                                                            {"node/continue/AtlasLabel_9"}));
     files->addMemoryFile("ui/ReliveTime.json",
                          panelLayout({"node/background/continue", "node/close"},
                                      {"node/background/continue/AtlasLabel_2"}));
     files->addMemoryFile("ui/GiftBoxFree.json",
-                         panelLayout({"GetGift", "close", "close2"}, {},
-                                     {"Gift1", "Gift2", "Gift3", "Tip"}, {"finish"}));
-    files->addMemoryFile("ui/GiftBox.json",
-                         panelLayout({"buy", "close"}, {}, {"Gift1", "Gift2", "Gift3", "Gift4"}));
+                         panelLayout({"GetGift", "close", "close2"},
+                                     {"Tip", "GetGift/price", "Prize1", "Prize2", "Prize3"},
+                                     {"Gift1", "Gift2", "Gift3"}, {"finish"}));
+    files->addMemoryFile("ui/GiftBox.json", panelLayout({"buy", "close"}, {"Tip", "buy/price"},
+                                                        {"Gift1", "Gift2", "Gift3", "Gift4"}));
     files->addMemoryFile("ui/BuyHealth.json", panelLayout({"buy", "close"}, {"minute", "second"}));
     for (const char* shop : {"ui/BuyHand.json", "ui/BuyScoop.json", "ui/BuyPineapple.json"}) {
         files->addMemoryFile(shop, panelLayout({"buy", "close"}, {}));

@@ -36,6 +36,8 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
         PrototypeDataManager::getInstance()->loadFromJsonString(kLevels);
         LevelManager::registerWithSaveSystem();
+        SaveDocumentManager::setLaunchSteps(
+            {{"LevelManager", [] { LevelManager::getInstance(); }}});
     }
 
     ~LevelProgress() override {

@@ -4,8 +4,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "game/battle/model/Battle.h"
-#include "game/battle/model/BattleHost.h"
-#include "game/battle/model/BattleTeachGate.h"
+#include "game/battle/model/BoardOnlyHost.h"
 #include "game/battle/model/BoardScan.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
@@ -20,21 +19,11 @@ constexpr unsigned kGeneratorGridId = 3100;
 constexpr unsigned kNormalGridId = 3200;
 
 // A board without a level: generators make the queued colours; nothing else is asked.
-class LinkHost : public BattleHost {
+class LinkHost : public BoardOnlyHost {
 public:
     std::deque<int> refills;
     int asked = 0;
 
-    int getLevelId() const override { return 0; }
-    LevelTarget::LevelTargetType getTargetType() const override { return LevelTarget::kScore; }
-    LevelLimit::LevelLimitType getLimitType() const override { return LevelLimit::kMovement; }
-    bool getIsTargetComplete() const override { return false; }
-    bool getIsOutOfLimit() const override { return false; }
-    int getReminderStep() const override { return 0; }
-    RefPtr<Grid> getGrid(const Vec2&) override { return nullptr; }
-    void getGate(Grid*) override {}
-    void getBlocks(Grid*) override {}
-    RefPtr<MoveableCell> getInitalMoveCell(const Vec2&) override { return nullptr; }
     RefPtr<MoveableCell> getNextRefreshMovecell() override {
         ++asked;
         if (refills.empty()) {
@@ -44,23 +33,6 @@ public:
         refills.pop_front();
         return Fruit::createFruit(Fruit::kFruitIdBase + static_cast<unsigned>(colour));
     }
-    int getRandomFruitColor() override { return 0; }
-    int getStarByScore(int) const override { return 0; }
-    void onBugExpeled(Bug*) override {}
-    void plusLevelTime(float) override {}
-    void startBattle(Battle&) override {}
-    void endBattle(Battle&) override {}
-    Battle::BattleState getBattleState() const override { return Battle::kPlaying; }
-    void setBattleState(Battle::BattleState) override {}
-    bool getNextControlRecord(engine::VariantMap&) override { return false; }
-    int changeControl(int) override { return 0; }
-    BattleTeachGate& getTeachGate() override { return _gate; }
-    void changePlayerItemCount(int, int) override {}
-    void levelWin(int) override {}
-    void reportItemUse(int) override {}
-
-private:
-    OpenTeachGate _gate;
 };
 
 int colourAt(const Battle& battle, int x, int y) {

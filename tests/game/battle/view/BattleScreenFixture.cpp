@@ -44,6 +44,7 @@
 #include "game/ui/TipMoveLeft.h"
 #include "game/ui/Tools.h"
 #include "levels/LevelFixture.h"
+#include "support/GameReset.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -95,27 +96,9 @@ BattleScreen::BattleScreen() {
 
 BattleScreen::~BattleScreen() {
     end();
-    Fight::deleteInstance();
-    Tools::deleteInstance();
-    Prompt::deleteInstances();
-    TipMoveLeft::deleteInstance();
-    Rearrange::deleteInstance();
-    ItemOverlay::deleteInstances();
-    EjectAnimationLayer::deleteInstance();
-    SoundAndMusicManager::destroyInstance();
-    ReplayManager::kMode = ReplayManager::kModeRecord;
-    setRandomSource(nullptr);
-    clearProcessStepRegistry();
-    LevelManager::destoryInstance();
-    ConsumeManager::destroyInstance();
-    Player::destroyInstance();
-    SaveManager::destroyInstance();
-    TeachManager::destoryInstance();
-    PrototypeDataManager::destoryInstance();
-    Constant::destroyInstance();
     Event_NS::EventCenter::getInstance()->removeAllObserver(&_watcher);
-    Event_NS::EventCenter::destoryInstance();
-    testing_support::resetEngine();
+    testing_support::resetGame();
+    ReplayManager::kMode = ReplayManager::kModeRecord;
 }
 
 bool BattleScreen::start(int levelId, long seed) {
