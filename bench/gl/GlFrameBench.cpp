@@ -49,6 +49,8 @@ struct Sample {
     int drawCalls = 0;
     int quads = 0;
     size_t uploaded = 0;
+    bool covered = false;
+    bool redrawn = false;
 };
 
 void usage() {
@@ -214,6 +216,8 @@ private:
             s.drawCalls = stats.drawCalls;
             s.quads = stats.quads;
             s.uploaded = stats.textureBytesUploaded;
+            s.covered = stats.coverCached;
+            s.redrawn = stats.coverRedrawn;
             if (i + 1 == _o.frames && _o.batches) {
                 std::fprintf(stderr, "the last frame's draw calls:\n");
                 _reference->print();
@@ -258,6 +262,11 @@ private:
         std::printf("  ratio game/ref    %.2f (median of the pairs)\n", median(ratio));
         std::printf("  draw calls        median %d, max %d; quads median %d\n", median(draws),
                     *std::max_element(draws.begin(), draws.end()), median(quads));
+        const auto covered = column<int>(_samples, [](const Sample& s) { return s.covered; });
+        const auto redrawn = column<int>(_samples, [](const Sample& s) { return s.redrawn; });
+        std::printf("  under a cover     %d frames, drawn anew in %d of them\n",
+                    int(std::count(covered.begin(), covered.end(), 1)),
+                    int(std::count(redrawn.begin(), redrawn.end(), 1)));
         std::printf("  texture bytes     %.1f MB resident, %.1f MB uploaded since start\n",
                     double(renderer.getTextureBytesResident()) / mb,
                     double(renderer.getTextureBytesUploadedTotal()) / mb);

@@ -151,6 +151,7 @@ GLRenderer::GLRenderer() {
     }
     buildBuffers();
     _mipmapsOfAnySize = mipmapsOfAnySize();
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_windowFramebuffer);
     const uint8_t white[4] = {255, 255, 255, 255};
     _whiteTexture = uploadPixels(1, 1, white);
     setCurrent(this);
@@ -168,6 +169,7 @@ GLRenderer::~GLRenderer() {
     if (_whiteTexture) {
         glDeleteTextures(1, &_whiteTexture);
     }
+    releaseOffscreen();
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteProgram(_color.id);
@@ -233,6 +235,8 @@ void GLRenderer::onBeginFrame(const Size& designSize, const Color4F& clearColor)
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    _clear[0] = clearColor.r, _clear[1] = clearColor.g, _clear[2] = clearColor.b;
+    _clear[3] = clearColor.a;
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // Design units to clip space: the design area fills the viewport (exact fit).
@@ -370,6 +374,100 @@ void GLRenderer::prepareTexture(Texture2D& texture) {
     countUpload(bytes);
     _boundTexture = 0;
     texture.markUploaded(id);
+}
+
+bool GLRenderer::beginOffscreen() {
+    if (!_ready) {
+        return false;
+    }
+    if (_offscreenWidth != _viewportWidth || _offscreenHeight != _viewportHeight) {
+        releaseOffscreen();
+        glGenTextures(1, &_offscreenTexture);
+        glBindTexture(GL_TEXTURE_2D, _offscreenTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _viewportWidth, _viewportHeight, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        _boundTexture = 0;
+        glGenRenderbuffers(1, &_offscreenStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _offscreenStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _viewportWidth, _viewportHeight);
+        glGenFramebuffers(1, &_offscreenFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _offscreenFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               _offscreenTexture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  _offscreenStencil);
+        _offscreenWidth = _viewportWidth;
+        _offscreenHeight = _viewportHeight;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            ORCHARD_LOGW(kTag, "no offscreen picture here: what lies under a cover is redrawn");
+            glBindFramebuffer(GL_FRAMEBUFFER, GLuint(_windowFramebuffer));
+            releaseOffscreen();
+            return false;
+        }
+        countUpload(size_t(_viewportWidth) * size_t(_viewportHeight) * 5);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _offscreenFramebuffer);
+    // The same clear as the frame's, so the picture holds the very pixels the frame would.
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(_clear[0], _clear[1], _clear[2], _clear[3]);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return true;
+}
+
+void GLRenderer::endOffscreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(_windowFramebuffer));
+}
+
+void GLRenderer::drawOffscreen() {
+    if (!_offscreenTexture) {
+        return;
+    }
+    useProgram(_color);
+    if (_boundTexture != _offscreenTexture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _offscreenTexture);
+        _boundTexture = _offscreenTexture;
+    }
+    // The design area's pixels of the picture (rows from the bottom, as GL keeps them).
+    const float w = _scale[0] > 0 ? 2.0f / _scale[0] : 1.0f;
+    const float h = _scale[1] > 0 ? 2.0f / _scale[1] : 1.0f;
+    const float u0 = _area.origin.x / float(_offscreenWidth);
+    const float v0 = _area.origin.y / float(_offscreenHeight);
+    const float u1 = (_area.origin.x + _area.size.width) / float(_offscreenWidth);
+    const float v1 = (_area.origin.y + _area.size.height) / float(_offscreenHeight);
+    Quad quad;
+    quad.bl = {0, 0, 255, 255, 255, 255, u0, v0};
+    quad.br = {w, 0, 255, 255, 255, 255, u1, v0};
+    quad.tl = {0, h, 255, 255, 255, 255, u0, v1};
+    quad.tr = {w, h, 255, 255, 255, 255, u1, v1};
+    glDisable(GL_BLEND);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof(Quad)), &quad);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    glEnable(GL_BLEND);
+}
+
+void GLRenderer::releaseOffscreen() {
+    if (_offscreenFramebuffer) {
+        glDeleteFramebuffers(1, &_offscreenFramebuffer);
+    }
+    if (_offscreenStencil) {
+        glDeleteRenderbuffers(1, &_offscreenStencil);
+    }
+    if (_offscreenTexture) {
+        glDeleteTextures(1, &_offscreenTexture);
+        if (_boundTexture == _offscreenTexture) {
+            _boundTexture = 0;
+        }
+        countRelease(size_t(_offscreenWidth) * size_t(_offscreenHeight) * 5);
+    }
+    _offscreenFramebuffer = _offscreenStencil = _offscreenTexture = 0;
+    _offscreenWidth = _offscreenHeight = 0;
 }
 
 bool GLRenderer::wantsMipmaps(const Texture2D& texture) const {

@@ -22,6 +22,12 @@ public:
     void prepareTexture(Texture2D& texture) override;
     void releaseTexture(uint32_t id) override;
 
+    bool canDrawOffscreen() const override { return _ready; }
+    bool beginOffscreen() override;
+    void endOffscreen() override;
+    void drawOffscreen() override;
+    void releaseOffscreen() override;
+
 protected:
     void onBeginFrame(const Size& designSize, const Color4F& clearColor) override;
     void onEndFrame() override;
@@ -63,6 +69,14 @@ private:
     Rect _area;
     float _pixelsPerUnit = 0.0f; // 0 before the first frame.
     bool _mipmapsOfAnySize = false;
+    // The picture of what lies under a cover: a texture of the viewport's size with a stencil.
+    uint32_t _offscreenFramebuffer = 0;
+    uint32_t _offscreenTexture = 0;
+    uint32_t _offscreenStencil = 0;
+    int _offscreenWidth = 0;
+    int _offscreenHeight = 0;
+    int _windowFramebuffer = 0;
+    float _clear[4] = {0, 0, 0, 1};
     std::unordered_map<uint32_t, size_t> _textureBytes; // By handle, for the resident count.
 };
 

@@ -21,8 +21,8 @@ public:
     // PNG and SVG only: the kind is taken from the name's extension (".png", ".svg"; either
     // when the name has another) and must match the bytes' signature. Refused with a log line
     // and nullopt: other kinds, a declared size over kMaxSide, an SVG that declares no size,
-    // and pictures without pixels. `name` also labels the log line. Safe on any thread. A PNG drawn for sharp
-    // large windows says so in its density (see densityScaleOfPNG).
+    // and pictures without pixels. `name` also labels the log line. Safe on any thread. A PNG drawn
+    // for sharp large windows says so in its density (see densityScaleOfPNG).
     static std::optional<Image> decode(const std::string& bytes, const std::string& name);
 
     // Pixels per design unit a PNG asks for: 2, 3 or 4 when its pHYs chunk gives that many

@@ -37,6 +37,10 @@ struct FrameStats {
     int quads = 0;
     // Texel bytes sent to the GPU during the frame (mipmap levels included).
     size_t textureBytesUploaded = 0;
+    // A cover lay over the frame and what lay under it was drawn from its picture; the picture
+    // was drawn anew this frame.
+    bool coverCached = false;
+    bool coverRedrawn = false;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -35,6 +36,11 @@ void Renderer::beginFrame(const Size& designSize, const Color4F& clearColor) {
     _clips.clear();
     _stats = {};
     _inFrame = true;
+    _design = designSize;
+    // Until a cover comes, what is drawn may lie under it: kept, and drawn when the frame ends.
+    _recording = canDrawOffscreen();
+    _ops.clear();
+    _opQuads.clear();
     onBeginFrame(designSize, clearColor);
 }
 
@@ -43,6 +49,19 @@ void Renderer::endFrame() {
     while (!_clips.empty()) {
         ORCHARD_LOGW("render", "a clip was left open at the end of the frame");
         endClip();
+    }
+    if (_recording) {
+        _recording = false;
+        replay(_ops, _opQuads);
+        if (_cacheValid || !_previousOps.empty()) {
+            // Nothing covers the screen any more: the picture of what lay under goes.
+            _cacheValid = false;
+            _cachedOps.clear();
+            _cachedQuads.clear();
+            _previousOps.clear();
+            _previousQuads.clear();
+            releaseOffscreen();
+        }
     }
     onEndFrame();
     _inFrame = false;
@@ -81,16 +100,109 @@ void Renderer::flush() {
     if (_pending.empty()) {
         return;
     }
-    if (_key.texture) {
-        prepareTexture(*_key.texture);
+    if (_recording) {
+        _ops.push_back({Op::Batch, _key, _opQuads.size(), _pending.size(), 0, false});
+        _opQuads.insert(_opQuads.end(), _pending.begin(), _pending.end());
+    } else {
+        emitBatch(_key, _pending.data(), _pending.size());
+    }
+    _pending.clear();
+}
+
+void Renderer::emitBatch(const BatchKey& key, const Quad* quads, size_t count) {
+    if (key.texture) {
+        prepareTexture(*key.texture);
     }
     if (_listener) {
-        _listener->onBatch(_key.texture, _key.blend, _key.pass == Pass::Stencil, _pending.data(),
-                           _pending.size());
+        _listener->onBatch(key.texture, key.blend, key.pass == Pass::Stencil, quads, count);
     }
-    submitBatch(_key, _pending.data(), _pending.size());
+    submitBatch(key, quads, count);
     ++_stats.drawCalls;
-    _pending.clear();
+}
+
+void Renderer::emitClip(const Op& op) {
+    if (_recording) {
+        _ops.push_back(op);
+    } else if (op.kind == Op::ClipBegin) {
+        onClipBegin(op.layer, op.inverted);
+    } else if (op.kind == Op::ClipContent) {
+        onClipContent(op.layer);
+    } else {
+        onClipEnd(op.layer);
+    }
+}
+
+void Renderer::replay(const std::vector<Op>& ops, const std::vector<Quad>& quads) {
+    const bool recording = _recording;
+    _recording = false;
+    for (const Op& op : ops) {
+        if (op.kind == Op::Batch) {
+            emitBatch(op.key, quads.data() + op.first, op.count);
+        } else {
+            emitClip(op);
+        }
+    }
+    _recording = recording;
+}
+
+bool Renderer::Op::operator==(const Op& o) const {
+    return kind == o.kind && key == o.key && first == o.first && count == o.count &&
+           layer == o.layer && inverted == o.inverted &&
+           (!key.texture || key.texture->getBackendId() == o.key.texture->getBackendId());
+}
+
+namespace {
+bool sameQuads(const std::vector<Quad>& a, const std::vector<Quad>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Quad)) == 0);
+}
+} // namespace
+
+void Renderer::coverBelow() {
+    if (!_recording || !_clips.empty()) {
+        return;
+    }
+    flush();
+    _recording = false;
+    const bool kept = _cacheValid && _cachedDesign == _design && _ops == _cachedOps &&
+                      sameQuads(_opQuads, _cachedQuads);
+    // A picture is made of what stood still for a frame: what moves under the cover every
+    // frame (an idle animation) is drawn as it comes, at no extra cost.
+    const bool still =
+        _previousDesign == _design && _ops == _previousOps && sameQuads(_opQuads, _previousQuads);
+    if (!kept && still && beginOffscreen()) {
+        replay(_ops, _opQuads);
+        endOffscreen();
+        _cachedOps = _ops;
+        _cachedQuads = _opQuads;
+        _cachedDesign = _design;
+        _cacheValid = true;
+        _stats.coverRedrawn = true;
+    } else if (!kept) {
+        replay(_ops, _opQuads);
+    }
+    _previousOps.swap(_ops);
+    _previousQuads.swap(_opQuads);
+    _previousDesign = _design;
+    if (!kept && !_stats.coverRedrawn) {
+        return;
+    }
+    _stats.coverCached = true;
+    drawOffscreen();
+    ++_stats.drawCalls;
+    if (_listener) {
+        const Quad whole = wholeFrameQuad();
+        _listener->onBatch(nullptr, BlendFunc{0x0001, 0x0000}, false, &whole, 1);
+    }
+}
+
+Quad Renderer::wholeFrameQuad() const {
+    Quad q;
+    q.bl.x = q.tl.x = 0.0f;
+    q.br.x = q.tr.x = _design.width;
+    q.bl.y = q.br.y = 0.0f;
+    q.tl.y = q.tr.y = _design.height;
+    return q;
 }
 
 void Renderer::beginClip(bool inverted, float alphaThreshold) {
@@ -101,7 +213,7 @@ void Renderer::beginClip(bool inverted, float alphaThreshold) {
     }
     _clips.push_back(Clip{inverted, alphaThreshold, false, active});
     if (active) {
-        onClipBegin(static_cast<int>(_clips.size()) - 1, inverted);
+        emitClip({Op::ClipBegin, {}, 0, 0, static_cast<int>(_clips.size()) - 1, inverted});
     }
 }
 
@@ -112,7 +224,7 @@ void Renderer::beginClipContent() {
     flush();
     _clips.back().content = true;
     if (_clips.back().active) {
-        onClipContent(static_cast<int>(_clips.size()) - 1);
+        emitClip({Op::ClipContent, {}, 0, 0, static_cast<int>(_clips.size()) - 1, false});
     }
 }
 
@@ -124,7 +236,7 @@ void Renderer::endClip() {
     bool active = _clips.back().active;
     _clips.pop_back();
     if (active) {
-        onClipEnd(static_cast<int>(_clips.size()));
+        emitClip({Op::ClipEnd, {}, 0, 0, static_cast<int>(_clips.size()), false});
     }
 }
 
@@ -148,6 +260,20 @@ std::optional<Image> Renderer::readPixels() {
 }
 
 void Renderer::prepareTexture(Texture2D&) {}
+
+bool Renderer::canDrawOffscreen() const {
+    return false;
+}
+
+bool Renderer::beginOffscreen() {
+    return false;
+}
+
+void Renderer::endOffscreen() {}
+
+void Renderer::drawOffscreen() {}
+
+void Renderer::releaseOffscreen() {}
 
 void Renderer::releaseTexture(uint32_t) {}
 

@@ -55,6 +55,14 @@ public:
     int getClipDepth() const { return static_cast<int>(_clips.size()); }
     static constexpr int kMaxClipDepth = 8;
 
+    // Called by a node that has just drawn a cover over the whole frame (a panel's veil):
+    // everything drawn before it this frame lies under it. A back end that can draw offscreen
+    // keeps that as one picture of the frame and draws the picture instead, in one call, for
+    // as long as what lies under draws the very same quads. When a quad changes (the map
+    // scrolls, a counter changes) it is drawn as it comes, and once it has stood still for a
+    // frame the picture is drawn anew. Ignored inside a clip.
+    void coverBelow();
+
     FrameStats getLastFrameStats() const { return _lastStats; }
     // Not owned; null stops listening.
     void setBatchListener(BatchListener* listener) { _listener = listener; }
@@ -69,6 +77,15 @@ public:
     // Makes sure the texture's pixels are on the GPU (no-op without one).
     virtual void prepareTexture(Texture2D& texture);
     virtual void releaseTexture(uint32_t id);
+
+    // The picture of what lies under a cover (see coverBelow). Back ends without one say no.
+    virtual bool canDrawOffscreen() const;
+    // Draws into the picture until endOffscreen (false: it cannot be made now).
+    virtual bool beginOffscreen();
+    virtual void endOffscreen();
+    // Draws the picture over the whole frame, opaque.
+    virtual void drawOffscreen();
+    virtual void releaseOffscreen();
 
 protected:
     enum class Pass { Color, Stencil };
@@ -107,7 +124,21 @@ private:
         bool content = false;
         bool active = true; // False past kMaxClipDepth: drawn unclipped.
     };
+    // One step of a frame kept for later: a batch (quads from `first`) or a clip's change.
+    struct Op {
+        enum Kind { Batch, ClipBegin, ClipContent, ClipEnd } kind;
+        BatchKey key;
+        size_t first;
+        size_t count;
+        int layer;
+        bool inverted;
+        bool operator==(const Op& o) const;
+    };
     void flush();
+    void emitBatch(const BatchKey& key, const Quad* quads, size_t count);
+    void emitClip(const Op& op);
+    void replay(const std::vector<Op>& ops, const std::vector<Quad>& quads);
+    Quad wholeFrameQuad() const;
     Pass currentPass() const;
     float currentThreshold() const;
 
@@ -117,6 +148,18 @@ private:
     FrameStats _stats;
     FrameStats _lastStats;
     BatchListener* _listener = nullptr;
+    // What the frame drew so far while it may lie under a cover, and the last covered frame's.
+    bool _recording = false;
+    std::vector<Op> _ops;
+    std::vector<Quad> _opQuads;
+    std::vector<Op> _cachedOps;
+    std::vector<Quad> _cachedQuads;
+    Size _design;
+    Size _cachedDesign;
+    bool _cacheValid = false;
+    std::vector<Op> _previousOps; // The last covered frame's, to tell what stands still.
+    std::vector<Quad> _previousQuads;
+    Size _previousDesign;
     size_t _textureBytesResident = 0;
     size_t _textureBytesUploadedTotal = 0;
     bool _inFrame = false;

@@ -236,6 +236,9 @@ void Widget::visit(Renderer& renderer, const AffineTransform& parentTransform,
                    const DisplayState& parentState) {
     if (!_clipping || !isVisible()) {
         Node::visit(renderer, parentTransform, parentState);
+        if (_coversBelow && isVisible()) {
+            renderer.coverBelow();
+        }
         return;
     }
     AffineTransform world = parentTransform * getNodeToParentTransform();

@@ -78,6 +78,11 @@ public:
     virtual void onTouchEnded(Touch* touch);
     virtual void onTouchCancelled(Touch* touch);
 
+    // A widget that covers the whole window (a panel's veil): once it has drawn, what was drawn
+    // before it lies under it, and the renderer may keep that as one picture (coverBelow).
+    void setCoversBelow(bool covers) { _coversBelow = covers; }
+    bool getCoversBelow() const { return _coversBelow; }
+
     void visit(Renderer& renderer, const AffineTransform& parentTransform,
                const DisplayState& parentState) override;
 
@@ -107,6 +112,7 @@ private:
     bool _swallow = true;
     bool _highlighted = false;
     bool _clipping = false;
+    bool _coversBelow = false;
     float _baseScale = 1.0f;
 };
 

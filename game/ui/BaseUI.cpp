@@ -12,6 +12,9 @@
 
 namespace {
 
+// The full-window veil a pop-up's layout lays over the screen under it.
+constexpr const char* kVeil = "veil";
+
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
 }
@@ -55,6 +58,11 @@ engine::Widget* BaseUI::getUI(const std::string& layoutFile) {
         return nullptr;
     }
     setWidget(root.get());
+    // A pop-up's veil covers the window: what lies under it is kept as one picture while
+    // it stays the same.
+    if (auto* veil = dynamic_cast<engine::Widget*>(root->getChildByName(kVeil))) {
+        veil->setCoversBelow(true);
+    }
     forget(this);
     builtOrder().push_back(this);
     getUIChildren(root.get());
