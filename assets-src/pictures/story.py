@@ -26,8 +26,11 @@ P = "animation/story/"
 PAGE_W, PAGE_H = 660, 1040
 ART_W, ART_H = 600, 500
 ART_Y = 160  # Centre of the illustration above the figure's centre.
+# The illustration is drawn 600 wide and shown a little smaller, so that it sits inside the
+# page's cream area with a margin on both sides, its frame whole.
+ART_SCALE = 0.92
 CAPTION_Y = -250
-TAP_Y = -430
+TAP_Y = -405
 GROUND = 40  # Where characters stand: units above the figure's centre.
 
 
@@ -46,7 +49,7 @@ def page_svg():
 
 def art_frame(doc, night):
     """The rounded window of an illustration."""
-    return rect(0, 0, ART_W, ART_H, 24, fill="none", stroke="#8a5a2c", stroke_width=6)
+    return rect(3, 3, ART_W - 6, ART_H - 6, 22, fill="none", stroke="#8a5a2c", stroke_width=6)
 
 
 def landscape(doc, night):
@@ -119,10 +122,11 @@ def caption_svg(lines):
 
 
 def tap_svg():
-    doc = Doc(300, 64)
-    doc.add(rect(4, 4, 292, 56, 28, fill="#ffb62e", stroke="#8a4a12", stroke_width=3.5))
-    doc.add(rect(12, 10, 276, 18, 9, fill="#ffffff", fill_opacity=0.3))
-    doc.add(text(150, 43, "Tap to go on", 28, fill="#ffffff", stroke="#8a4a12", stroke_width=5,
+    """The hint button: 88 units high like every button of the game, so it reads as one."""
+    doc = Doc(320, 92)
+    doc.add(rect(4, 4, 312, 84, 42, fill="#ffb62e", stroke="#8a4a12", stroke_width=3.5))
+    doc.add(rect(16, 12, 288, 26, 13, fill="#ffffff", fill_opacity=0.3))
+    doc.add(text(160, 58, "Tap to go on", 32, fill="#ffffff", stroke="#8a4a12", stroke_width=5,
                  paint_order="stroke"))
     return doc.svg()
 
@@ -250,7 +254,7 @@ def story_movements():
     m = st.begin("act1", 170)
     m.at("page", 0, picture="page", opacity=0, scale=0.6)
     m.at("page", 22, "backOut", opacity=255, scale=1)
-    m.at("day", 0, picture="day", offset=(ax, ay), opacity=0)
+    m.at("day", 0, picture="day", offset=(ax, ay), opacity=0, scale=ART_SCALE)
     m.hold("day", 14).at("day", 34, "sineOut", opacity=255)
     m.at("scarecrow", 0, picture="scarecrow", offset=(-185, GROUND + 50), opacity=0, scale=0.4)
     m.hold("scarecrow", 30).at("scarecrow", 48, "backOut", opacity=255, scale=1)
@@ -299,7 +303,7 @@ def story_movements():
     m = st.begin("act2", 150)
     m.at("tap", 10, "sineIn", opacity=0)
     m.at("caption", 12, "sineIn", opacity=0)
-    m.at("night", 0, picture="night", offset=(ax, ay), opacity=0)
+    m.at("night", 0, picture="night", offset=(ax, ay), opacity=0, scale=ART_SCALE)
     m.at("night", 40, "sineInOut", opacity=255)
     m.hold("day", 20).at("day", 44, "sineInOut", opacity=0)
     m.at("mud", 0, offset=(-75, GROUND - 14), scale=0.1, opacity=0)

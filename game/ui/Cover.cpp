@@ -98,13 +98,19 @@ void Cover::switchMusic() {
     showSwitches();
 }
 
-// A selected switch is a switched-off sound or music.
+// A switched-off sound or music shows it: a check box is selected, a button shows its child
+// "off" (the red slash of the shipped cover).
 void Cover::showSwitches() {
     SoundAndMusicManager* sound = SoundAndMusicManager::getInstance();
-    if (auto* box = dynamic_cast<engine::CheckBox*>(child("soundbutton"))) {
-        box->setSelected(!sound->getIsSoundOpen());
+    showOff(child("soundbutton"), !sound->getIsSoundOpen());
+    showOff(child("musicbutton"), !sound->getIsMusicOpen());
+}
+
+void Cover::showOff(engine::Widget* toggle, bool off) {
+    if (auto* box = dynamic_cast<engine::CheckBox*>(toggle)) {
+        box->setSelected(off);
     }
-    if (auto* box = dynamic_cast<engine::CheckBox*>(child("musicbutton"))) {
-        box->setSelected(!sound->getIsMusicOpen());
+    if (engine::Widget* slash = toggle ? toggle->seekWidgetByName(kOffChild) : nullptr) {
+        slash->setVisible(off);
     }
 }

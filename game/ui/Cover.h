@@ -38,6 +38,8 @@ private:
     void switchSound();
     void switchMusic();
     void showSwitches();
+    static void showOff(engine::Widget* toggle, bool off);
+    static constexpr const char* kOffChild = "off";
 
     engine::RefPtr<StartBubble> _start;
     bool _dataLoaded = false;

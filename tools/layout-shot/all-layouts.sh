@@ -25,7 +25,7 @@ map=(Main_1.json LevelInfo.json Unlock.json UnlockSucceed.json BuyHealth.json Bu
 battle=()
 for file in "$root"/publish/ui/*.json; do
   name="$(basename "$file")"
-  case " Sample.json ${map[*]} " in *" $name "*) continue ;; esac
+  case " ${map[*]} " in *" $name "*) continue ;; esac
   battle+=("$name")
 done
 # The first of these a layout has is played; 0.8 s shows arrivals settled and banners mid-way.

@@ -18,6 +18,7 @@
 #include "game/data/SaveManager.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerEnergyChangeEvent.h"
+#include "game/flow/CGAnimationScene.h"
 #include "game/flow/GameStartup.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TutorialTeachGate.h"
@@ -134,7 +135,7 @@ const char* ScreenShow::panelNames() {
 }
 
 bool ScreenShow::isKnownScreen(const std::string& screen) {
-    if (screen == "map") {
+    if (screen == "map" || screen == "story") {
         return true;
     }
     for (const PanelEntry& entry : panels()) {
@@ -153,6 +154,12 @@ bool ScreenShow::applicationDidFinishLaunching() {
         return false;
     }
     prepareProgress();
+    if (_request.screen == "story") {
+        // The new player's picture book, from its first page (after about 200 frames it
+        // waits for a tap on "Tap to go on").
+        engine::SceneManager::getInstance()->runWithScene(CGAnimationScene::scene().get());
+        return true;
+    }
     engine::Scene* map = Main::getInstance()->createScene(Main::kLayout);
     engine::SceneManager::getInstance()->runWithScene(map);
     Main::getInstance()->setNextLevelId(_request.level);

@@ -14,7 +14,7 @@ void usage() {
     std::printf("orchard-show: one screen of the game, without playing up to it.\n"
                 "usage: orchard-show [SCREEN] [--level ID] [--stars N] [--energy N] "
                 "[shell options]\n"
-                "  SCREEN      map (the default) or a panel: %s\n"
+                "  SCREEN      map (the default), story, or a panel: %s\n"
                 "  --level ID  the level the screen is about (10001); the map scrolls to it,\n"
                 "              the levels before it are won, it is open\n"
                 "  --stars N   stars of the won levels (3)\n"

@@ -25,7 +25,6 @@ struct ArmatureExpectation {
 
 const std::vector<ArmatureExpectation> kExpected = {
     {"animation/finger.ExportJson", "finger", {"normal", "pointing"}},
-    {"animation/sample.ExportJson", "sample", {"normal", "walk"}},
     {"animation/1100.ExportJson", "1100", {"normal", "tapped", "hint", "blink", "match"}},
     {"animation/1101.ExportJson", "1101", {"normal", "tapped", "hint", "blink", "match"}},
     {"animation/1102.ExportJson", "1102", {"normal", "tapped", "hint", "blink", "match"}},

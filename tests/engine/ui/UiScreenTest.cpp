@@ -25,7 +25,10 @@ class UiScreenTest : public testing_support::ScreenFixture {
 protected:
     void SetUp() override {
         openWindow("ui screen test");
-        FileUtils::getInstance()->setSearchPaths({testing_support::sourceDir() + "/publish"});
+        // The sample panel, figure and burst are test fixtures; publish/ has the rest.
+        FileUtils::getInstance()->setSearchPaths(
+            {testing_support::sourceDir() + "/tests/fixtures/engine-sample",
+             testing_support::sourceDir() + "/publish"});
         scene->addChild(LayerColor::create({0, 0, 255, 255}).get(), -10);
     }
     static bool near(uint32_t a, uint32_t b) {

@@ -53,10 +53,6 @@ const std::vector<LayoutExpectation>& layoutRegistry() {
     // Every panel (BaseUI) plays "window_in" and "window_out" and stops "normal" when it
     // closes; the banner player's layouts (ComboWord, CountDown) play only their own.
     static const std::vector<LayoutExpectation> registry = {
-        {"Sample.json",
-         {"node", "node/start", "node/background", "node/background/title", "node/background/score",
-          "node/background/bar"},
-         {"window_in", "window_out", "normal"}},
         {"Fight.json",
          fightChildren(),
          {"window_in", "movenearlyout", "timenearlyout", "limitpanel", "limitpanel_pressed",

@@ -620,7 +620,11 @@ TEST_F(PanelFlowTest, TheCoverStartsOnATapAnywhereButTheSwitchesOnceTheDataHasLo
     LoadDataStepOverEvent::create()->happen();
     tap(Cover::getInstance()->child("soundbutton"));
     EXPECT_FALSE(start->isBroken()) << "a switch is not a start";
+    // The switched-off sound shows its slash; the music, still on, does not.
+    EXPECT_TRUE(visible(Cover::getInstance()->child("soundbutton/off")));
+    EXPECT_FALSE(visible(Cover::getInstance()->child("musicbutton/off")));
     tap(Cover::getInstance()->child("soundbutton"));
+    EXPECT_FALSE(visible(Cover::getInstance()->child("soundbutton/off")));
     tapAt(corner);
     EXPECT_TRUE(start->isBroken());
     EXPECT_TRUE(played("718_bubble.mp3"));
