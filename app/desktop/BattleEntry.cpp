@@ -13,6 +13,7 @@
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleStateChangeEvent.h"
 #include "game/battle/model/BattleWaitMoveEvent.h"
+#include "game/battle/model/LevelMap.h"
 #include "game/battle/view/BattleScene.h"
 #include "game/battle/view/EffectManager.h"
 #include "game/core/EventCenter.h"
@@ -45,6 +46,8 @@ bool loadLevels(const std::string& folder) {
     std::vector<std::string> paths = files->getSearchPaths();
     paths.insert(paths.begin(), folder);
     files->setSearchPaths(paths);
+    // Its maps, and only those: a level whose map is missing there is not played on another.
+    LevelMap::setMapFolder(std::filesystem::absolute(folder).string() + "/map/");
     PrototypeDataManager::getInstance()->loadFromJsonString(*json, path);
     return true;
 }
@@ -113,6 +116,9 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
             ORCHARD_LOGE(TAG, "%s is not a recorded battle", options.replayFile.c_str());
             return false;
         }
+    }
+    if (!BattleFlow::canBuildBoard(levelId)) {
+        return false;
     }
     if (!BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>())) {
         ORCHARD_LOGE(TAG, "level %d cannot be played", levelId);

@@ -15,6 +15,7 @@
 #include "engine/io/FileUtils.h"
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/ReplayManager.h"
+#include "game/battle/model/LevelMap.h"
 #include "game/data/PrototypeDataManager.h"
 
 #include <climits>
@@ -84,6 +85,8 @@ bool loadLevels(const std::string& publish, const std::string& levels) {
         return false;
     }
     files->setSearchPaths({levels, publish});
+    // Its maps, and only those, as the game plays such a folder.
+    LevelMap::setMapFolder(std::filesystem::absolute(levels).string() + "/map/");
     PrototypeDataManager::getInstance()->loadFromJsonString(*json, path);
     return true;
 }

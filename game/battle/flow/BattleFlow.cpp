@@ -8,6 +8,7 @@
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/BattleControl.h"
 #include "game/battle/model/BattleHost.h"
+#include "game/battle/model/LevelMap.h"
 
 namespace {
 
@@ -42,6 +43,17 @@ Battle* BattleFlow::createInstance(int levelId, std::unique_ptr<BattleTeachGate>
         return nullptr;
     }
     return Battle::createInstance(LevelBattleHost::create(level, std::move(teachGate)));
+}
+
+bool BattleFlow::canBuildBoard(int levelId) {
+    // A probe of its own: the level's map load draws the battle's colour offset.
+    LevelMap probe;
+    if (!probe.load(levelId) || !probe.hasBoard()) {
+        ORCHARD_LOGE(TAG, "level %d cannot be played: %s gives no board", levelId,
+                     LevelMap::getMapFileName(levelId).c_str());
+        return false;
+    }
+    return true;
 }
 
 void BattleFlow::startBattle(Battle& battle, BattleHost& host) {

@@ -16,6 +16,10 @@ public:
     // instance and started; none for an unknown level. The host keeps the teach gate: the
     // game hands the tutorial's (TutorialTeachGate), a battle without lessons an open one.
     static Battle* createInstance(int levelId, std::unique_ptr<BattleTeachGate> teachGate);
+    // Whether the level's map loads and holds a grid of the board; logs, naming the map
+    // file, when it does not. Draws nothing from the random source. What opens a battle for
+    // a player asks it first: a level that cannot give a board is refused, not played.
+    static bool canBuildBoard(int levelId);
 
     // Battle::init through the host: chooses the control (the replay control when a
     // play-back of this level runs), makes sure the replay manager exists, starts the level's

@@ -11,6 +11,11 @@ namespace {
 
 constexpr const char* TAG = "Level";
 
+std::string& mapFolder() {
+    static std::string folder = "map/";
+    return folder;
+}
+
 void hideLayer(engine::TmxMap& map, const char* name) {
     if (engine::TmxLayer* layer = map.getLayer(name)) {
         layer->setVisible(false);
@@ -27,13 +32,31 @@ bool readLinkValue(const engine::Variant& value, int& key) {
 
 } // namespace
 
+void LevelMap::setMapFolder(const std::string& folder) {
+    mapFolder() = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+std::string LevelMap::getMapFileName(int levelId) {
+    return mapFolder() + std::to_string(levelId) + ".tmx";
+}
+
+bool LevelMap::hasBoard() const {
+    for (int x = 0; x < BoardSize::kColumns; ++x) {
+        for (int y = 0; y < BoardSize::kRows; ++y) {
+            if (getTileAt(kShapeLayerName, Vec2(float(x), float(y))) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool LevelMap::load(int levelId) {
     clear();
-    const std::string fileName = "map/" + std::to_string(levelId) + ".tmx";
+    const std::string fileName = getMapFileName(levelId);
     _map = engine::TmxMapReader::loadResource(fileName);
     if (!_map) {
-        ORCHARD_LOGW(TAG, "level %d: no usable tile map \"%s\"; the board is all holes", levelId,
-                     fileName.c_str());
+        ORCHARD_LOGW(TAG, "level %d: no usable tile map \"%s\"", levelId, fileName.c_str());
         return false;
     }
     // The board is centred on both axes; a map whose sides differ from 9 by an odd number

@@ -23,6 +23,12 @@ public:
     // Loads "map/<level id>.tmx", hides the layers the board is made from and reads the
     // portal links; answers false (and logs, naming the level) when there is no usable map.
     bool load(int levelId);
+    // The folder the maps are read from, ending in '/': "map/" (through the search paths)
+    // unless a folder of levels of its own is played (its "map/", and nothing else).
+    static void setMapFolder(const std::string& folder);
+    static std::string getMapFileName(int levelId);
+    // Whether the map holds a grid of the board: a level without one cannot be played.
+    bool hasBoard() const;
     void clear();
 
     engine::TmxMap* getMap() const { return _map.get(); }

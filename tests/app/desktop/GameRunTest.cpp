@@ -199,3 +199,73 @@ TEST_F(GameRunTest, DamagedDataOrProcessFilesEndTheGameAndLeaveTheSave) {
 }
 
 } // namespace
+
+namespace {
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// A level whose map cannot give a board is refused, naming the file, and the program exits 1:
+// damaged maps, maps of no size or of an impossible one, tiles of no size or no kind, and a
+// map that is missing, in a missing folder, or a folder itself. The levels are the fixture's,
+// whose 10005 map is exactly the board.
+TEST_F(GameRunTest, ALevelWhoseMapGivesNoBoardIsRefusedNamingTheFile) {
+    const std::string good =
+        engine::FileUtils::readFile(testing_support::fixturePath("levels/map/10005.tmx"))
+            .value_or("");
+    ASSERT_FALSE(good.empty());
+    std::string flipped = good;
+    flipped[good.find("<map") + 1] ^= 0x04;
+    std::string noShape = good;
+    for (const char* tile : {"91", "92"}) {
+        for (size_t at = noShape.find(tile); at != std::string::npos; at = noShape.find(tile, at)) {
+            noShape.replace(at, 2, "0");
+        }
+    }
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& map)> make; // Writes map/10005.tmx, or not.
+    };
+    auto write = [](const std::string& text) {
+        return [text](const fs::path& map) {
+            fs::create_directories(map.parent_path());
+            std::ofstream(map, std::ios::binary) << text;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"empty", write("")},
+        {"truncated", write(good.substr(0, good.size() / 3))},
+        {"bit-flipped", write(flipped)},
+        {"random", write("\x13\x97\xfe random bytes \x01\x88 not a map \xc4")},
+        {"over 64 MiB",
+         [&](const fs::path& map) {
+             write(good)(map);
+             fs::resize_file(map, std::uintmax_t(65) << 20);
+         }},
+        {"0 x 0", write(replaced(good, R"(width="9" height="9" tilewidth)",
+                                 R"(width="0" height="0" tilewidth)"))},
+        {"100000 x 100000", write(replaced(good, R"(width="9" height="9" tilewidth)",
+                                           R"(width="100000" height="100000" tilewidth)"))},
+        {"tile size 0", write(replaced(good, R"(tilewidth="76" tileheight="76" infinite)",
+                                       R"(tilewidth="0" tileheight="0" infinite)"))},
+        {"no board tiles", write(noShape)},
+        {"missing file", [](const fs::path& map) { fs::create_directories(map.parent_path()); }},
+        {"missing map folder", [](const fs::path&) {}},
+        {"a folder", [](const fs::path& map) { fs::create_directories(map); }},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir levels;
+        fs::copy_file(testing_support::fixturePath("levels/levels.json"),
+                      levels.file("levels.json"));
+        const fs::path map = fs::path(levels.path()) / "map" / "10005.tmx";
+        c.make(map);
+        GameRun refused = run("--headless --frames 600 --level 10005 --levels " + levels.path());
+        EXPECT_EQ(refused.code, 1) << c.what << "\n" << tail(refused);
+        EXPECT_TRUE(has(refused, "level 10005 cannot be played: " + map.string())) << c.what << "\n"
+                                                                                   << tail(refused);
+    }
+}
+
+} // namespace
