@@ -61,15 +61,17 @@ SaveDocumentManager::LaunchSteps CompositionRoot::saveLaunchSteps() {
 
 void CompositionRoot::installScreens() {
     // The screens implement FlowScreens, EconomyScreens and PanelHost and install all three;
-    // the battle screen hands in its scene, HUD and item bar, and gets the panels that end a
-    // battle or sell an item.
-    ScreenHooks::install();
+    // the flow's screens are handed the battle scene and its effects' particle pool, which the
+    // panels may not include (the loading builds the pool once the sounds are in). The battle
+    // screen hands in its HUD and item bar, and gets the panels that end a battle or sell an
+    // item.
+    static PanelScreens s_screens([] { return BattleScene::createScene(); },
+                                  [] { EffectManager::getInstance(); });
+    ScreenHooks::install(s_screens);
     ScreenHooks::installBattleHud(&s_battleHud);
-    PanelScreens::get().setBattleScene([] { return BattleScene::createScene(); });
     BattlePanels::install(engine::makeAutoreleased<GameBattlePanels>());
     TeachManager::installTextBoard(Tutorial::getInstance());
-    // The battle's effects; the loading builds their particle pool once the sounds are in.
+    // The battle's effects.
     EffectPlayer::install();
-    PanelScreens::get().setEffectManager([] { EffectManager::getInstance(); });
     TeachBoardSpace::install(&s_boardSpace);
 }

@@ -8,11 +8,6 @@
 #include "game/ui/Main.h"
 #include "game/ui/Success.h"
 
-PanelScreens& PanelScreens::get() {
-    static PanelScreens screens;
-    return screens;
-}
-
 engine::RefPtr<engine::Scene> PanelScreens::createCoverScene() {
     return Cover::getInstance()->createScene(Cover::kLayout);
 }

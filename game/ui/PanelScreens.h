@@ -6,10 +6,14 @@
 
 // The screens the game's flow shows, as this layer makes them: the cover, the loading panel,
 // the map and the result panels. The battle scene and the battle's effects belong to the
-// battle screen, which hands them in; until it does they are an empty scene and nothing.
+// battle screen above this layer: whoever makes the screens (the composition root) hands in
+// their factories; without them they are an empty scene and nothing.
 class PanelScreens : public FlowScreens {
 public:
     using SceneFactory = std::function<engine::RefPtr<engine::Scene>()>;
+
+    explicit PanelScreens(SceneFactory battleScene = {}, std::function<void()> effects = {})
+        : _battleScene(std::move(battleScene)), _effectManager(std::move(effects)) {}
 
     engine::RefPtr<engine::Scene> createCoverScene() override;
     void showLoading() override;
@@ -20,12 +24,6 @@ public:
     engine::RefPtr<engine::Scene> createBattleScene() override;
     void showResult(bool isWin) override;
     void createEffectManager() override;
-
-    void setBattleScene(SceneFactory factory) { _battleScene = std::move(factory); }
-    void setEffectManager(std::function<void()> create) { _effectManager = std::move(create); }
-
-    // The one instance, installed in the flow by ScreenHooks::install().
-    static PanelScreens& get();
 
 private:
     SceneFactory _battleScene;

@@ -10,11 +10,11 @@
 #include "game/battle/view/RoleByElementId.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/economy/EconomyScreens.h"
+#include "game/flow/FlowScreens.h"
 #include "game/ui/Loading.h"
 #include "game/ui/NoEnoughGold.h"
 #include "game/ui/Notice.h"
 #include "game/ui/PanelHost.h"
-#include "game/ui/PanelScreens.h"
 #include "game/ui/SelectLevel.h"
 
 namespace {
@@ -52,10 +52,10 @@ GamePanelHost s_panelHost;
 
 } // namespace
 
-void ScreenHooks::install() {
+void ScreenHooks::install(FlowScreens& flowScreens) {
     EconomyScreens::install(&s_economyScreens);
     PanelHost::install(&s_panelHost);
-    FlowScreens::install(&PanelScreens::get());
+    FlowScreens::install(&flowScreens);
     BackKey::install();
     s_installed = true;
 }

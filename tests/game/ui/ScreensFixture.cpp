@@ -252,7 +252,7 @@ void ScreensTest::SetUp() {
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();
-    ScreenHooks::install();
+    ScreenHooks::install(flowScreens);
     if (useShippedLayouts) {
         engine::FileUtils::getInstance()->setSearchPaths(
             {testing_support::sourceDir() + "/publish"});
@@ -290,14 +290,14 @@ void ScreensTest::addLayouts() {
              p + "background/star3back/star3", p + "getscorepanel/scoretext",
              p + "timescorepanel/score"},
             {p + "cancelpanel", p + "killbugs/Image_7", p + "collectpanel", p + "cancelallpanel"}));
-    files->addMemoryFile("ui/Success.json",
-                         panelLayout({"node/close", "node/background/next"},
-                                     {"node/background/nowscore", "node/background/highestscor",
-                                      "node/title/titlelevel", "node/background/star1",
-                                      "node/background/star2", "node/background/star3",
-                                      "node/background/headline", "node/background/earned",
-                                      "node/bottom/tip"},
-                                     {"node/bottom"}, {"getstar"}));
+    files->addMemoryFile(
+        "ui/Success.json",
+        panelLayout({"node/close", "node/background/next"},
+                    {"node/background/nowscore", "node/background/highestscor",
+                     "node/title/titlelevel", "node/background/star1", "node/background/star2",
+                     "node/background/star3", "node/background/headline", "node/background/earned",
+                     "node/bottom/tip"},
+                    {"node/bottom"}, {"getstar"}));
     files->addMemoryFile("ui/Failed.json", panelLayout({"node/close", "node/background/again"},
                                                        {"node/background/tip"}));
     files->addMemoryFile("ui/ReliveMove.json", panelLayout({"node/continue", "node/close"},
