@@ -5,7 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/android/JniHelper.h"
 #include "game/core/NativeBridge.h"
-#include "game/economy/PaymentPlaformMM.h"
+#include "game/economy/PaymentManager.h"
+#include "game/economy/android/PaymentPlaformMM.h"
 
 #include <jni.h>
 
@@ -30,6 +31,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     if (vm->GetEnv(reinterpret_cast<void**>(&env), engine::JniHelper::kJniVersion) != JNI_OK) {
         return JNI_ERR;
     }
+    PaymentManager::setPlatformMaker([] { return PaymentPlaformMM::create(); });
     // Threads the library starts could not find the application's classes later.
     if (!engine::JniHelper::rememberClass(env, PaymentPlaformMM::kJavaClassName)) {
         ORCHARD_LOGW(TAG, "%s not found: payments will fail", PaymentPlaformMM::kJavaClassName);

@@ -27,6 +27,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -100,6 +104,7 @@ void Autopilot::start() {
 }
 
 void Autopilot::onMap() {
+    ORCHARD_LOGI(kTag, "on the map (%d won)", _wins);
     if (_ending || _options.wins < 0 || _wins < _options.wins) {
         return;
     }
@@ -123,6 +128,9 @@ void Autopilot::tick(float delta) {
         return;
     }
     _sinceDecision += delta;
+    if (_options.advise && adviceWaiting()) {
+        _sinceDecision = 0.0f;
+    }
     if (_sinceDecision >= _options.thinkSeconds) {
         _sinceDecision = 0.0f;
         decide();
@@ -299,8 +307,35 @@ void Autopilot::drag(const engine::Vec2& from, const engine::Vec2& to) {
     _steps.push_back({SDL_MOUSEBUTTONUP, from + (to - from) * 1.3f});
 }
 
+void Autopilot::advise(int type, const engine::Vec2& windowPoint) {
+    const char* kind = type == SDL_MOUSEBUTTONDOWN ? "down"
+                       : type == SDL_MOUSEBUTTONUP ? "up"
+                                                   : "move";
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            (Module.orchardAdvice = Module.orchardAdvice || []).push([ UTF8ToString($0), $1, $2 ]);
+        },
+        kind, windowPoint.x, windowPoint.y);
+#else
+    ORCHARD_LOGI(kTag, "advice: %s at %.0f,%.0f", kind, windowPoint.x, windowPoint.y);
+#endif
+}
+
+bool Autopilot::adviceWaiting() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return Module.orchardAdvice && Module.orchardAdvice.length > 0 ? 1 : 0; });
+#else
+    return false;
+#endif
+}
+
 void Autopilot::push(const MouseStep& step) {
     engine::Vec2 at = toWindowPoints(step.design);
+    if (_options.advise) {
+        advise(step.type, at);
+        return;
+    }
     SDL_Event event{};
     event.type = static_cast<Uint32>(step.type);
     if (step.type == SDL_MOUSEMOTION) {

@@ -28,6 +28,10 @@ public:
         int wins = -1;
         // Game time runs this many times faster than the clock.
         float speed = 1.0f;
+        // The pilot only advises: each touch it decides on goes to the page that runs the game
+        // (the browser build), whose driver makes it with the browser's own mouse, and it
+        // decides again once the page has made them all.
+        bool advise = false;
     };
     explicit Autopilot(Options options);
     ~Autopilot();
@@ -58,6 +62,9 @@ private:
     void tap(const engine::Vec2& design);
     void drag(const engine::Vec2& from, const engine::Vec2& to);
     void push(const MouseStep& step);
+    void advise(int type, const engine::Vec2& windowPoint);
+    // Whether the page still has advised touches to make.
+    static bool adviceWaiting();
 
     Options _options;
     std::deque<MouseStep> _steps;

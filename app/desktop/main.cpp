@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ constexpr const char* kUsage =
     "  --levels DIR   levels from DIR/levels.json and DIR/map/\n"
     "  --lessons      keep the level's lesson (--level)\n"
     "  --autoplay     a bot plays the game through the mouse\n"
+    "  --advise       like --autoplay, but the page running the game (browser) makes the\n"
+    "                 touches the bot decides on with the browser's own mouse\n"
     "  --shots DIR    with --autoplay: a screenshot of every stage\n"
     "  --wins N       with --autoplay: end on the map after N won battles (0: the first map)\n"
     "  --version      the version\n"
@@ -65,8 +68,11 @@ int main(int argc, char** argv) {
         }
         if (arg == "--showcase") {
             mode = DesktopGame::Mode::Showcase;
-        } else if (arg == "--autoplay") {
-            autoplay.emplace();
+        } else if (arg == "--autoplay" || arg == "--advise") {
+            if (!autoplay) {
+                autoplay.emplace();
+            }
+            autoplay->advise = autoplay->advise || arg == "--advise";
         } else if (arg == "--shots" && i + 1 < argc) {
             shots = argv[++i];
         } else if (arg == "--wins" && i + 1 < argc) {
@@ -105,13 +111,15 @@ int main(int argc, char** argv) {
     }
     int code = 0;
     {
-        DesktopGame game(mode, battle);
-        game.setAutoplay(autoplay);
-        engine::DesktopShell shell(
+        // On the heap: in the browser run() hands the loop to the page and never returns, and
+        // main's stack is reused while the game goes on.
+        auto game = std::make_unique<DesktopGame>(mode, battle);
+        game->setAutoplay(autoplay);
+        auto shell = std::make_unique<engine::DesktopShell>(
             engine::ShellOptions::parse(static_cast<int>(shellArgs.size()), shellArgs.data()));
-        shell.setProcessEndsAfterRun(true);
-        shell.setIconResource(kIconResource);
-        code = shell.run(game);
+        shell->setProcessEndsAfterRun(true);
+        shell->setIconResource(kIconResource);
+        code = shell->run(*game);
     }
     engine::Director::destroyInstance();
     return code;

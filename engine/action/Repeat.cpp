@@ -1,5 +1,6 @@
 #include "engine/action/Repeat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

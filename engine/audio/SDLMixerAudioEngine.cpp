@@ -4,6 +4,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Threads.h"
 #include "engine/io/FileUtils.h"
 
 #include <SDL.h>
@@ -34,10 +35,8 @@ int mixVolume(float volume) {
 SDLMixerAudioEngine::SDLMixerAudioEngine() {
     MainThreadQueue* queue = &Director::getInstance()->getMainThreadQueue();
     std::shared_ptr<bool> alive = _alive;
-    _opener = std::thread([this, queue, alive] {
+    auto open = [this, queue, alive] {
         openDevice();
-        // SDL keeps per-thread error state; a thread it did not start must free it itself.
-        SDL_TLSCleanup();
         const bool opened = _deviceOpened;
         {
             std::lock_guard<std::mutex> lock(_openedMutex);
@@ -49,6 +48,17 @@ SDLMixerAudioEngine::SDLMixerAudioEngine() {
                 onDeviceOpened(opened);
             }
         });
+    };
+    if constexpr (!kHasThreads) {
+        // The browser's audio context belongs to the page's thread; it stays suspended until
+        // the player's first touch, which the page answers by resuming it.
+        open();
+        return;
+    }
+    _opener = std::thread([open] {
+        open();
+        // SDL keeps per-thread error state; a thread it did not start must free it itself.
+        SDL_TLSCleanup();
     });
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/base/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -145,6 +148,15 @@ bool AtomicFileWriter::write(const std::string& path, std::string_view data,
     if (synced) {
         syncFolder(path);
     }
+#ifdef __EMSCRIPTEN__
+    // The page keeps the data folder in the browser's database; it stores what changed.
+    EM_ASM(
+        {
+            if (Module.onFileWritten)
+                Module.onFileWritten(UTF8ToString($0));
+        },
+        path.c_str());
+#endif
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Threads.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
 
@@ -95,6 +96,14 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
         job.bytes = FileUtils::getInstance()->getStringFromFile(key).value_or("");
         job.haveBytes = true;
     }
+    if constexpr (!kHasThreads) {
+        _mainQueue->post([this, alive, job = std::move(job)]() mutable {
+            if (*alive) {
+                finishAsync(job.key, decode(job));
+            }
+        });
+        return;
+    }
     startWorker();
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -121,10 +130,7 @@ void TextureCache::workerLoop() {
             job = std::move(_jobs.front());
             _jobs.pop_front();
         }
-        std::optional<std::string> bytes = job.haveBytes
-                                               ? std::optional<std::string>(std::move(job.bytes))
-                                               : FileUtils::readFile(job.path);
-        std::optional<Image> image = bytes ? Image::decode(*bytes, job.key) : std::nullopt;
+        std::optional<Image> image = decode(job);
         // The image moves into the closure; nothing reference-counted is touched here.
         auto shared = std::make_shared<std::optional<Image>>(std::move(image));
         std::shared_ptr<bool> alive = _alive;
@@ -134,6 +140,13 @@ void TextureCache::workerLoop() {
             }
         });
     }
+}
+
+std::optional<Image> TextureCache::decode(Job& job) {
+    std::optional<std::string> bytes = job.haveBytes
+                                           ? std::optional<std::string>(std::move(job.bytes))
+                                           : FileUtils::readFile(job.path);
+    return bytes ? Image::decode(*bytes, job.key) : std::nullopt;
 }
 
 void TextureCache::finishAsync(const std::string& key, std::optional<Image> image) {

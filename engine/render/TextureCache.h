@@ -58,6 +58,9 @@ private:
     std::string keyFor(const std::string& name) const;
     void startWorker();
     void workerLoop();
+    // Reads (when it has no bytes yet) and decodes the job's picture, taking its bytes; any
+    // thread.
+    static std::optional<Image> decode(Job& job);
     void finishAsync(const std::string& key, std::optional<Image> image);
 
     std::map<std::string, RefPtr<Texture2D>> _textures;

@@ -1,6 +1,7 @@
 #include "game/data/PrototypeDataManager.h"
 
 #include "engine/base/SingletonRef.h"
+#include "engine/base/Threads.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -146,7 +147,7 @@ void PrototypeDataManager::initDataMapBackground(PrototypeDataManagerDelegate* d
     engine::MainThreadQueue* queue = &engine::Director::getInstance()->getMainThreadQueue();
     PrototypeDataJson* source = _dataSource.get();
     source->setEncoded(true);
-    _loadThread = std::thread([job = _job, source, fullPath, fileName, queue]() mutable {
+    auto load = [job = _job, source, fullPath, fileName, queue]() mutable {
         if (fullPath.empty()) {
             ORCHARD_LOGW(TAG, "data file \"%s\" not found", fileName.c_str());
             source->initDataSourceFromText("");
@@ -159,7 +160,12 @@ void PrototypeDataManager::initDataMapBackground(PrototypeDataManagerDelegate* d
                 job->owner->onLoadDataThreadOver(job);
             }
         });
-    });
+    };
+    if constexpr (engine::kHasThreads) {
+        _loadThread = std::thread(std::move(load));
+    } else {
+        queue->post(std::move(load));
+    }
 }
 
 void PrototypeDataManager::onLoadDataThreadOver(const std::shared_ptr<LoadJob>& job) {

@@ -1,8 +1,9 @@
 #include "game/data/RecordField.h"
 
+#include "engine/base/CharConv.h"
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -38,13 +39,6 @@ int leadingInt(std::string_view text) {
     }
     value = negative ? -value : value;
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-template <typename T>
-std::string shortestText(T value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 } // namespace
@@ -109,11 +103,11 @@ float cellToFloat(const CellView& cell) {
 std::string cellToText(const CellView& cell) {
     switch (cell.kind) {
     case CellView::Kind::Double:
-        return shortestText(cell.number);
+        return engine::shortestText(cell.number);
     case CellView::Kind::Text:
         return std::string(cell.text);
     default:
-        return shortestText(cell.integer);
+        return engine::shortestText(cell.integer);
     }
 }
 

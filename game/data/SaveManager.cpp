@@ -213,7 +213,8 @@ void SaveManager::saveAllTargetsInBackground(SaveManagerDelegate* delegate) {
     _worker.post([this, life = _lifeline, queue, delegate, rows] {
         {
             std::lock_guard<std::mutex> lock(_saveLock);
-            _medium->saveAllTargets(*rows);
+            // The medium logs a failed write; the next save writes every row again.
+            [[maybe_unused]] bool saved = _medium->saveAllTargets(*rows);
         }
         if (delegate) {
             queue->post([life, delegate] {

@@ -1,5 +1,7 @@
 #include "game/data/SerialTaskThread.h"
 
+#include "engine/base/Threads.h"
+
 SerialTaskThread::~SerialTaskThread() {
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -12,6 +14,11 @@ SerialTaskThread::~SerialTaskThread() {
 }
 
 void SerialTaskThread::post(std::function<void()> task) {
+    if constexpr (!engine::kHasThreads) {
+        // One thread: the task runs now, so waiting for it never blocks.
+        task();
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _tasks.push_back(std::move(task));

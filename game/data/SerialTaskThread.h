@@ -8,7 +8,8 @@
 
 // One worker thread that runs tasks one after another in the order they were posted. It starts
 // with the first task; destroying it runs whatever is still queued, then joins, so no work is
-// lost and no thread outlives its owner.
+// lost and no thread outlives its owner. A build without threads runs each task as it is
+// posted.
 class SerialTaskThread {
 public:
     SerialTaskThread() = default;

@@ -8,8 +8,8 @@
 #include "game/data/BuyDisposableEvent.h"
 #include "game/data/DisposablePaymentCommodity.h"
 #include "game/economy/EconomyScreens.h"
+#include "game/economy/OfflinePaymentPlatform.h"
 #include "game/economy/PaymentDataSource.h"
-#include "game/economy/PaymentPlaformMM.h"
 
 #include <utility>
 
@@ -32,7 +32,19 @@ void PaymentManager::destroyInstance() {
     s_manager.reset();
 }
 
-PaymentManager::PaymentManager() : _platform(PaymentPlaformMM::create()) {
+namespace {
+PaymentManager::PlatformMaker& platformMaker() {
+    static PaymentManager::PlatformMaker maker;
+    return maker;
+}
+} // namespace
+
+void PaymentManager::setPlatformMaker(PlatformMaker maker) {
+    platformMaker() = std::move(maker);
+}
+
+PaymentManager::PaymentManager()
+    : _platform(platformMaker() ? platformMaker()() : OfflinePaymentPlatform::create()) {
     Event_NS::EventCenter::getInstance()->addObserver(this, &PaymentManager::onDisposableBought);
     NativeBridge::setPaymentHandler(this);
 }

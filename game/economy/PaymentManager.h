@@ -6,6 +6,7 @@
 #include "game/core/PaymentCallBackHandler.h"
 #include "game/economy/PaymentPlatform.h"
 
+#include <functional>
 #include <string>
 
 class BuyDisposableEvent;
@@ -21,6 +22,11 @@ class PaymentManager : public engine::Ref,
 public:
     static PaymentManager* getInstance();
     static void destroyInstance();
+    // What a new manager sells through: the offline platform, unless a build that carries a
+    // payment service installs its maker before the manager is made (the Android entry does;
+    // an empty maker puts the offline one back).
+    using PlatformMaker = std::function<engine::RefPtr<PaymentPlatform>()>;
+    static void setPlatformMaker(PlatformMaker maker);
 
     // Registers the source's commodities (not owned; told once when the service is ready)
     // and starts the service.

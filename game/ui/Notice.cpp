@@ -25,7 +25,7 @@ void Notice::show(const std::string& line) {
     }
     const engine::Size win = PanelStage::winSize();
     // White on dark wood: well above the 4.5 : 1 the interface keeps.
-    auto band = engine::LayerColor::create(engine::Color4B(58, 30, 10, 235),
+    auto band = engine::LayerColor::create(engine::Color4B{58, 30, 10, 235},
                                            win.width - 2 * kMargin, kHeight);
     band->setPosition(kMargin, win.height * 0.62f);
     band->setCascadeOpacityEnabled(true);

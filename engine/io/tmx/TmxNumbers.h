@@ -1,6 +1,7 @@
 #pragma once
 
-#include <charconv>
+#include "engine/base/CharConv.h"
+
 #include <optional>
 #include <string_view>
 
@@ -13,7 +14,7 @@ std::optional<T> parseTmxNumber(std::string_view text) {
     T value{};
     const char* begin = text.data();
     const char* end = begin + text.size();
-    auto [stop, ec] = std::from_chars(begin, end, value);
+    auto [stop, ec] = fromChars(begin, end, value);
     if (text.empty() || ec != std::errc() || stop != end) {
         return std::nullopt;
     }

@@ -13,6 +13,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <filesystem>
 
@@ -21,6 +25,11 @@ namespace engine {
 namespace {
 constexpr const char* kTag = "shell";
 constexpr double kFrameSeconds = 1.0 / 60.0;
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
 
 KeyCode keyOf(SDL_Keycode key) {
     switch (key) {
@@ -47,6 +56,14 @@ KeyCode keyOf(SDL_Keycode key) {
     }
 }
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's back (the browser's back button or gesture) is the back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void orchard_back() {
+    EventDispatcher::getInstance()->queueKey(KeyCode::BACK, true);
+    EventDispatcher::getInstance()->queueKey(KeyCode::BACK, false);
+}
+#endif
 
 namespace {
 bool holdsResources(const std::filesystem::path& folder) {
@@ -204,36 +221,76 @@ int DesktopShell::runWindowed(Application& application) {
     if (!application.applicationDidFinishLaunching()) {
         return 1;
     }
-    Director* director = Director::getInstance();
     const double frequency = double(SDL_GetPerformanceFrequency());
     // The first frame stands for one frame's time, as every frame does headless. Timed from
     // here it would be a few microseconds long, and whatever is due at the frame rate (the
     // launch's first step, which shows the logo) would wait for the next one, leaving the
     // first frame on screen blank.
-    Uint64 last = SDL_GetPerformanceCounter() - Uint64(kFrameSeconds * frequency);
-    while (!director->isEnding()) {
-        if (!pumpEvents(application)) {
+    _lastFrame = SDL_GetPerformanceCounter() - Uint64(kFrameSeconds * frequency);
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop and calls a frame at each of its animation frames. This does
+    // not return: the page keeps the program alive, so the shell and the game it runs must
+    // outlive main's stack (the web entry point makes them on the heap).
+    _application = &application;
+    emscripten_set_main_loop_arg(
+        [](void* shell) {
+            auto* self = static_cast<DesktopShell*>(shell);
+            if (!self->windowedFrame(*self->_application)) {
+                emscripten_cancel_main_loop();
+            }
+        },
+        this, 0, true);
+#else
+    for (;;) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        if (!windowedFrame(application)) {
             break;
         }
-        if (_background) {
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
-        Uint64 now = SDL_GetPerformanceCounter();
-        // A stall (debugger, dragged window) must not fast-forward the game.
-        double delta = std::clamp(double(now - last) / frequency, 0.0, 0.25);
-        last = now;
-        director->mainLoop(float(delta));
-        if (!finishFrame()) {
-            break;
-        }
-        double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < kFrameSeconds) {
+        double spent = double(SDL_GetPerformanceCounter() - start) / frequency;
+        if (!_background && spent < kFrameSeconds) {
             SDL_Delay(Uint32((kFrameSeconds - spent) * 1000.0));
         }
     }
+#endif
     return 0;
+}
+
+bool DesktopShell::windowedFrame(Application& application) {
+    Director* director = Director::getInstance();
+    if (director->isEnding() || !pumpEvents(application)) {
+        return false;
+    }
+    if (_background) {
+#ifndef __EMSCRIPTEN__
+        SDL_WaitEventTimeout(nullptr, 100);
+#endif
+        _lastFrame = SDL_GetPerformanceCounter();
+        return true;
+    }
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    // A stall (debugger, dragged window) must not fast-forward the game.
+    double delta = std::clamp(double(now - _lastFrame) / frequency, 0.0, 0.25);
+    _lastFrame = now;
+    director->mainLoop(float(delta));
+    bool going = finishFrame();
+    if (_options.fps) {
+        countFrame(now, frequency);
+    }
+    return going;
+}
+
+void DesktopShell::countFrame(uint64_t now, double frequency) {
+    if (_fpsSince == 0) {
+        _fpsSince = now;
+    }
+    ++_fpsFrames;
+    double seconds = double(now - _fpsSince) / frequency;
+    if (seconds >= 1.0) {
+        ORCHARD_LOGI(kTag, "%.1f frames per second", double(_fpsFrames) / seconds);
+        _fpsSince = now;
+        _fpsFrames = 0;
+    }
 }
 
 namespace {
@@ -270,6 +327,14 @@ bool DesktopShell::finishFrame() {
         }
     }
     _window->swap();
+#ifdef __EMSCRIPTEN__
+    if (_framesRun == 1) {
+        EM_ASM({
+            if (Module.onFirstFrame)
+                Module.onFirstFrame();
+        });
+    }
+#endif
     return !last;
 }
 
@@ -404,7 +469,8 @@ void DesktopShell::toggleFullscreen() {
 }
 
 void DesktopShell::showIcon() {
-    if (_iconResource.empty()) {
+    // A page has no window icon: its manifest names the icons.
+    if (_iconResource.empty() || kInBrowser) {
         return;
     }
     // The window opens before the application sets its search paths.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/desktop/ShellOptions.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,10 @@ public:
 private:
     int runHeadless(Application& application);
     int runWindowed(Application& application);
+    // One frame of the window's loop; false when the loop should end.
+    bool windowedFrame(Application& application);
+    // With --fps: one log line a second with the frames drawn in it.
+    void countFrame(uint64_t now, double frequency);
     // False when the loop should end.
     bool pumpEvents(Application& application);
     void handleWindowEvent(Application& application, const void* event);
@@ -76,6 +81,10 @@ private:
     bool _background = false;
     bool _mouseDown = false;
     bool _processEndsAfterRun = false;
+    uint64_t _lastFrame = 0;
+    uint64_t _fpsSince = 0;
+    int _fpsFrames = 0;
+    Application* _application = nullptr;
     std::string _iconResource;
 };
 

@@ -25,7 +25,8 @@ bool parseCount(const std::string& text, int& out) {
 } // namespace
 
 const char* ShellOptions::usage() {
-    return "options: --headless  --frames N  --screenshot FILE.png  --size WxH  --resources DIR";
+    return "options: --headless  --frames N  --screenshot FILE.png  --size WxH  --resources DIR  "
+           "--fps";
 }
 
 ShellOptions ShellOptions::parse(int argc, const char* const* argv) {
@@ -50,6 +51,8 @@ ShellOptions ShellOptions::parse(int argc, const char* const* argv) {
                 options.errors.push_back("--size wants WIDTHxHEIGHT, not '" + std::string(argv[i]) +
                                          "'");
             }
+        } else if (arg == "--fps") {
+            options.fps = true;
         } else if (arg == "--resources" && hasValue) {
             options.resources = argv[++i];
         } else {

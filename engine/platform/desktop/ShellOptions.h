@@ -11,6 +11,7 @@ namespace engine {
 // The desktop shell's command line.
 struct ShellOptions {
     bool headless = false;
+    bool fps = false;         // Logs the frames drawn in each second of the window's loop.
     int frames = -1;          // Run this many frames, then end (-1: until the window closes).
     std::string screenshot;   // PNG written after the last frame.
     std::optional<Size> size; // Window (screen) size in pixels.

@@ -1,6 +1,7 @@
 #include "game/battle/view/SoundAndMusicManager.h"
 
 #include "engine/base/SingletonRef.h"
+#include "engine/base/Threads.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
@@ -175,13 +176,20 @@ void SoundAndMusicManager::preloadSounds(const std::vector<std::string>& names,
     // Taken here, on the main thread: the worker touches nothing else of the program.
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     engine::MainThreadQueue* queue = &engine::Director::getInstance()->getMainThreadQueue();
-    _preloads.emplace_back([audio, queue, names, completion = std::move(completion)] {
+    auto preload = [audio, queue, names, completion = std::move(completion)] {
         for (const auto& name : names) {
             audio->preloadEffect(name);
         }
         if (completion) {
             queue->post(completion);
         }
+    };
+    if constexpr (!engine::kHasThreads) {
+        queue->post(std::move(preload));
+        return;
+    }
+    _preloads.emplace_back([preload = std::move(preload)] {
+        preload();
         engine::WorkerThreadHooks::onWorkerExit();
     });
 }

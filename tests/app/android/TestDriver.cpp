@@ -22,8 +22,8 @@
 #include "game/economy/EconomyScreens.h"
 #include "game/economy/PaymentDataSource.h"
 #include "game/economy/PaymentManager.h"
-#include "game/economy/PaymentPlaformMM.h"
 #include "game/economy/Player.h"
+#include "game/economy/android/PaymentPlaformMM.h"
 
 #include <jni.h>
 

@@ -13,9 +13,9 @@
 #include "game/economy/GiftBoxRechargableEvent.h"
 #include "game/economy/PaymentDataSource.h"
 #include "game/economy/PaymentManager.h"
-#include "game/economy/PaymentPlaformMM.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerEnergyChangeEvent.h"
+#include "game/economy/android/PaymentPlaformMM.h"
 
 namespace economy_test {
 namespace {
