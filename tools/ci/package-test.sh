@@ -72,11 +72,16 @@ cat > "$scratch/play.sh" <<'PLAY'
 #!/usr/bin/env bash
 # play.sh PROGRAM OUT_DIR [ARGS...]: runs the game, notes its window's title and icon.
 program="$1"; out="$2"; shift 2
-"$program" --frames 300 --screenshot "$out/shot.png" "$@" > "$out/log" 2>&1 &
+"$program" --screenshot "$out/shot.png" "$@" > "$out/log" 2>&1 &
 pid=$!
-for _ in $(seq 100); do
-  window="$(xwininfo -root -tree 2>/dev/null | awk '/"Orchard"|\("orchard"/ {print $1; exit}')"
-  [ -n "$window" ] && break
+# Until the window shows with its icon (set just after it opens) or the game ends, however
+# slowly a loaded machine starts it.
+window=""
+while kill -0 "$pid" 2>/dev/null; do
+  window="$(xwininfo -root -tree 2>/dev/null | awk '/\("orchard"/ {print $1; exit}')"
+  if [ -n "$window" ] && xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q Icon; then
+    break
+  fi
   sleep 0.1
 done
 if [ -n "$window" ]; then
@@ -92,8 +97,9 @@ run_game() { # run_game OUT_DIR PROGRAM [ARGS...]
   (cd "$out" && env -u ORCHARD_WRITABLE_DIR XDG_DATA_HOME="$out/data" XDG_CONFIG_HOME="$out/config" \
     xvfb-run -a -s "-screen 0 720x1280x24" "$scratch/play.sh" "$1" "$out" "${@:2}")
 }
-run_game "$scratch/installed" "$fakeroot/usr/games/orchard"
-run_game "$scratch/reference" "$build/app/desktop/orchard" --resources "$root"
+# The cover waits for a tap: ten seconds leave a slow machine time to get there.
+run_game "$scratch/installed" "$fakeroot/usr/games/orchard" --frames 600
+run_game "$scratch/reference" "$build/app/desktop/orchard" --resources "$root" --frames 600
 log="$scratch/installed/log"
 check "the game ends normally" grep -q "screenshot written" "$log"
 check "it reads the unpacked resources" grep -q "resources from $fakeroot/usr/share/games/orchard" "$log"
@@ -109,11 +115,20 @@ mkdir -p "$old/data/orchard"
 printf '%s' '<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>isMusicOpen</key><false/><key>firstBuyHealth</key><integer>1</integer></dict></plist>' \
   > "$old/data/orchard/settings.plist"
 cp "$old/data/orchard/settings.plist" "$scratch/settings.before"
-run_game "$old" "$fakeroot/usr/games/orchard"
+run_game "$old" "$fakeroot/usr/games/orchard" --frames 600
 moved="$old/config/orchard/settings.plist"
 check "the old settings file left the data folder" test ! -e "$old/data/orchard/settings.plist"
 check "the settings kept every key" \
   bash -c "grep -q '<key>isMusicOpen</key>' '$moved' && grep -q '<key>firstBuyHealth</key>' '$moved'"
 
+if [ "$failed" -gt 0 ]; then
+  rm -rf "$build/package-test-failed"
+  cp -r "$scratch" "$build/package-test-failed"
+  echo "the runs' logs and screenshots are kept in $build/package-test-failed"
+  for run in installed reference old; do
+    echo "-- $run: title $(cat "$scratch/$run/title" 2>/dev/null || echo none); the log's end:"
+    tail -5 "$scratch/$run/log" 2>/dev/null || true
+  done
+fi
 echo "package test: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
