@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleFlowSteps.h"
+#include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleStateChangeEvent.h"
@@ -110,6 +111,8 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
     }
     engine::Director::getInstance()->getScheduler()->setTimeScale(options.speed);
     Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onOver);
+    Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onDecided);
+    _playBack = !options.replayFile.empty();
     _lessons = options.lessons;
     Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onStateChange);
     Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onWait);
@@ -118,10 +121,25 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
     return true;
 }
 
+// The battle's own result, before any offer of a second chance: the line a recording's
+// play-back is compared by. Nobody answers the offers of a play-back, so it ends here.
+void BattleEntry::onDecided(BattleOverEvent* event) {
+    Battle* battle = Battle::getInstance();
+    ORCHARD_LOGI(TAG, "battle decided: %s, score %d, %d moves", event->getIsWin() ? "won" : "lost",
+                 battle ? battle->getScore() : 0, battle ? battle->getMovesUsed() : 0);
+    if (_playBack) {
+        endSoon();
+    }
+}
+
 void BattleEntry::onOver(FightProcessOverEvent* event) {
     Battle* battle = Battle::getInstance();
     ORCHARD_LOGI(TAG, "battle over: %s, score %d, %d stars", event->getIsWin() ? "won" : "lost",
                  battle ? battle->getScore() : 0, battle ? battle->getBattleStar() : 0);
+    endSoon();
+}
+
+void BattleEntry::endSoon() {
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->scheduleOnce([director](float) { director->end(); }, this, kEndDelay,
                                            "battleEnd");

@@ -11,6 +11,7 @@
 // `--levels DIR` reads the levels from a folder holding "levels.json" and "map/" (the test
 // fixtures, say) instead of the shipped data, `--lessons` keeps the level's lesson (without it
 // the level is played freely).
+class BattleOverEvent;
 class BattleStateChangeEvent;
 class BattleWaitMoveEvent;
 class FightProcessOverEvent;
@@ -39,10 +40,13 @@ public:
     bool start(const BattleEntryOptions& options);
 
 private:
+    void onDecided(BattleOverEvent* event);
     void onOver(FightProcessOverEvent* event);
+    void endSoon();
     void onStateChange(BattleStateChangeEvent* event);
     void onWait(BattleWaitMoveEvent* event);
     void skipLesson();
 
     bool _lessons = false;
+    bool _playBack = false;
 };

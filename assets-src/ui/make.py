@@ -34,6 +34,11 @@ SHEETS = [
     # battle's sheet holds them (assets-src/pictures).
     ("atlas/hud", ["Fight.json", "Tools.json", "Options.json", "TipMoveLeft.json"], []),
     ("atlas/banners", ["ComboWord.json", "CountDown.json"], []),
+    # The pop-ups' buttons, icons, ribbons, plates and strips, so that a pop-up draws them in a
+    # few calls instead of one each (its texts, drawn in between, still part them). Their
+    # frames are drawn first and whole, one call either way: they keep their own files, which
+    # keeps this sheet to what pop-ups share.
+    ("atlas/panels", "pop-ups", []),
     ("atlas/map", ["Main_1.json"], ["ui/button_LevelPoint-2.png", "ui/button_LevelPoint0.png",
                                     "ui/button_LevelPoint1.png", "ui/button_LevelPoint2.png",
                                     "ui/button_LevelPoint3.png", "ui/number_LevelPoint-2.png",
@@ -43,6 +48,16 @@ SHEETS = [
                                     "ui/pic_LevelSelectStar2.png", "ui/pic_LevelSelectStar3.png",
                                     "ui/circle.png"]),
 ]
+
+
+# A pop-up picture of at least this many square design units (its frame) keeps its own file.
+POPUP_SHEET_AREA = 400 * 400
+
+
+def popup_layouts():
+    """Every layout that no other sheet takes, but the title screen's (its own backdrop)."""
+    named = {layout for _, layouts, _ in SHEETS if layouts != "pop-ups" for layout in layouts}
+    return [n for n in sorted(lib.LAYOUTS) if n not in named and n != "UICover_1.json"]
 
 
 def pictures_named(value, pictures):
@@ -60,8 +75,13 @@ def build_sheets(out, pictures):
     written, taken = [], set()
     for name, layouts, extra in SHEETS:
         wanted = set(extra)
+        if layouts == "pop-ups":
+            layouts = popup_layouts()
+            extra_small = lambda p: pictures[p][0] * pictures[p][1] < POPUP_SHEET_AREA
+        else:
+            extra_small = lambda p: True
         for layout in layouts:
-            wanted |= pictures_named(lib.LAYOUTS[layout], pictures)
+            wanted |= {p for p in pictures_named(lib.LAYOUTS[layout], pictures) if extra_small(p)}
         # A picture wider than a sheet (the countdown's digits) keeps its own file.
         wanted = {p for p in wanted - taken if pictures[p][0] * SCALE <= sheet.MAX_FRAME}
         taken |= wanted

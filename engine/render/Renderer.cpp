@@ -60,6 +60,7 @@ void Renderer::endFrame() {
             _cachedQuads.clear();
             _previousOps.clear();
             _previousQuads.clear();
+            _framesSincePicture = 0;
             releaseOffscreen();
         }
     }
@@ -166,25 +167,29 @@ void Renderer::coverBelow() {
     _recording = false;
     const bool kept = _cacheValid && _cachedDesign == _design && _ops == _cachedOps &&
                       sameQuads(_opQuads, _cachedQuads);
-    // A picture is made of what stood still for a frame: what moves under the cover every
-    // frame (an idle animation) is drawn as it comes, at no extra cost.
     const bool still =
         _previousDesign == _design && _ops == _previousOps && sameQuads(_opQuads, _previousQuads);
-    if (!kept && still && beginOffscreen()) {
+    // A change that then stands still for a frame is drawn into the picture at once; what keeps
+    // moving under the cover (an idle animation) every kCoverRefreshFrames frames, and shown
+    // from the picture in between.
+    const bool due = !kept && (still || ++_framesSincePicture >= kCoverRefreshFrames);
+    const bool stale = !kept && !due && _cacheValid && _cachedDesign == _design;
+    if (due && beginOffscreen()) {
         replay(_ops, _opQuads);
         endOffscreen();
         _cachedOps = _ops;
         _cachedQuads = _opQuads;
         _cachedDesign = _design;
         _cacheValid = true;
+        _framesSincePicture = 0;
         _stats.coverRedrawn = true;
-    } else if (!kept) {
+    } else if (!kept && !stale) {
         replay(_ops, _opQuads);
     }
     _previousOps.swap(_ops);
     _previousQuads.swap(_opQuads);
     _previousDesign = _design;
-    if (!kept && !_stats.coverRedrawn) {
+    if (!kept && !stale && !_stats.coverRedrawn) {
         return;
     }
     _stats.coverCached = true;

@@ -59,9 +59,11 @@ public:
     // everything drawn before it this frame lies under it. A back end that can draw offscreen
     // keeps that as one picture of the frame and draws the picture instead, in one call, for
     // as long as what lies under draws the very same quads. When a quad changes (the map
-    // scrolls, a counter changes) it is drawn as it comes, and once it has stood still for a
-    // frame the picture is drawn anew. Ignored inside a clip.
+    // scrolls, a counter changes) the picture is drawn anew once the change has stood still
+    // for a frame; what keeps moving (an idle animation under the veil) is drawn anew every
+    // kCoverRefreshFrames frames and shown from the picture in between. Ignored inside a clip.
     void coverBelow();
+    static constexpr int kCoverRefreshFrames = 8;
 
     FrameStats getLastFrameStats() const { return _lastStats; }
     // Not owned; null stops listening.
@@ -160,6 +162,7 @@ private:
     std::vector<Op> _previousOps; // The last covered frame's, to tell what stands still.
     std::vector<Quad> _previousQuads;
     Size _previousDesign;
+    int _framesSincePicture = 0;
     size_t _textureBytesResident = 0;
     size_t _textureBytesUploadedTotal = 0;
     bool _inFrame = false;

@@ -148,7 +148,12 @@ void Process::processHandleLoop(float) {
         end(false);
     } else if (_pendingRunCount > 0) {
         --_pendingRunCount;
+        ++_stepsRun;
         runNextStep();
+        if (_afterStep) {
+            std::function<void()> hook = _afterStep;
+            hook();
+        }
     }
 }
 

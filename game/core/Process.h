@@ -4,6 +4,7 @@
 #include "engine/base/Variant.h"
 #include "game/core/ProcessStep.h"
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -62,6 +63,11 @@ public:
     bool isRunning() const;
     bool isStopRequested() const { return _stopRequested; }
     int getPendingRunCount() const { return _pendingRunCount; }
+    // How many step executions the process has run: a count of where it is that does not
+    // depend on the frame rate (a replay marks a time-over by it).
+    unsigned long getStepsRun() const { return _stepsRun; }
+    // Called after every step execution, outside the step (null removes).
+    void setAfterStepHook(std::function<void()> hook) { _afterStep = std::move(hook); }
 
     // Builds a process from step names of the registry. Elements that are not strings and
     // names that are not registered are skipped (with a log line); indexes stay consecutive.
@@ -105,6 +111,8 @@ private:
     ProcessDelegate* _delegate = nullptr;
     bool _stopRequested = false;
     int _pendingRunCount = 0;
+    unsigned long _stepsRun = 0;
+    std::function<void()> _afterStep;
 };
 
 } // namespace Process_NS

@@ -57,8 +57,17 @@ int getRandom(int low, int high) {
     return draw(low, high);
 }
 
+namespace {
+long s_seed = 0;
+}
+
 void seedRandom(long seed) {
+    s_seed = seed;
     srand48(seed);
+}
+
+long getRandomSeed() {
+    return s_seed;
 }
 
 void setRandomSource(RandomSource* source) {

@@ -10,8 +10,9 @@
 int getRandom(int n);
 int getRandom(int low, int high);
 
-// Seeds the generator; start-up calls it once.
+// Seeds the generator; start-up calls it once. The seed last given (0 before any).
 void seedRandom(long seed);
+long getRandomSeed();
 
 // The replay facility plugs in here. A source may answer a draw itself (play-back) and is
 // told of every fresh draw (recording). `high` is exclusive, as for getRandom(low, high).

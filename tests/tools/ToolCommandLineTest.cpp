@@ -3,6 +3,8 @@
 // work failed) and a message naming the flag or the input at fault.
 #include "support/TestSupport.h"
 
+#include "engine/io/FileUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -263,6 +265,65 @@ TEST_F(ToolCommandLine, ALevelWithoutABoardOrNotInTheDataFailsTheSimulator) {
         EXPECT_NE(result.err.find("level " + args[1] + ": " + why), std::string::npos)
             << result.err;
     }
+}
+
+// The fields of the simulator's result line that say what battle it was.
+std::string battleOf(const std::string& json) {
+    std::string fields;
+    for (const char* key : {"\"level\":", "\"seed\":", "\"result\":", "\"score\":", "\"moves\":"}) {
+        const size_t at = json.find(key);
+        fields +=
+            at == std::string::npos ? std::string("?") : json.substr(at, json.find(',', at) - at);
+        fields += ' ';
+    }
+    return fields;
+}
+
+// A time-limited battle recorded by the simulator (the bot thinks two seconds a move) plays
+// back as the same battle: the same moves, score and result in the simulator, in the game
+// without a window and in its window, where frames come at the screen's own pace.
+TEST_F(ToolCommandLine, ATimeLimitedRecordingPlaysBackAsTheSameBattleEverywhere) {
+    const char* sim = pathOf("orchard-sim");
+    const char* game = pathOf("orchard");
+    if (!sim || !game) {
+        GTEST_SKIP() << "no orchard-sim or game in this build";
+    }
+    const std::string replay = scratch.file("timed.rep");
+    const Outcome played = run(sim, {"play", "10005", "--seed", "3", "--record", replay}, dir);
+    ASSERT_EQ(played.code, 0) << played.err;
+    const Outcome replayed = run(sim, {"replay", replay}, dir);
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(battleOf(replayed.out), battleOf(played.out));
+    EXPECT_NE(played.out.find("\"seed\":3,"), std::string::npos) << played.out;
+
+    const std::string result = played.out.substr(played.out.find("\"result\":\"") + 10);
+    const std::string score = played.out.substr(played.out.find("\"score\":") + 8);
+    const std::string moves = played.out.substr(played.out.find("\"moves\":") + 8);
+    const std::string expected = "battle decided: " + result.substr(0, result.find('"')) +
+                                 ", score " + score.substr(0, score.find(',')) + ", " +
+                                 moves.substr(0, moves.find(',')) + " moves";
+    for (bool window : {false, true}) {
+        SCOPED_TRACE(window ? "in a window" : "headless");
+        std::vector<std::string> args = {"--replay", replay, "--speed", "16", "--size", "360x640"};
+        if (!window) {
+            args.insert(args.end(), {"--headless", "--frames", "100000"});
+        }
+        const Outcome shown = run(game, args, dir);
+        EXPECT_EQ(shown.code, 0);
+        EXPECT_NE((shown.out + shown.err).find(expected), std::string::npos)
+            << expected << "\n"
+            << shown.err.substr(0, 4000);
+    }
+
+    // A recording from before the time was marked (no version) still plays, as it did.
+    std::string text = slurp(replay);
+    const size_t version = text.find(",\"version\"");
+    ASSERT_NE(version, std::string::npos);
+    text = text.substr(0, version) + "}";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, replay));
+    const Outcome old = run(sim, {"replay", replay}, dir);
+    EXPECT_EQ(old.code, 0) << old.err;
+    EXPECT_NE(old.out.find("\"level\":10005,\"seed\":1,"), std::string::npos) << old.out;
 }
 
 } // namespace

@@ -112,6 +112,11 @@ bool SimBattle::start() {
         // One that names none is played on the level given, which then refuses it.
         const int recordedLevelId = ReplayManager::getInstance()->getLevelId();
         _options.levelId = recordedLevelId > 0 ? recordedLevelId : _options.levelId;
+        // The recording's own seed, when it names one: the line printed is about that battle.
+        if (const long seed = ReplayManager::getInstance()->getSeed(); seed >= 0) {
+            _options.seed = seed;
+            seedRandom(seed);
+        }
     }
     return startBattle() != nullptr;
 }

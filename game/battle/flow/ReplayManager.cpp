@@ -7,13 +7,17 @@
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
+#include "game/battle/flow/Level.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleControlRecord.h"
 #include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/BattleTImeOverEvent.h"
 #include "game/battle/model/BattleUseExchangeEvent.h"
 #include "game/battle/model/BattleUseFreeHandEvent.h"
 #include "game/battle/model/BattleUsePineappleEvent.h"
 #include "game/battle/model/BattleUseScoopEvent.h"
+#include "game/battle/model/LevelLimitTime.h"
 #include "game/battle/model/RecordControlTarget.h"
 #include "game/core/EventCenter.h"
 
@@ -30,6 +34,8 @@ constexpr const char* TAG = "Replay";
 constexpr const char* kControls = "controls";
 constexpr const char* kRandoms = "randoms";
 constexpr const char* kLevelId = "levelId";
+constexpr const char* kVersionMember = "version";
+constexpr const char* kSeed = "seed";
 constexpr const char* kFlushKey = "replayFlush";
 #ifdef __ANDROID__
 constexpr const char* kDefaultExternalFolder = "/mnt/sdcard/";
@@ -68,6 +74,21 @@ bool toJson(const engine::Variant& value, rapidjson::Value& out,
     default:
         return false;
     }
+}
+
+// The recorded time-over's steps when the control object is one, else -1.
+long long timeOverSteps(const rapidjson::Value& control) {
+    auto type = control.FindMember(BattleControlRecord::kControlType);
+    if (type == control.MemberEnd() || !type->value.IsInt() ||
+        type->value.GetInt() != BattleControlRecord::kTimeOver) {
+        return -1;
+    }
+    auto steps = control.FindMember(BattleControlRecord::kTimeOverSteps);
+    if (steps == control.MemberEnd() || !steps->value.IsUint()) {
+        ORCHARD_LOGW(TAG, "recorded time-over without its steps; the clock decides");
+        return -2;
+    }
+    return steps->value.GetUint();
 }
 
 bool fromJson(const rapidjson::Value& value, engine::Variant& out) {
@@ -157,6 +178,9 @@ ReplayManager::~ReplayManager() {
     if (getRandomSource() == this) {
         setRandomSource(nullptr);
     }
+    if (ProcessBattle* process = ProcessBattle::current()) {
+        process->setAfterStepHook(nullptr);
+    }
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
@@ -176,6 +200,7 @@ void ReplayManager::startRecording() {
     center->addObserver<BattleUseScoopEvent>(
         this, [this](BattleUseScoopEvent* e) { onControlEventHappened(e); });
     center->addObserver(this, &ReplayManager::onBattleStartEventHappened);
+    center->addObserver(this, &ReplayManager::onTimeOverEventHappened);
 }
 
 void ReplayManager::startPlayBack() {
@@ -187,6 +212,7 @@ void ReplayManager::startPlayBack() {
         ORCHARD_LOGW(TAG, "could not copy the replay to %s", copyPath.c_str());
     }
     parseReplayText(text, _document);
+    Event_NS::EventCenter::getInstance()->addObserver(this, &ReplayManager::onPlayBackStateChange);
 }
 
 void ReplayManager::parseReplayText(const std::string& text, rapidjson::Document& document) {
@@ -202,8 +228,12 @@ void ReplayManager::parseReplayText(const std::string& text, rapidjson::Document
     auto& allocator = document.GetAllocator();
     for (auto& member : source.GetObject()) {
         const std::string name(member.name.GetString(), member.name.GetStringLength());
-        if (name == kLevelId && member.value.IsInt() && !document.HasMember(kLevelId)) {
-            document.AddMember(rapidjson::StringRef(kLevelId), member.value.GetInt(), allocator);
+        if ((name == kLevelId || name == kVersionMember) && member.value.IsInt() &&
+            !document.HasMember(name.c_str())) {
+            document.AddMember(rapidjson::StringRef(name == kLevelId ? kLevelId : kVersionMember),
+                               member.value.GetInt(), allocator);
+        } else if (name == kSeed && member.value.IsInt64() && !document.HasMember(kSeed)) {
+            document.AddMember(rapidjson::StringRef(kSeed), member.value.GetInt64(), allocator);
         } else if (name == kControls && member.value.IsArray()) {
             for (auto& control : member.value.GetArray()) {
                 if (control.IsObject()) {
@@ -253,11 +283,106 @@ void ReplayManager::onControlEventHappened(Event_NS::Event* event) {
     }
     arrayMember(_document, kControls).PushBack(object, allocator);
     markDirty();
+    _baselineSteps = processSteps();
 }
 
 void ReplayManager::onBattleStartEventHappened(BattleStateChangeEvent* event) {
-    if (event->getState() == ProcessBattle::kPlaying) {
-        writeLevelIdIntoJsonDocument();
+    if (event->getState() != ProcessBattle::kPlaying) {
+        return;
+    }
+    writeLevelIdIntoJsonDocument();
+    if (!_document.HasMember(kVersionMember)) {
+        auto& allocator = _document.GetAllocator();
+        _document.AddMember(rapidjson::StringRef(kVersionMember), kVersion, allocator);
+        _document.AddMember(rapidjson::StringRef(kSeed), static_cast<int64_t>(getRandomSeed()),
+                            allocator);
+    }
+    _baselineSteps = processSteps();
+}
+
+void ReplayManager::onTimeOverEventHappened(BattleTImeOverEvent*) {
+    ProcessBattle* process = ProcessBattle::current();
+    if (!process || process->getState() != ProcessBattle::kPlaying) {
+        return; // A late time-over decides nothing (Process's own rule).
+    }
+    auto& allocator = _document.GetAllocator();
+    rapidjson::Value object(rapidjson::kObjectType);
+    object.AddMember(rapidjson::StringRef(BattleControlRecord::kControlType),
+                     BattleControlRecord::kTimeOver, allocator);
+    object.AddMember(rapidjson::StringRef(BattleControlRecord::kTimeOverSteps),
+                     static_cast<unsigned>(processSteps() - _baselineSteps), allocator);
+    arrayMember(_document, kControls).PushBack(object, allocator);
+    markDirty();
+}
+
+unsigned long ReplayManager::processSteps() {
+    ProcessBattle* process = ProcessBattle::current();
+    return process ? process->getStepsRun() : 0;
+}
+
+LevelLimitTime* ReplayManager::timeLimit() {
+    Battle* battle = Battle::getInstance();
+    Level* level = battle ? battle->getLevel() : nullptr;
+    return level ? dynamic_cast<LevelLimitTime*>(level->getLevelLimit()) : nullptr;
+}
+
+void ReplayManager::onPlayBackStateChange(BattleStateChangeEvent* event) {
+    if (event->getState() != ProcessBattle::kPlaying || kMode != kModePlayBack) {
+        return;
+    }
+    if (ProcessBattle* process = ProcessBattle::current()) {
+        process->setAfterStepHook([this] { afterStep(); });
+    }
+    LevelLimitTime* limit = timeLimit();
+    if (limit && getVersion() >= kVersion && !_holdsTimeOver) {
+        limit->holdTimeOver(true);
+        _holdsTimeOver = true;
+    }
+    onPlayPoint();
+}
+
+void ReplayManager::onPlayPoint() {
+    _baselineSteps = processSteps();
+    armTimeOver();
+}
+
+void ReplayManager::armTimeOver() {
+    const rapidjson::Value& controls = _document.FindMember(kControls)->value;
+    if (_nextControlIndex >= controls.Size()) {
+        return;
+    }
+    const long long steps = timeOverSteps(controls[_nextControlIndex]);
+    if (steps == -1) {
+        return;
+    }
+    ++_nextControlIndex;
+    if (steps >= 0) {
+        _timeOverAtStep = static_cast<long long>(_baselineSteps) + steps;
+    } else {
+        releaseTimeOver();
+    }
+}
+
+void ReplayManager::afterStep() {
+    if (_timeOverAtStep < 0 || static_cast<long long>(processSteps()) < _timeOverAtStep) {
+        return;
+    }
+    _timeOverAtStep = -1;
+    if (LevelLimitTime* limit = timeLimit()) {
+        limit->timeOver();
+    }
+    if (_nextControlIndex >= arrayMember(_document, kControls).Size()) {
+        releaseTimeOver();
+    }
+}
+
+void ReplayManager::releaseTimeOver() {
+    if (!_holdsTimeOver) {
+        return;
+    }
+    _holdsTimeOver = false;
+    if (LevelLimitTime* limit = timeLimit()) {
+        limit->holdTimeOver(false);
     }
 }
 
@@ -306,6 +431,18 @@ int ReplayManager::getLevelId() const {
     return it != _document.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : -1;
 }
 
+long ReplayManager::getSeed() const {
+    auto it = _document.FindMember(kSeed);
+    return it != _document.MemberEnd() && it->value.IsInt64()
+               ? static_cast<long>(it->value.GetInt64())
+               : -1;
+}
+
+int ReplayManager::getVersion() const {
+    auto it = _document.FindMember(kVersionMember);
+    return it != _document.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 1;
+}
+
 int ReplayManager::getNextRandomNum() {
     const rapidjson::Value& randoms = _document.FindMember(kRandoms)->value;
     if (_nextRandomIndex >= randoms.Size()) {
@@ -316,7 +453,17 @@ int ReplayManager::getNextRandomNum() {
 
 bool ReplayManager::getNextControlRecord(engine::VariantMap& record) {
     const rapidjson::Value& controls = _document.FindMember(kControls)->value;
+    // A time-over not taken at its place (the battle went another way) is no control.
+    while (_nextControlIndex < controls.Size() &&
+           timeOverSteps(controls[_nextControlIndex]) != -1) {
+        ++_nextControlIndex;
+    }
     if (_nextControlIndex >= controls.Size()) {
+        // The player takes over: the clock decides the time again, once a time-over still
+        // waiting for its step has come.
+        if (_timeOverAtStep < 0) {
+            releaseTimeOver();
+        }
         return false;
     }
     for (const auto& member : controls[_nextControlIndex++].GetObject()) {
@@ -324,6 +471,9 @@ bool ReplayManager::getNextControlRecord(engine::VariantMap& record) {
         if (fromJson(member.value, value)) {
             record[std::string(member.name.GetString(), member.name.GetStringLength())] = value;
         }
+    }
+    if (kMode == kModePlayBack) {
+        onPlayPoint();
     }
     return true;
 }
@@ -358,4 +508,6 @@ void ReplayManager::abandonPlayBack(const char* why) {
     kMode = kModeOff;
     _nextRandomIndex = arrayMember(_document, kRandoms).Size();
     _nextControlIndex = arrayMember(_document, kControls).Size();
+    _timeOverAtStep = -1;
+    releaseTimeOver();
 }

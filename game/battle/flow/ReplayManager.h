@@ -14,6 +14,8 @@ namespace Event_NS {
 class Event;
 }
 class BattleStateChangeEvent;
+class BattleTImeOverEvent;
+class LevelLimitTime;
 
 // Records a battle (the player's controls and every random draw) into "replay.rep" in the
 // writable folder, or plays a recorded battle back: the recorded controls are fed in instead
@@ -21,7 +23,12 @@ class BattleStateChangeEvent;
 //
 // The file is one JSON object without white space: "controls" (one object per control, in
 // the order posted), "randoms" (every value drawn, in order) and "levelId" (appended each time
-// the battle state becomes 1; readers take the first).
+// the battle state becomes 1; readers take the first), then, from version 2 on, "version" and
+// "seed" (the seed of the draws, for the record). A version 2 file also marks where a
+// time-limited battle's time ran out, as a record among the controls (control type 9 and the
+// "steps" the battle process ran after the control before it), and its play-back ends the
+// time exactly there instead of by the clock: the clock's frames on another screen, or the
+// simulator's, are not the recording's. A file without a version plays as before.
 class ReplayManager : public engine::Ref, public Event_NS::EventObserver, public RandomSource {
 public:
     enum Mode { kModeOff = 0, kModeRecord = 1, kModePlayBack = 2 };
@@ -30,6 +37,7 @@ public:
     static int kMode;
     static constexpr const char* kFileName = "replay.rep";
     static constexpr const char* kModeSettingKey = "replayMode";
+    static constexpr int kVersion = 2;
 
     static ReplayManager* getInstance();
     static ReplayManager* getExistingInstance();
@@ -51,6 +59,7 @@ public:
     void recodeRandomNum(int number);
     void onControlEventHappened(Event_NS::Event* event);
     void onBattleStartEventHappened(BattleStateChangeEvent* event);
+    void onTimeOverEventHappened(BattleTImeOverEvent* event);
     void writeLevelIdIntoJsonDocument();
     using Durability = engine::AtomicFileWriter::Durability;
     // Replaces the file with the document now. The frame-by-frame rewrites during a battle
@@ -60,6 +69,9 @@ public:
 
     // The first "levelId" of a loaded replay, or -1.
     int getLevelId() const;
+    // The recorded seed, or -1 (a file of version 1 has none); the file's version (1 without).
+    long getSeed() const;
+    int getVersion() const;
     // The next recorded number, or -1 when none is left.
     int getNextRandomNum();
     // Fills `record` with the next recorded control; false when none is left.
@@ -86,6 +98,17 @@ private:
     void abandonPlayBack(const char* why);
     // Writes at the end of the frame: however many draws a frame makes, one write.
     void markDirty();
+    // Where the process is (its steps run), for the time-over records.
+    static unsigned long processSteps();
+    static LevelLimitTime* timeLimit();
+    // Play-back: the start of play or a control was handed out; a time-over record next in
+    // line is taken and waits for its step.
+    void onPlayPoint();
+    void armTimeOver();
+    void onPlayBackStateChange(BattleStateChangeEvent* event);
+    void afterStep();
+    // The recorded time-overs decide no more (the records ran out): the clock does again.
+    void releaseTimeOver();
 
     rapidjson::Document _document;
     rapidjson::SizeType _nextRandomIndex = 0;
@@ -93,4 +116,9 @@ private:
     bool _dirty = false;
     bool _unsynced = false;
     int _writeCount = 0;
+    // The process's steps at the last control or start of play.
+    unsigned long _baselineSteps = 0;
+    // Play-back: the step count at which the recorded time runs out, or -1.
+    long long _timeOverAtStep = -1;
+    bool _holdsTimeOver = false;
 };

@@ -25,12 +25,15 @@ void LevelLimitTime::onLevelStart() {
 
 void LevelLimitTime::onLevelFinish() {
     dropTimer();
+    _holdTimeOver = false;
+    _ranOutWhileHeld = false;
     setIsOutOfLimit(false);
     Event_NS::EventCenter::getInstance()->removeAllObserver(this);
 }
 
 void LevelLimitTime::relive() {
     setIsOutOfLimit(false);
+    _ranOutWhileHeld = false;
     replaceTimer(static_cast<float>(kReliveSeconds));
 }
 
@@ -73,8 +76,27 @@ void LevelLimitTime::onTimerSecoundChanged(Timer_NS::Timer* timer) {
 }
 
 void LevelLimitTime::onTimerFinish(Timer_NS::Timer*) {
+    if (_holdTimeOver) {
+        _ranOutWhileHeld = true;
+        return;
+    }
+    timeOver();
+}
+
+void LevelLimitTime::timeOver() {
+    _ranOutWhileHeld = false;
+    if (getIsOutOfLimit()) {
+        return;
+    }
     setIsOutOfLimit(true);
     BattleTImeOverEvent::create()->happen();
+}
+
+void LevelLimitTime::holdTimeOver(bool hold) {
+    _holdTimeOver = hold;
+    if (!hold && _ranOutWhileHeld) {
+        timeOver();
+    }
 }
 
 bool LevelLimitTime::getIsAddTime() const {

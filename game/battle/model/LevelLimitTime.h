@@ -32,6 +32,13 @@ public:
     // The clock of the attempt, or none between battles.
     Timer_NS::Timer* getTimer() const { return _timer.get(); }
 
+    // A replay says itself where the time ran out (the frame rate on screen is not the one it
+    // was recorded at): while held, the clock runs and shows but does not end the attempt;
+    // released, a clock that ran out meanwhile ends it at once.
+    void holdTimeOver(bool hold);
+    // The time runs out now (the replay's recorded moment).
+    void timeOver();
+
 private:
     void onBattleStateChangeEventHappened(BattleStateChangeEvent* event);
     void onBattlePauseEventHappened(BattlePauseEvent* event);
@@ -40,4 +47,6 @@ private:
 
     const int _seconds;
     RefPtr<Timer_NS::Timer> _timer;
+    bool _holdTimeOver = false;
+    bool _ranOutWhileHeld = false;
 };

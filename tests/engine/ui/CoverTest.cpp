@@ -104,18 +104,33 @@ TEST_F(CoverTest, WhatStandsStillUnderTheVeilIsDrawnOnceAsAPicture) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         change.apply();
-        EXPECT_EQ(frame(), "BBBBB");
+        EXPECT_EQ(frame(), "PB") << "the old picture, until the change stands still";
         EXPECT_EQ(frame(), "bbbbPB");
         EXPECT_EQ(frame(), "PB");
     }
 }
 
-TEST_F(CoverTest, WhatMovesEveryFrameIsDrawnAsItComes) {
-    for (int i = 0; i < 5; ++i) {
+TEST_F(CoverTest, WhatMovesEveryFrameIsShownFromAPictureDrawnAnewNowAndThen) {
+    const int refresh = Renderer::kCoverRefreshFrames;
+    std::string seen;
+    for (int i = 0; i < 4 * refresh - 1; ++i) {
         map->setPosition(0, float(i));
-        EXPECT_EQ(frame(), "BBBBB") << "frame " << i;
+        seen += frame() + " ";
     }
-    EXPECT_EQ(recorder->picturesMade, 0);
+    // Drawn as it comes until the first picture is due, then a picture every `refresh` frames,
+    // shown alone in between.
+    std::string expected;
+    for (int i = 1; i < refresh; ++i) {
+        expected += "BBBBB ";
+    }
+    for (int round = 0; round < 3; ++round) {
+        expected += "bbbbPB ";
+        for (int i = 1; i < refresh; ++i) {
+            expected += "PB ";
+        }
+    }
+    EXPECT_EQ(seen.substr(0, expected.size()), expected);
+    EXPECT_EQ(recorder->picturesMade, 3);
 }
 
 TEST_F(CoverTest, WithoutAVisibleCoverNothingIsKept) {
