@@ -58,10 +58,10 @@ KeyCode keyOf(SDL_Keycode key) {
 } // namespace
 
 #ifdef __EMSCRIPTEN__
-// The page's back (the browser's back button or gesture) is the back key.
-extern "C" EMSCRIPTEN_KEEPALIVE void orchard_back() {
-    EventDispatcher::getInstance()->queueKey(KeyCode::BACK, true);
-    EventDispatcher::getInstance()->queueKey(KeyCode::BACK, false);
+// The page's back (the browser's back button or gesture) is the back key, pressed and, a few
+// frames later as a key would be, released.
+extern "C" EMSCRIPTEN_KEEPALIVE void orchard_back(int pressed) {
+    EventDispatcher::getInstance()->queueKey(KeyCode::BACK, pressed != 0);
 }
 #endif
 
@@ -236,7 +236,12 @@ int DesktopShell::runWindowed(Application& application) {
         [](void* shell) {
             auto* self = static_cast<DesktopShell*>(shell);
             if (!self->windowedFrame(*self->_application)) {
+                // The game ended (its back key on the map): the page says so.
                 emscripten_cancel_main_loop();
+                EM_ASM({
+                    if (Module.onGameEnded)
+                        Module.onGameEnded();
+                });
             }
         },
         this, 0, true);

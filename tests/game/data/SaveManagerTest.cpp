@@ -231,6 +231,20 @@ TEST_F(SaveManagerTest, TheFormatVersionDecidesWhetherASaveIsRead) {
     }
 }
 
+// With the main file gone, a backup of a newer version is refused and kept the same way.
+TEST_F(SaveManagerTest, ANewerBackupIsRefusedAndKeptToo) {
+    const std::string content =
+        Base64Codec::saveFileCodec().encode(R"({"version":7,"Level":{"10001":{"star":2}}})");
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(content, savePath() + ".bak"));
+    LogCapture log;
+    EXPECT_FALSE(restart()->loadSaveData());
+    EXPECT_TRUE(log.contains("save", "version 7, newer")) << log.joined();
+    addLevel(3);
+    EXPECT_FALSE(manager()->saveAllTargets());
+    EXPECT_EQ(fileText(savePath() + ".bak"), content);
+    EXPECT_FALSE(std::filesystem::exists(savePath()));
+}
+
 TEST_F(SaveManagerTest, AMissingFileWithABackupReadsTheBackup) {
     Counter* level = addLevel(1);
     ASSERT_TRUE(manager()->saveAllTargets());

@@ -115,7 +115,8 @@
     history.pushState({ orchard: true }, '');
     window.addEventListener('popstate', function () {
       if (Module._orchard_back) {
-        Module._orchard_back();
+        Module._orchard_back(1);
+        setTimeout(function () { Module._orchard_back(0); }, 80);
       }
       history.pushState({ orchard: true }, '');
     });
@@ -164,6 +165,9 @@
       } else if (text) {
         statusText.textContent = text;
       }
+    },
+    onGameEnded: function () {
+      showMessage('The game has ended. Reload the page to play again.');
     },
     onAbort: function (what) {
       showMessage('The game stopped: ' + what);

@@ -67,7 +67,8 @@ class Run {
     this.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orchard-web-profile-'));
     this.context = await chromium.launchPersistentContext(this.profile, {
       executablePath: chromiumPath(), headless: true, args: flags,
-      viewport: this.args.phone ? { width: 390, height: 844 } : { width: 540, height: 960 },
+      viewport: this.args.viewport ||
+        (this.args.phone ? { width: 390, height: 844 } : { width: 540, height: 960 }),
       deviceScaleFactor: this.args.phone ? 3 : 1,
       isMobile: this.args.phone, hasTouch: this.args.phone,
     });
@@ -195,6 +196,30 @@ async function pictureIsBlank(base64) {
   return true;
 }
 
+// Waits (up to 30 s) for the page's service worker to control it with every file of the game
+// kept; says what is missing otherwise.
+async function keptFiles() {
+  const deadline = Date.now() + 30000;
+  let missing = 'no service worker';
+  while (Date.now() < deadline) {
+    if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+      const names = (await caches.keys()).filter((n) => n.startsWith('orchard-'));
+      const cache = names.length ? await caches.open(names[names.length - 1]) : null;
+      const wanted = ['index.html', 'page.js', 'index.js', 'index.wasm', 'index.data'];
+      const absent = [];
+      for (const file of wanted) {
+        if (!cache || !(await cache.match(file))) absent.push(file);
+      }
+      if (absent.length === 0) return 'kept';
+      missing = 'not kept: ' + absent.join(', ');
+    } else {
+      missing = 'not controlling the page';
+    }
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  return missing;
+}
+
 function stars(save, id) {
   const level = save && save.Level && save.Level[String(id)];
   return level ? level.star : undefined;
@@ -231,12 +256,20 @@ async function main() {
       check(run.seen(stage), 'never reached: ' + stage);
     }
     report.stages = run.stages.map((s) => s.name);
+    // The touches woke the sound, which the browser keeps off until the first one.
+    report.audio = await run.page.evaluate(() =>
+      (Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'none');
+    check(report.audio === 'running', 'the sound is ' + report.audio + ' after the touches');
     const saved = await run.savedProgress();
     check(stars(saved, 10001) >= 1, 'the save does not hold level 1 won');
     check(stars(saved, 10002) >= 0, 'the save does not hold level 2 open');
 
     // A reload: the save comes back from the browser's database.
     for (const [phase, offline] of [['reload', false], ['offline', true]]) {
+      if (offline) {
+        report.offlineCopy = await run.page.evaluate(keptFiles);
+        check(report.offlineCopy === 'kept', 'the service worker: ' + report.offlineCopy);
+      }
       await run.context.setOffline(offline);
       run.log = [];
       run.stages = [];
@@ -258,7 +291,11 @@ async function main() {
   process.exit(failed.length ? 1 : 0);
 }
 
-main().catch((e) => {
-  console.error('FAIL: ' + ((e && e.stack) || e));
-  process.exit(1);
-});
+if (require.main === module) {
+  main().catch((e) => {
+    console.error('FAIL: ' + ((e && e.stack) || e));
+    process.exit(1);
+  });
+}
+
+module.exports = { Run };
