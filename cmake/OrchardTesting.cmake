@@ -8,10 +8,19 @@ if(NOT GTest_FOUND)
 endif()
 include(GoogleTest)
 
-# orchard_test(NAME SOURCES ... LIBS ...): one GoogleTest program, each test case a CTest test.
+# A test program that skips a test and fails none exits with this code (tests/support/
+# TestMain.cpp), so CTest reports it as skipped; every test of a program that links the test
+# support sets it as its SKIP_RETURN_CODE.
+set(ORCHARD_SKIPPED_EXIT_CODE 77)
+
+# orchard_test(NAME SOURCES ... LIBS ... [TIMEOUT SECONDS]): one GoogleTest program, each test
+# case a CTest test (120 seconds each unless TIMEOUT says otherwise).
 # Discovery runs at test time so a build never has to execute the binaries.
 function(orchard_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE orchard_options ${ARG_LIBS} orchard_test_support GTest::gtest GTest::gmock)
@@ -20,5 +29,6 @@ function(orchard_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "ORCHARD_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "ORCHARD_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT ${ARG_TIMEOUT}
+      SKIP_RETURN_CODE ${ORCHARD_SKIPPED_EXIT_CODE})
 endfunction()

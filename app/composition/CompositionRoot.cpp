@@ -1,13 +1,19 @@
 #include "app/composition/CompositionRoot.h"
 
 #include "app/composition/BattleSceneBoardSpace.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/flow/LevelManager.h"
+#include "game/battle/model/Battle.h"
+#include "game/battle/view/BattleEffects.h"
 #include "game/battle/view/BattleScene.h"
 #include "game/battle/view/EffectManager.h"
 #include "game/battle/view/EffectPlayer.h"
+#include "game/battle/view/EjectAnimationLayer.h"
 #include "game/battle/view/RoleByElementId.h"
 #include "game/battle/view/SoundAndMusicManager.h"
+#include "game/data/PrototypeDataManager.h"
+#include "game/data/SaveManager.h"
 #include "game/economy/ActivityManager.h"
 #include "game/economy/Player.h"
 #include "game/flow/GameStartup.h"
@@ -16,7 +22,9 @@
 #include "game/ui/Fight.h"
 #include "game/ui/GameBattlePanels.h"
 #include "game/ui/PanelScreens.h"
+#include "game/ui/Rearrange.h"
 #include "game/ui/ScreenHooks.h"
+#include "game/ui/TipMoveLeft.h"
 #include "game/ui/Tools.h"
 #include "game/ui/Tutorial.h"
 
@@ -74,4 +82,22 @@ void CompositionRoot::installScreens() {
     // The battle's effects.
     EffectPlayer::install();
     TeachBoardSpace::install(&s_boardSpace);
+}
+
+void CompositionRoot::shutdown() {
+    Battle::destoryInstance();
+    Fight::deleteInstance();
+    Tools::deleteInstance();
+    TipMoveLeft::deleteInstance();
+    Rearrange::deleteInstance();
+    Tutorial::deleteInstance();
+    EjectAnimationLayer::deleteInstance();
+    BattlePanels::install(nullptr);
+    BattleEffects::install(nullptr);
+    EffectManager::destroyInstance();
+    // The workers post to the main thread's queue, which goes with the Director.
+    PrototypeDataManager::waitForBackgroundLoad();
+    SaveManager::waitForWorker();
+    // What the last frame handed to the pool goes now, not among the exit handlers.
+    engine::PoolManager::getInstance().getCurrentPool().clear();
 }

@@ -25,6 +25,11 @@ public:
     // the game's start-up parts (GameStartup) for the application object.
     static AppDelegate::StartupParts startupParts();
     static void installScreens();
+    // Takes the game apart at the program's end, before the engine's caches and registries go
+    // (Director::destroyInstance): the battle, then the battle's panels and views, then the
+    // effects and their particle pool, whose pictures are still registered textures then; and
+    // waits for the data and save workers, which report to the main thread's queue.
+    static void shutdown();
     // The order in which the persistent objects come up once the save is loaded.
     static SaveDocumentManager::LaunchSteps saveLaunchSteps();
 };

@@ -22,6 +22,8 @@
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TutorialTeachGate.h"
 
+#include <filesystem>
+
 namespace {
 constexpr const char* TAG = "battle";
 constexpr float kEndDelay = 3.0f;
@@ -32,15 +34,18 @@ bool loadLevels(const std::string& folder) {
         PrototypeDataManager::getInstance()->initDataMap("data/Prototype.data");
         return true;
     }
-    auto json = engine::FileUtils::readFile(folder + "/levels.json");
+    const std::string path = folder + "/levels.json";
+    auto json = engine::FileUtils::readFile(path);
     if (!json) {
-        ORCHARD_LOGE(TAG, "no levels.json in %s", folder.c_str());
+        // Missing, or there but refused (a folder, over the read limit) with its own line.
+        ORCHARD_LOGE(TAG, std::filesystem::exists(path) ? "%s cannot be read" : "no %s",
+                     path.c_str());
         return false;
     }
     std::vector<std::string> paths = files->getSearchPaths();
     paths.insert(paths.begin(), folder);
     files->setSearchPaths(paths);
-    PrototypeDataManager::getInstance()->loadFromJsonString(*json);
+    PrototypeDataManager::getInstance()->loadFromJsonString(*json, path);
     return true;
 }
 } // namespace
@@ -99,6 +104,10 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
     if (!options.replayFile.empty()) {
         ReplayManager::kMode = ReplayManager::kModePlayBack;
         ReplayManager::setReplayFilePath(options.replayFile);
+        if (!std::filesystem::exists(options.replayFile)) {
+            ORCHARD_LOGE(TAG, "no replay file %s", options.replayFile.c_str());
+            return false;
+        }
         levelId = ReplayManager::getInstance()->getLevelId();
         if (levelId <= 0) {
             ORCHARD_LOGE(TAG, "%s is not a recorded battle", options.replayFile.c_str());

@@ -8,7 +8,6 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppDelegate.h"
 #include "game/core/Process.h"
-#include "game/ui/Tutorial.h"
 
 namespace {
 constexpr const char* kDirectBattleProcess = "directBattle";
@@ -39,7 +38,7 @@ DesktopGame::DesktopGame(Mode mode, BattleEntryOptions battle)
 
 DesktopGame::~DesktopGame() {
     _autopilot.reset();
-    Tutorial::deleteInstance();
+    CompositionRoot::shutdown();
 }
 
 bool DesktopGame::applicationDidFinishLaunching() {

@@ -64,7 +64,8 @@ void usage() {
         "  --level ID     the battle's level (10012), the map's (10050), the panel's (10003)\n"
         "  --frames N     measured frames (120); --warmup N frames first, unmeasured (60)\n"
         "  --size WxH     the window's drawable size (720x1280)\n"
-        "  --screenshot   writes the last game frame; --batches lists its draw calls\n"
+        "  --screenshot   writes the last game frame; --batches lists the draw calls of\n"
+        "                 each frame busier than every one before it\n"
         "Run it without a display as SDL_VIDEODRIVER=offscreen (Mesa's llvmpipe).\n"
         "example: SDL_VIDEODRIVER=offscreen gl_frame_bench --scene Success --frames 60\n",
         ScreenShow::panelNames());
@@ -218,10 +219,11 @@ private:
             s.uploaded = stats.textureBytesUploaded;
             s.covered = stats.coverCached;
             s.redrawn = stats.coverRedrawn;
-            if (i + 1 == _o.frames && _o.batches) {
-                std::fprintf(stderr, "the last frame's draw calls:\n");
+            if (_o.batches && s.drawCalls > _mostDrawCalls) {
+                std::fprintf(stderr, "the busiest frame so far, frame %d:\n", i);
                 _reference->print();
             }
+            _mostDrawCalls = std::max(_mostDrawCalls, s.drawCalls);
             if (i + 1 == _o.frames && !_o.screenshot.empty()) {
                 if (auto pixels = _window->readPixels()) {
                     pixels->savePNG(_o.screenshot);
@@ -290,6 +292,7 @@ private:
     std::unique_ptr<BattleDriver> _battle;
     std::vector<Sample> _samples;
     long _bareWindowPeak = 0;
+    int _mostDrawCalls = 0;
 };
 
 } // namespace

@@ -60,8 +60,13 @@ public:
     float getDeltaTime() const { return _deltaTime; }
 
     // Set when the program asked to end (back key, window closed); the shell stops looping.
-    void end() { _ending = true; }
+    // A program that cannot go on ends with a failure code, which the shell returns.
+    void end(int exitCode = 0) {
+        _ending = true;
+        _exitCode = exitCode;
+    }
     bool isEnding() const { return _ending; }
+    int getExitCode() const { return _exitCode; }
 
 private:
     Director();
@@ -80,6 +85,7 @@ private:
     float _deltaTime = 0.0f;
     bool _animating = true;
     bool _ending = false;
+    int _exitCode = 0;
 };
 
 } // namespace engine

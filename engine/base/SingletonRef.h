@@ -22,6 +22,17 @@ public:
         return _instance;
     }
     T* get() const { return _instance; }
+    // Holds `instance` (taking a reference of its own) in place of the current one; null
+    // empties the holder.
+    void replace(T* instance) {
+        if (instance) {
+            instance->retain();
+        }
+        T* old = std::exchange(_instance, instance);
+        if (old) {
+            old->release();
+        }
+    }
     // The holder is emptied before the object is released, so its destructor never finds
     // itself as the instance.
     void reset() {

@@ -115,8 +115,17 @@ int AtomicFileWriter::removeStaleTemporaries(const std::string& path) {
     return removed;
 }
 
-bool AtomicFileWriter::write(const std::string& path, std::string_view data,
-                             Durability durability) {
+bool AtomicFileWriter::write(const std::string& path, std::string_view data, Durability durability,
+                             std::string* failure) {
+    auto fail = [failure](const std::string& what, const std::string& file, int error) {
+        const std::string line = what + " " + file + ": " + std::strerror(error);
+        if (failure) {
+            *failure = line;
+        } else {
+            ORCHARD_LOGE(TAG, "%s", line.c_str());
+        }
+        return false;
+    };
     if (firstWriteOf(path)) {
         removeStaleTemporaries(path);
     }
@@ -125,25 +134,23 @@ bool AtomicFileWriter::write(const std::string& path, std::string_view data,
                        std::to_string(s_writeCounter.fetch_add(1));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        ORCHARD_LOGE(TAG, "cannot create %s: %s", temp.c_str(), std::strerror(errno));
-        return false;
+        return fail("cannot create", temp, errno);
     }
     bool ok = writeAll(fd, data) && (!synced || ::fsync(fd) == 0);
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
-        ORCHARD_LOGE(TAG, "cannot write %s: %s", temp.c_str(), std::strerror(savedErrno));
         ::unlink(temp.c_str());
-        return false;
+        return fail("cannot write", temp, savedErrno);
     }
     if (s_failBeforeRename) {
         ORCHARD_LOGW(TAG, "simulated crash before replacing %s", path.c_str());
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        ORCHARD_LOGE(TAG, "cannot replace %s: %s", path.c_str(), std::strerror(errno));
+        const int renameErrno = errno;
         ::unlink(temp.c_str());
-        return false;
+        return fail("cannot replace", path, renameErrno);
     }
     if (synced) {
         syncFolder(path);

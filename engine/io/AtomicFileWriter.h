@@ -15,9 +15,12 @@ public:
     // progress.
     enum class Durability { kSynced, kRenameOnly };
 
-    // Returns false (and logs) when any step fails; the old file is then untouched.
+    // Returns false when any step fails; the old file is then untouched. The failure is
+    // logged, or handed to `failure` when one is given (for a caller that reports a file it
+    // rewrites often once, not at every write).
     [[nodiscard]] static bool write(const std::string& path, std::string_view data,
-                                    Durability durability = Durability::kSynced);
+                                    Durability durability = Durability::kSynced,
+                                    std::string* failure = nullptr);
 
     // Removes the temporaries that writers of `path` in processes that are gone left behind
     // (a kill between create and rename); write() does this before its first write of a path.

@@ -204,7 +204,14 @@ std::string FileUtils::getWritablePath() {
     if (_writablePath.empty()) {
         _writablePath = defaultWritablePath();
     }
-    createDirectories(_writablePath);
+    // Asked for at every write: a folder that cannot be made is said once.
+    std::error_code ec;
+    fs::create_directories(_writablePath, ec);
+    if (ec && _reportedWritablePath != _writablePath) {
+        _reportedWritablePath = _writablePath;
+        ORCHARD_LOGE(TAG, "cannot create folder %s: %s", _writablePath.c_str(),
+                     ec.message().c_str());
+    }
     return _writablePath;
 }
 

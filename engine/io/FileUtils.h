@@ -81,6 +81,7 @@ private:
     std::string _root;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    std::string _reportedWritablePath;
     bool _writablePathGiven = false;
     std::string _configPath;
     std::map<std::string, std::string> _memoryFiles;

@@ -185,7 +185,9 @@ void PrototypeDataJson::initDataSourceFromText(std::string_view text) {
     } else if (!Base64Codec::dataFileCodec().decodeInto(text, _document->buffer)) {
         ORCHARD_LOGE(TAG, "data file \"%s\" does not decode", _path.c_str());
     }
-    _document->origin = _path.empty() ? std::string("data document") : _path;
+    _document->origin = !_sourceName.empty() ? _sourceName
+                        : _path.empty()      ? std::string("data document")
+                                             : _path;
 }
 
 PrototypeDataJson::Document& PrototypeDataJson::text() {

@@ -20,6 +20,8 @@ public:
     void initDataSourceFromText(std::string_view text);
     bool isEncoded() const { return _encoded; }
     void setEncoded(bool encoded) { _encoded = encoded; }
+    // What the log lines about a text given in memory call it (its file); the path otherwise.
+    void setSourceName(std::string name) { _sourceName = std::move(name); }
 
     void getTableNames(std::vector<std::string>& names) override;
     void getTableRowKeyIds(const std::string& table, std::vector<int>& keys) override;
@@ -46,6 +48,7 @@ private:
     Table* findTable(const std::string& name, bool indexed);
 
     std::string _path;
+    std::string _sourceName;
     bool _encoded = true;
     std::unique_ptr<Document> _document;
 };

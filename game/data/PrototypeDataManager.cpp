@@ -89,6 +89,12 @@ void PrototypeDataManager::destoryInstance() {
     s_instance.reset();
 }
 
+void PrototypeDataManager::waitForBackgroundLoad() {
+    if (PrototypeDataManager* manager = s_instance.get()) {
+        manager->joinLoadThread();
+    }
+}
+
 PrototypeDataManager::PrototypeDataManager() : _dataSource(std::make_unique<PrototypeDataJson>()) {}
 
 PrototypeDataManager::~PrototypeDataManager() {
@@ -178,8 +184,9 @@ void PrototypeDataManager::onLoadDataThreadOver(const std::shared_ptr<LoadJob>& 
     }
 }
 
-void PrototypeDataManager::loadFromJsonString(const std::string& json) {
+void PrototypeDataManager::loadFromJsonString(const std::string& json, const std::string& name) {
     PrototypeDataJson source;
+    source.setSourceName(name);
     source.setEncoded(false);
     source.initDataSourceFromText(json);
     adoptTables(doLoadData(source));

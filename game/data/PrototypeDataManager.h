@@ -22,6 +22,9 @@ public:
     static PrototypeDataManager* getInstance();
     // Waits for a running background load; its result is dropped and its delegate not told.
     static void destoryInstance();
+    // Blocks until a running background load has finished (its hand-over stays queued for
+    // the main thread); the program's end waits here.
+    static void waitForBackgroundLoad();
 
     // Loads at once on the calling thread.
     void initDataMap(const std::string& fileName);
@@ -37,7 +40,8 @@ public:
 
     // Test and tool entry points: fill the store synchronously from a document in memory,
     // plain JSON or base64 text with the data alphabet.
-    void loadFromJsonString(const std::string& json);
+    // `source` names the document in the log lines about it (its file, say).
+    void loadFromJsonString(const std::string& json, const std::string& source = "");
     void loadFromEncodedString(const std::string& text);
 
     using RowMap = std::unordered_map<int, engine::RefPtr<PrototypeData>>;

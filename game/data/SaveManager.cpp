@@ -31,6 +31,12 @@ void SaveManager::destroyInstance() {
     s_instance.reset();
 }
 
+void SaveManager::waitForWorker() {
+    if (SaveManager* manager = s_instance.get()) {
+        manager->waitForBackgroundWork();
+    }
+}
+
 SaveManager::SaveManager()
     : _medium(std::make_unique<SaveDataJson>(engine::FileUtils::getInstance()->getWritablePath() +
                                              "save.data")),
@@ -211,23 +217,25 @@ void SaveManager::saveAllTargetsInBackground(SaveManagerDelegate* delegate) {
     }
     engine::MainThreadQueue* queue = &engine::Director::getInstance()->getMainThreadQueue();
     _worker.post([this, life = _lifeline, queue, delegate, rows] {
+        bool written = false;
         {
             std::lock_guard<std::mutex> lock(_saveLock);
             // The medium logs a failed write; the next save writes every row again.
-            [[maybe_unused]] bool saved = _medium->saveAllTargets(*rows);
+            written = _medium->saveAllTargets(*rows);
         }
         if (delegate) {
-            queue->post([life, delegate] {
+            queue->post([life, delegate, written] {
                 if (life->owner) {
-                    life->owner->finishBackgroundSave(delegate);
+                    life->owner->finishBackgroundSave(delegate, written);
                 }
             });
         }
     });
 }
 
-void SaveManager::finishBackgroundSave(SaveManagerDelegate* delegate) {
+void SaveManager::finishBackgroundSave(SaveManagerDelegate* delegate, bool written) {
     engine::RefPtr<SaveManager> protector(this);
+    _lastBackgroundSaveWritten = written;
     if (takePendingDelegate(delegate)) {
         delegate->onSaveManagerSaveAllTargetFinish();
     }

@@ -26,6 +26,9 @@ public:
     static SaveManager* getInstance();
     // Writes every request already made, then joins the worker; pending completions are dropped.
     static void destroyInstance();
+    // Blocks until every load and save already asked of the worker is done; the program's
+    // end waits here, so no write is cut short and no worker outlives the main thread's queue.
+    static void waitForWorker();
 
     // Registers the target (also a Ref, which the manager retains) under (table, key); a
     // different target under the same key is replaced and released.
@@ -54,8 +57,10 @@ public:
 
     // Returns whether the file was written.
     [[nodiscard]] bool saveAllTargets();
-    // The delegate (may be null, not owned) of this request is told when it is written.
+    // The delegate (may be null, not owned) of this request is told when it is done, and can
+    // then ask wasLastBackgroundSaveWritten() whether the file was written.
     void saveAllTargetsInBackground(SaveManagerDelegate* delegate);
+    bool wasLastBackgroundSaveWritten() const { return _lastBackgroundSaveWritten; }
 
     // A delegate that goes away before its requests finish withdraws from them here.
     void forgetDelegate(SaveManagerDelegate* delegate);
@@ -78,7 +83,7 @@ private:
     void createTargets(const SaveDocumentRows& document);
     void finishBackgroundLoad(SaveManagerDelegate* delegate, bool saveExists,
                               const SaveDocumentRows& document);
-    void finishBackgroundSave(SaveManagerDelegate* delegate);
+    void finishBackgroundSave(SaveManagerDelegate* delegate, bool written);
     bool takePendingDelegate(SaveManagerDelegate* delegate);
 
     std::map<std::string, RowTargets, std::less<>> _targetTable;
@@ -88,5 +93,6 @@ private:
     // One entry per background request that has a delegate still to tell.
     std::vector<SaveManagerDelegate*> _pendingDelegates;
     std::shared_ptr<Lifeline> _lifeline;
+    bool _lastBackgroundSaveWritten = true;
     SerialTaskThread _worker;
 };

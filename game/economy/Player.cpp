@@ -72,7 +72,10 @@ Player::~Player() {
 
 void Player::decode(const engine::VariantMap& row) {
     if (auto energy = readSavedInt(row, kEnergyKey)) {
-        _energy = std::max(0, *energy);
+        _energy = std::clamp(*energy, 0, kMaxSavedEnergy);
+        if (_energy != *energy) {
+            ORCHARD_LOGW(TAG, "saved energy %d out of range: counted as %d", *energy, _energy);
+        }
     }
     if (auto gold = readSavedInt(row, moneyKey(Money::kGold))) {
         setMoneyCountByType(Money::kGold, std::max(0, *gold));

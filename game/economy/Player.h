@@ -24,6 +24,9 @@ class Player : public engine::Ref,
 public:
     static constexpr int kPlayerId = 10001;
     static constexpr int kInitialGold = 80;
+    // Drops raise energy above the maximum a few at a time; a saved energy beyond this is
+    // damage and is read as this.
+    static constexpr int kMaxSavedEnergy = 9999;
     static constexpr const char* kSaveTable = "Player";
 
     // The saved player when the save has one, else a new one registered with the save.

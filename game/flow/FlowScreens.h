@@ -2,6 +2,8 @@
 
 #include "engine/base/RefPtr.h"
 
+#include <string>
+
 namespace engine {
 class Scene;
 }
@@ -33,6 +35,9 @@ public:
     virtual void showResult(bool isWin) = 0;
     // The battle's effect manager, made once during loading.
     virtual void createEffectManager() = 0;
+    // What keeps the game from starting (its own data or flow files are damaged), shown over
+    // the running scene while the program ends. Screens that show nothing leave it to the log.
+    virtual void showStartupFailure(const std::string& what) { (void)what; }
 
     // The installed screens, or a stand-in that logs each call and shows empty scenes when
     // none is installed. Not owned: the installer keeps them alive and uninstalls (null)

@@ -1,5 +1,6 @@
 #include "game/flow/ProcessStepLoadData.h"
 
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
@@ -13,6 +14,7 @@
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/PaymentManager.h"
 #include "game/flow/FlowScreens.h"
+#include "game/flow/LaunchGameProcess.h"
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/flow/ProcessStepCheckIsNewPlayer.h"
 #include "game/tutorial/TeachManager.h"
@@ -59,10 +61,31 @@ void ProcessStepLoadData::excute() {
     if (_preloads.empty()) {
         ORCHARD_LOGW(TAG, "no preload list in %s: nothing is preloaded", kPreloadFile);
     }
+    // The launch hands over to the game's process at its end: without it nothing could follow.
+    if (!Process_NS::Process::createProcessByPlistFile(LaunchGameProcess::kGameProcess,
+                                                       LaunchGameProcess::kProcessFile)) {
+        failStartup(std::string(LaunchGameProcess::kProcessFile) + " has no \"" +
+                    LaunchGameProcess::kGameProcess + "\"");
+        return;
+    }
     PrototypeDataManager::getInstance()->initDataMapBackground(this, kDataFile);
 }
 
+void ProcessStepLoadData::failStartup(const std::string& what) {
+    ORCHARD_LOGE(TAG, "the game cannot start: %s; the save is left as it is", what.c_str());
+    FlowScreens::get().showStartupFailure(what);
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->scheduleOnce([director](float) { director->end(1); }, director,
+                                           kFailureSeconds, "startupFailure");
+}
+
 void ProcessStepLoadData::onPrototypeDataLoaded() {
+    // A data file that does not decode or parse leaves no levels: played with placeholders,
+    // it would put that progress into the real save.
+    if (PrototypeDataManager::getInstance()->getDataEntityCountInTable("Level") == 0) {
+        failStartup(std::string(kDataFile) + " is damaged (it holds no levels)");
+        return;
+    }
     SaveDocumentManager::getInstance();
     _saveRequested = true;
     SaveManager::getInstance()->loadSaveDataInBackground(this);
@@ -81,7 +104,12 @@ void ProcessStepLoadData::onSaveManagerLoadSaveDataFinish(bool saveExists) {
 }
 
 void ProcessStepLoadData::onSaveManagerSaveAllTargetFinish() {
-    ORCHARD_LOGI(TAG, "the new player's save is written");
+    if (SaveManager::getInstance()->wasLastBackgroundSaveWritten()) {
+        ORCHARD_LOGI(TAG, "the new player's save is written");
+    } else {
+        ORCHARD_LOGW(TAG, "the new player's save is not written; it is tried again at the next "
+                          "change");
+    }
     preloadTextures();
 }
 

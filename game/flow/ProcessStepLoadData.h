@@ -39,7 +39,13 @@ public:
 
     const engine::VariantMap& getPreloads() const { return _preloads; }
 
+    // How long the screen says why the game cannot start before the program ends (exit 1).
+    static constexpr float kFailureSeconds = 3.0f;
+
 private:
+    // The game's own files are damaged: says so in the log and on the screen, loads nothing
+    // more (the save is neither read nor written) and ends the program with a failure.
+    void failStartup(const std::string& what);
     void preloadTextures();
     void onPreloadTextureFinish();
     void preloadSounds();

@@ -1,25 +1,24 @@
 #include "game/ui/BattlePanels.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRef.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/ui/Rearrange.h"
 
 namespace {
-engine::RefPtr<BattlePanels>& installed() {
-    static engine::RefPtr<BattlePanels> panels;
+// Not released at exit (see CompositionRoot::shutdown).
+engine::SingletonRef<BattlePanels>& installed() {
+    static engine::SingletonRef<BattlePanels> panels;
     return panels;
 }
 } // namespace
 
 BattlePanels* BattlePanels::getInstance() {
-    if (!installed()) {
-        installed() = engine::makeAutoreleased<BattlePanels>();
-    }
-    return installed().get();
+    return installed().getOrCreate([] { return new BattlePanels; });
 }
 
 void BattlePanels::install(engine::RefPtr<BattlePanels> panels) {
-    installed() = std::move(panels);
+    installed().replace(panels.get());
 }
 
 void BattlePanels::endWithoutSecondChance(const char* panel) {

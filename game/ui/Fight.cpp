@@ -5,6 +5,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRef.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/PercentProtocol.h"
 #include "engine/ui/LayoutAnimationSet.h"
@@ -33,6 +34,7 @@
 #include "game/ui/Prompt.h"
 #include "game/ui/TipMoveLeft.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using engine::RefPtr;
@@ -41,13 +43,14 @@ using engine::Widget;
 
 namespace {
 constexpr const char* TAG = "Fight";
-constexpr float kShowDelay = 0.01f;
 constexpr float kPromptDelay = 0.05f;
 constexpr float kBoardSide = 9 * 76.0f;
 constexpr float kBareBoardHeight = 0.45f;
 
-RefPtr<Fight>& instance() {
-    static RefPtr<Fight> fight;
+// Not released at exit: the textures and scenes it reaches are gone by then (see
+// CompositionRoot::shutdown).
+engine::SingletonRef<Fight>& instance() {
+    static engine::SingletonRef<Fight> fight;
     return fight;
 }
 
@@ -75,17 +78,14 @@ std::string twoDigits(int value) {
 } // namespace
 
 Fight* Fight::getInstance() {
-    if (!instance()) {
-        instance() = engine::makeAutoreleased<Fight>();
-    }
-    return instance().get();
+    return instance().getOrCreate([] { return new Fight; });
 }
 
 void Fight::deleteInstance() {
-    if (instance()) {
-        instance()->removeListener();
-        instance()->removeFromTeach();
-        instance() = nullptr;
+    if (instance().get()) {
+        instance().get()->removeListener();
+        instance().get()->removeFromTeach();
+        instance().reset();
     }
 }
 
@@ -96,7 +96,12 @@ Fight::Fight() {
 Fight::~Fight() = default;
 
 int Fight::starMarkOffset(int threshold, int topThreshold) {
-    return topThreshold > 0 ? threshold * kBarWidth / topThreshold : 0;
+    if (topThreshold <= 0) {
+        return 0;
+    }
+    // Thresholds that do not parse stand at INT_MAX: the product needs 64 bits.
+    const long long share = std::clamp(threshold, 0, topThreshold);
+    return static_cast<int>(share * kBarWidth / topThreshold);
 }
 
 std::string Fight::countText(int remaining) {

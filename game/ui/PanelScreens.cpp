@@ -6,6 +6,7 @@
 #include "game/ui/Failed.h"
 #include "game/ui/Loading.h"
 #include "game/ui/Main.h"
+#include "game/ui/Notice.h"
 #include "game/ui/Success.h"
 
 engine::RefPtr<engine::Scene> PanelScreens::createCoverScene() {
@@ -52,4 +53,10 @@ void PanelScreens::createEffectManager() {
     if (_effectManager) {
         _effectManager();
     }
+}
+
+void PanelScreens::showStartupFailure(const std::string& what) {
+    // The details are in the log; the player needs to know what to do.
+    (void)what;
+    Notice::show("The game's files are damaged: please install it again.");
 }

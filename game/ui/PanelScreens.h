@@ -24,6 +24,7 @@ public:
     engine::RefPtr<engine::Scene> createBattleScene() override;
     void showResult(bool isWin) override;
     void createEffectManager() override;
+    void showStartupFailure(const std::string& what) override;
 
 private:
     SceneFactory _battleScene;

@@ -1,23 +1,24 @@
 #include "game/ui/Rearrange.h"
 
+#include "engine/base/SingletonRef.h"
+
 #include "game/battle/flow/BattleRerangeFruitsEvent.h"
 
 namespace {
-engine::RefPtr<Rearrange>& instance() {
-    static engine::RefPtr<Rearrange> panel;
+// Not released at exit: the textures and scenes it reaches are gone by then (see
+// CompositionRoot::shutdown).
+engine::SingletonRef<Rearrange>& instance() {
+    static engine::SingletonRef<Rearrange> panel;
     return panel;
 }
 } // namespace
 
 Rearrange* Rearrange::getInstance() {
-    if (!instance()) {
-        instance() = engine::makeAutoreleased<Rearrange>();
-    }
-    return instance().get();
+    return instance().getOrCreate([] { return new Rearrange; });
 }
 
 void Rearrange::deleteInstance() {
-    instance() = nullptr;
+    instance().reset();
 }
 
 void Rearrange::onClosed() {

@@ -1,21 +1,22 @@
 #include "game/ui/TipMoveLeft.h"
 
+#include "engine/base/SingletonRef.h"
+
 namespace {
-engine::RefPtr<TipMoveLeft>& instance() {
-    static engine::RefPtr<TipMoveLeft> tip;
+// Not released at exit: the textures and scenes it reaches are gone by then (see
+// CompositionRoot::shutdown).
+engine::SingletonRef<TipMoveLeft>& instance() {
+    static engine::SingletonRef<TipMoveLeft> tip;
     return tip;
 }
 } // namespace
 
 TipMoveLeft* TipMoveLeft::getInstance() {
-    if (!instance()) {
-        instance() = engine::makeAutoreleased<TipMoveLeft>();
-    }
-    return instance().get();
+    return instance().getOrCreate([] { return new TipMoveLeft; });
 }
 
 void TipMoveLeft::deleteInstance() {
-    instance() = nullptr;
+    instance().reset();
 }
 
 void TipMoveLeft::windowInActionDoneExecute() {

@@ -1,6 +1,7 @@
 #include "game/ui/Tools.h"
 
 #include "engine/action/MoveBy.h"
+#include "engine/base/SingletonRef.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/ui/LayoutAnimationSet.h"
 #include "engine/ui/Widget.h"
@@ -26,8 +27,10 @@ const Tools::ItemButton Tools::kButtons[3] = {
 };
 
 namespace {
-engine::RefPtr<Tools>& instance() {
-    static engine::RefPtr<Tools> tools;
+// Not released at exit: the textures and scenes it reaches are gone by then (see
+// CompositionRoot::shutdown).
+engine::SingletonRef<Tools>& instance() {
+    static engine::SingletonRef<Tools> tools;
     return tools;
 }
 
@@ -47,16 +50,13 @@ int playerCount(int itemId) {
 } // namespace
 
 Tools* Tools::getInstance() {
-    if (!instance()) {
-        instance() = engine::makeAutoreleased<Tools>();
-    }
-    return instance().get();
+    return instance().getOrCreate([] { return new Tools; });
 }
 
 void Tools::deleteInstance() {
-    if (instance()) {
-        instance()->removeFromTeach();
-        instance() = nullptr;
+    if (instance().get()) {
+        instance().get()->removeFromTeach();
+        instance().reset();
     }
 }
 

@@ -28,5 +28,5 @@ if(TARGET orchard_asset_sheet)
   set_property(TEST assets_sheet_screen_tests APPEND PROPERTY ENVIRONMENT
     ORCHARD_SOURCE_DIR=${CMAKE_SOURCE_DIR} "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
   set_tests_properties(assets_sheet_screen_tests PROPERTIES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    TIMEOUT 300)
+    TIMEOUT 300 SKIP_RETURN_CODE ${ORCHARD_SKIPPED_EXIT_CODE})
 endif()

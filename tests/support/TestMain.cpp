@@ -19,5 +19,10 @@ int main(int argc, char** argv) {
     static testing_support::TempDir writable;
     setenv("ORCHARD_WRITABLE_DIR", writable.path().c_str(), 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EngineResetListener);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // CTest counts a program that skipped a test as skipped (SKIP_RETURN_CODE), not passed.
+    if (result == 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0) {
+        return testing_support::kSkippedExitCode;
+    }
+    return result;
 }

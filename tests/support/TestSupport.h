@@ -7,6 +7,10 @@
 
 namespace testing_support {
 
+// The exit code of a test program that skipped a test and failed none; every CTest test
+// takes it as SKIP_RETURN_CODE (cmake/OrchardTesting.cmake).
+inline constexpr int kSkippedExitCode = 77;
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
 public:

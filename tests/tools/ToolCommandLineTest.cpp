@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -209,7 +210,8 @@ const std::vector<Case>& refusals() {
         {"orchard", {"--wins", "2"}, 2, "--wins"},
         {"orchard", {"--size", "0x0"}, 2, "--size"},
         {"orchard", {"--resources", "@T/none", "--headless"}, 2, "--resources"},
-        {"orchard", {"--replay", "@T/missing.rep", "--headless"}, 1, "not a recorded battle"},
+        {"orchard", {"--replay", "@T/missing.rep", "--headless"}, 1, "no replay file"},
+        {"orchard", {"--replay", "@F/not-a-replay.rep", "--headless"}, 1, "not a recorded battle"},
     };
     return cases;
 }
@@ -263,6 +265,31 @@ TEST_F(ToolCommandLine, ALevelWithoutABoardOrNotInTheDataFailsTheSimulator) {
         EXPECT_EQ(result.code, 1) << result.err;
         const std::string why = args[1] == "10009" ? "no level" : "no board";
         EXPECT_NE(result.err.find("level " + args[1] + ": " + why), std::string::npos)
+            << result.err;
+    }
+}
+
+// Three fruit kinds on a full board (the fixture's 10007 record on a shipped map) bring lines
+// back faster than they clear them; every chain still ends, and the battle with it. Seed 3 once
+// ran into the simulator's frame limit ("stuck") in a chain of thousands of waves.
+TEST_F(ToolCommandLine, EveryCascadeEndsEvenWithThreeFruitKinds) {
+    const char* sim = pathOf("orchard-sim");
+    if (!sim) {
+        GTEST_SKIP() << "no orchard-sim in this build";
+    }
+    const std::string levels = dir.file("three-kinds");
+    std::filesystem::create_directories(levels + "/map");
+    std::filesystem::copy_file(testing_support::fixturePath("levels/levels.json"),
+                               levels + "/levels.json");
+    std::filesystem::copy_file(testing_support::sourceDir() + "/publish/map/10007.tmx",
+                               levels + "/map/10007.tmx");
+    for (const char* seed : {"1", "3"}) {
+        const Outcome result =
+            run(sim, {"play", "10007", "--levels", levels, "--think", "0", "--seed", seed}, dir);
+        EXPECT_EQ(result.code, 0) << seed << "\n" << result.err;
+        EXPECT_NE(result.out.find("\"result\":\"won\""), std::string::npos)
+            << seed << ": " << result.out;
+        EXPECT_NE(result.err.find("the chain reaction is stopped"), std::string::npos)
             << result.err;
     }
 }

@@ -19,6 +19,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,13 +74,17 @@ bool loadLevels(const std::string& publish, const std::string& levels) {
         PrototypeDataManager::getInstance()->initDataMap("data/Prototype.data");
         return true;
     }
-    auto json = engine::FileUtils::readFile(levels + "/levels.json");
+    const std::string path = levels + "/levels.json";
+    auto json = engine::FileUtils::readFile(path);
     if (!json) {
-        std::fprintf(stderr, "orchard-sim: no %s/levels.json\n", levels.c_str());
+        std::fprintf(stderr,
+                     std::filesystem::exists(path) ? "orchard-sim: %s cannot be read\n"
+                                                   : "orchard-sim: no %s\n",
+                     path.c_str());
         return false;
     }
     files->setSearchPaths({levels, publish});
-    PrototypeDataManager::getInstance()->loadFromJsonString(*json);
+    PrototypeDataManager::getInstance()->loadFromJsonString(*json, path);
     return true;
 }
 

@@ -46,7 +46,7 @@ struct Options {
     bool check = false;
 };
 
-const engine::Color4B kBackground(58, 42, 26, 255);
+const engine::Color4B kBackground{58, 42, 26, 255};
 
 // Pixels that differ visibly from the background.
 int litPixels(const engine::Image& image) {

@@ -171,6 +171,9 @@ int DesktopShell::run(Application& application) {
     }
     FileUtils::getInstance()->setResourceRoot(*root);
     int code = _options.headless ? runHeadless(application) : runWindowed(application);
+    if (code == 0) {
+        code = Director::getInstance()->getExitCode();
+    }
     if (_processEndsAfterRun) {
         AudioEngine::destroyInstanceAtProcessEnd();
     } else {
@@ -196,8 +199,32 @@ int DesktopShell::runHeadless(Application& application) {
     return 0;
 }
 
+namespace {
+// Without a display SDL falls back on a driver that shows nothing; a window nobody sees is
+// only wanted when that driver was asked for (SDL_VIDEODRIVER=offscreen). The driver it
+// would fall back on, or "" when it finds a display (or cannot start, which the window's own
+// creation then reports).
+std::string unaskedInvisibleDriver() {
+    if (SDL_getenv("SDL_VIDEODRIVER") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return "";
+    }
+    const char* current = SDL_GetCurrentVideoDriver();
+    std::string driver = current ? current : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev" ? driver : "";
+}
+} // namespace
+
 int DesktopShell::runWindowed(Application& application) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (std::string driver = unaskedInvisibleDriver(); !driver.empty()) {
+        ORCHARD_LOGE(kTag,
+                     "no window can be opened: no display (DISPLAY or WAYLAND_DISPLAY) was "
+                     "found, only SDL's invisible \"%s\" driver; --headless runs without a "
+                     "window, SDL_VIDEODRIVER=offscreen draws without a display",
+                     driver.c_str());
+        return 1;
+    }
     Size windowSize = _options.size.value_or(Size());
     if (!_options.size) {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
@@ -207,12 +234,9 @@ int DesktopShell::runWindowed(Application& application) {
     }
     _window = DesktopWindow::create(kTitle, int(windowSize.width), int(windowSize.height), true);
     if (!_window) {
-        ORCHARD_LOGW(kTag, "no window can be opened; running headless instead");
-        _options.headless = true;
-        if (_options.frames < 0) {
-            _options.frames = 180;
-        }
-        return runHeadless(application);
+        // The reason is on the line before (no display, no video driver, no OpenGL ES).
+        ORCHARD_LOGE(kTag, "no window can be opened; --headless runs without one");
+        return 1;
     }
     showIcon();
     _view = std::make_unique<GLView>(kTitle, _window->getDrawableSize());

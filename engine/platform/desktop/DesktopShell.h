@@ -18,7 +18,8 @@ class GLView;
 // stretched over it (exact fit), a 60 Hz loop with the measured delta, the mouse as one
 // touch and its wheel as scrolling, Escape as the back key, F11 and Alt+Enter switching
 // between the window and the full screen, minimise and restore as background and foreground.
-// With --headless there is no window: frames run back to back with a delta of 1/60 s.
+// With --headless there is no window: frames run back to back with a delta of 1/60 s. Without
+// it, a run that can open no window fails (exit code 1) with the reason in the log.
 class DesktopShell {
 public:
     explicit DesktopShell(ShellOptions options);

@@ -1,5 +1,6 @@
 #include "game/battle/flow/ProcessStepCheckWorldRemoveable.h"
 
+#include "engine/base/Log.h"
 #include "game/battle/flow/BattleStepSupport.h"
 #include "game/battle/flow/ProcessStepRemoveGroups.h"
 #include "game/battle/flow/ProcessStepResetGrids.h"
@@ -10,6 +11,7 @@
 #include "game/core/Process.h"
 
 namespace {
+constexpr const char* TAG = "Battle";
 // The combo of a turn without chain reactions.
 constexpr int kComboReset = 1;
 } // namespace
@@ -29,6 +31,18 @@ std::string ProcessStepCheckWorldRemoveable::getKeyByConditions() {
     Battle* battle = BattleStepSupport::battle();
     auto* reset = getProcess()->getStep<ProcessStepResetGrids>();
     auto* remove = getProcess()->getStep<ProcessStepRemoveGroups>();
+    if (++_passes > kMaxPasses) {
+        // The last guard: refills drawn as the level's weights say may bring lines back faster
+        // than they go (three fruit kinds do), and nothing in the rules ends that.
+        ORCHARD_LOGW(TAG,
+                     "the chain reaction is stopped after %d passes; lines may stay on the "
+                     "board until the next move",
+                     kMaxPasses);
+        _passes = 0;
+        reset->setIsAutoReset(false);
+        BattleComboChangeEvent::create(kComboReset)->happen();
+        return "false";
+    }
     if (SpecialFruit* special = battle->analizeConvertedSpecialFruit()) {
         if (!reset->getIsAutoReset()) {
             reset->setIsAutoReset(true);
@@ -45,6 +59,9 @@ std::string ProcessStepCheckWorldRemoveable::getKeyByConditions() {
         remove->addRemoveGroup(group);
     }
     const bool found = !groups.empty();
+    if (!found) {
+        _passes = 0;
+    }
     BattleComboChangeEvent::create(found ? BattleComboChangeEvent::kRaise : kComboReset)->happen();
     return found ? "true" : "false";
 }

@@ -407,8 +407,12 @@ void ReplayManager::writeJsonDocumentToFile(Durability durability) {
     ++_writeCount;
     const std::string path = getReplayFilePath();
     _unsynced = durability != Durability::kSynced;
-    if (!engine::AtomicFileWriter::write(path, getJsonText(), durability)) {
-        ORCHARD_LOGW(TAG, "could not write %s", path.c_str());
+    // A folder that takes no file fails every write of the battle: it is said once.
+    std::string failure;
+    if (!engine::AtomicFileWriter::write(path, getJsonText(), durability, &failure) &&
+        !_writeFailed) {
+        _writeFailed = true;
+        ORCHARD_LOGW(TAG, "the replay is not recorded for this battle (%s)", failure.c_str());
     }
 }
 

@@ -116,6 +116,7 @@ private:
     bool _dirty = false;
     bool _unsynced = false;
     int _writeCount = 0;
+    bool _writeFailed = false;
     // The process's steps at the last control or start of play.
     unsigned long _baselineSteps = 0;
     // Play-back: the step count at which the recorded time runs out, or -1.

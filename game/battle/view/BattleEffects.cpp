@@ -1,23 +1,22 @@
 #include "game/battle/view/BattleEffects.h"
 
+#include "engine/base/SingletonRef.h"
 #include "engine/scene/Node.h"
 
 namespace {
-engine::RefPtr<BattleEffects>& installed() {
-    static engine::RefPtr<BattleEffects> effects;
+// Not released at exit (see CompositionRoot::shutdown).
+engine::SingletonRef<BattleEffects>& installed() {
+    static engine::SingletonRef<BattleEffects> effects;
     return effects;
 }
 } // namespace
 
 BattleEffects* BattleEffects::getInstance() {
-    if (!installed()) {
-        installed() = engine::makeAutoreleased<BattleEffects>();
-    }
-    return installed().get();
+    return installed().getOrCreate([] { return new BattleEffects; });
 }
 
 void BattleEffects::install(engine::RefPtr<BattleEffects> effects) {
-    installed() = std::move(effects);
+    installed().replace(effects.get());
 }
 
 engine::RefPtr<engine::Node> BattleEffects::getParticalSystemByFileName(const std::string&) {

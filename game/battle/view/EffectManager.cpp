@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/SingletonRef.h"
 #include "engine/io/FileUtils.h"
 #include "game/battle/view/FruitJuiceEffect.h"
 #include "game/battle/view/ScoreEffect.h"
@@ -20,8 +21,10 @@ constexpr const char* kMeasureKey = "testFrameRate";
 // Frame times are summed in double; a sum within this of one second has reached it.
 constexpr double kSecondTolerance = 1e-6;
 
-RefPtr<EffectManager>& instance() {
-    static RefPtr<EffectManager> manager;
+// Not released at exit: the textures and scenes it reaches are gone by then (see
+// CompositionRoot::shutdown).
+engine::SingletonRef<EffectManager>& instance() {
+    static engine::SingletonRef<EffectManager> manager;
     return manager;
 }
 
@@ -31,10 +34,7 @@ engine::Scheduler* scheduler() {
 } // namespace
 
 EffectManager* EffectManager::getInstance() {
-    if (!instance()) {
-        instance() = engine::makeAutoreleased<EffectManager>();
-    }
-    return instance().get();
+    return instance().getOrCreate([] { return new EffectManager; });
 }
 
 EffectManager* EffectManager::getInstanceIfAny() {
@@ -42,7 +42,7 @@ EffectManager* EffectManager::getInstanceIfAny() {
 }
 
 void EffectManager::destroyInstance() {
-    instance() = nullptr;
+    instance().reset();
 }
 
 EffectManager::EffectManager() {

@@ -1,6 +1,7 @@
 #include "game/battle/view/EjectAnimationLayer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRef.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/ui/LayoutAnimationSet.h"
 #include "game/battle/flow/ProcessBattle.h"
@@ -12,8 +13,10 @@
 using engine::RefPtr;
 
 namespace {
-RefPtr<EjectAnimationLayer>& instance() {
-    static RefPtr<EjectAnimationLayer> layer;
+// Not released at exit: the textures and scenes it reaches are gone by then (see
+// CompositionRoot::shutdown).
+engine::SingletonRef<EjectAnimationLayer>& instance() {
+    static engine::SingletonRef<EjectAnimationLayer> layer;
     return layer;
 }
 
@@ -96,17 +99,14 @@ void EjectAnimation::remove() {
 }
 
 EjectAnimationLayer* EjectAnimationLayer::getInstance() {
-    if (!instance()) {
-        instance() = engine::makeAutoreleased<EjectAnimationLayer>();
-    }
-    return instance().get();
+    return instance().getOrCreate([] { return new EjectAnimationLayer; });
 }
 
 void EjectAnimationLayer::deleteInstance() {
-    if (instance()) {
-        instance()->clear();
-        instance()->removeFromParent();
-        instance() = nullptr;
+    if (instance().get()) {
+        instance().get()->clear();
+        instance().get()->removeFromParent();
+        instance().reset();
     }
 }
 

@@ -38,12 +38,22 @@ TEST_F(SaveRowsTest, PlayerRowsWithMissingOrNegativeValuesUseDefaultsAndClamps) 
         {R"("energy":"lots","money1":"x","energyTimer":"y")", 10, 80, false},
         {R"("money1":12)", 10, 12, false},
         {R"("energy":14,"energyTimer":0)", 14, 80, true},
+        {R"("energy":1000000000000,"energyTimer":0)", Player::kMaxSavedEnergy, 80, true},
     };
     for (const auto& c : cases) {
         load(playerRow(c.members));
         EXPECT_EQ(player()->getEnergy(), c.energy) << c.members;
         EXPECT_EQ(player()->getMoneyCountByType(Money::kGold), c.gold) << c.members;
         EXPECT_EQ(player()->getEnergyTimer()->startTime != 0.0, c.clockRuns) << c.members;
+        destroyEconomy();
+    }
+}
+
+TEST_F(SaveRowsTest, AnEnergyOutOfRangeIsReportedAsItIsClamped) {
+    for (const char* energy : {"1000000000000", "-4"}) {
+        testing_support::LogCapture log;
+        load(playerRow(std::string(R"("energy":)") + energy));
+        EXPECT_TRUE(log.contains("economy", "saved energy")) << energy << "\n" << log.joined();
         destroyEconomy();
     }
 }

@@ -82,6 +82,18 @@ TEST_F(LaunchFlowTest, NewPlayerIsSavedBeforeTheTexturesLoadAndSeesTheStoryAfter
     EXPECT_FALSE(process(LaunchGameProcess::kName)->isStopRequested());
 }
 
+// A data folder that takes no file (here a plain file stands where the folder should be): the
+// log says the new player's save is not written, and never that it is.
+TEST_F(LaunchFlowTest, ANewPlayersSaveThatCannotBeWrittenIsNotReportedWritten) {
+    const std::string notAFolder = dir.file("plain-file");
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("x", notAFolder));
+    engine::FileUtils::getInstance()->setWritablePath(notAFolder + "/");
+    testing_support::LogCapture logs;
+    launchToStart();
+    EXPECT_TRUE(logs.contains("flow", "the new player's save is not written")) << logs.joined();
+    EXPECT_EQ(logs.joined().find("save is written"), std::string::npos) << logs.joined();
+}
+
 TEST_F(LaunchFlowTest, ReturningPlayerGoesFromCoverToTheMapAndTheLaunchEndsStopped) {
     launchToStart();
     startAndFollowToMap();

@@ -11,6 +11,8 @@
 
 #include <rapidjson/document.h>
 
+#include <map>
+
 namespace {
 
 // Fruits the map did not place: the opening shuffle draws its tie-breaks at random.
@@ -101,6 +103,28 @@ TEST_F(ReplayTest, RecordingHoldsEveryControlEveryDrawAndTheLevelOnce) {
     }
     EXPECT_EQ(levelIds, 1);
     EXPECT_EQ(replayText().find(' '), std::string::npos) << "written without white space";
+}
+
+// A data folder that takes no file (read-only, full, or not a folder: here a plain file) fails
+// every write of the recording; the log says so once for the battle, not at every move.
+TEST_F(ReplayTest, AFolderThatTakesNoFileIsReportedOncePerBattle) {
+    const std::string notAFolder = _dir.file("plain-file");
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("x", notAFolder));
+    engine::FileUtils::getInstance()->setWritablePath(notAFolder + "/");
+    ReplayManager::kMode = ReplayManager::kModeRecord;
+    seedRandom(7);
+    testing_support::LogCapture log;
+    EXPECT_EQ(playRecorded(3).size(), 3u);
+    endBattle();
+    // One line of the replay's, and at most one of the folder's (said once a program).
+    std::map<std::string, int> lines;
+    for (const auto& line : log.lines()) {
+        lines[line.tag] += line.message.find(notAFolder) != std::string::npos;
+    }
+    EXPECT_EQ(lines["Replay"], 1) << log.joined();
+    EXPECT_LE(lines["file"], 1) << log.joined();
+    EXPECT_TRUE(log.contains("Replay", "the replay is not recorded for this battle"))
+        << log.joined();
 }
 
 TEST_F(ReplayTest, FileIsWrittenAtMostOncePerFrameAndHoldsTheBattleSoFar) {

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 const char* kHudLayout =
@@ -76,10 +78,14 @@ TEST(FightTest, StarMarksSitAtTheirShareOfTheBar) {
         int threshold;
         int offset;
     };
-    for (const Case& c : {Case{1000, 118}, Case{2000, 236}, Case{4000, 473}, Case{0, 0}}) {
+    for (const Case& c : {Case{1000, 118}, Case{2000, 236}, Case{4000, 473}, Case{0, 0},
+                          Case{-50, 0}, Case{INT_MAX, 473}}) {
         EXPECT_EQ(Fight::starMarkOffset(c.threshold, 4000), c.offset) << c.threshold;
     }
     EXPECT_EQ(Fight::starMarkOffset(1000, 0), 0);
+    // Star scores that do not parse: any win is one star, the other marks stand at the end.
+    EXPECT_EQ(Fight::starMarkOffset(INT_MAX, INT_MAX), 473);
+    EXPECT_EQ(Fight::starMarkOffset(0, INT_MAX), 0);
 }
 
 TEST(FightTest, CountsAtZeroOrBelowShowTheDoneGlyphs) {
