@@ -27,24 +27,34 @@ CRACKS = [
 
 
 def ice_svg(level):
-    """Level 3 is a thick, almost white block; each hit leaves it thinner and more cracked."""
+    """Each layer reads at a glance: three layers are a deep blue block with two slabs'
+    edges stacked under it, two a lighter block with one, one a pale, thin and cracked
+    sheet. Each hit leaves it thinner, lighter and more cracked."""
     doc = Doc(S, S)
-    body_alpha = {3: 0.78, 2: 0.62, 1: 0.46}[level]
+    body_alpha = {3: 0.86, 2: 0.66, 1: 0.42}[level]
     rim = {3: 9, 2: 7, 1: 5}[level]
-    fill = doc.linear([(0, "#eefaff", body_alpha), (0.5, "#a8dcf5", body_alpha * 0.85),
-                       (1, "#6fb5e0", body_alpha)], 0, 0, 1, 1)
-    doc.add(rect(2, 2, 72, 72, 10, fill=fill))
+    deep = {3: "#3f8fd0", 2: "#7dbde8", 1: "#b4e0f8"}[level]
+    middle = {3: "#7cc0ec", 2: "#a8dcf5", 1: "#d4f0ff"}[level]
+    # The slabs under the top one show as edges at the bottom right, one per extra layer.
+    for k in range(level - 1, 0, -1):
+        doc.add(rect(2 + 3 * k, 2 + 3 * k, 72 - 3 * k, 72 - 3 * k, 10, fill=deep,
+                     fill_opacity=0.9, stroke="#2f6f9e", stroke_width=2))
+    fill = doc.linear([(0, "#eefaff", body_alpha), (0.5, middle, body_alpha * 0.9),
+                       (1, deep, body_alpha)], 0, 0, 1, 1)
+    top = 72 - 3 * (level - 1)
+    doc.add(rect(2, 2, top, top, 10, fill=fill))
     # The rim: a frosty bevel, brighter on the lit top-left edges.
-    doc.add(rect(2 + rim / 2, 2 + rim / 2, 72 - rim, 72 - rim, 10 - rim / 3, fill="none",
+    doc.add(rect(2 + rim / 2, 2 + rim / 2, top - rim, top - rim, 10 - rim / 3, fill="none",
                  stroke=doc.linear([(0, "#ffffff", 0.95), (1, "#8fc9ee", 0.7)], 0, 0, 1, 1),
                  stroke_width=rim))
     if level >= 2:
-        doc.add(rect(9 + rim, 9 + rim, 58 - 2 * rim, 58 - 2 * rim, 6, fill="none",
+        doc.add(rect(9 + rim, 9 + rim, top - 14 - 2 * rim, top - 14 - 2 * rim, 6, fill="none",
                      stroke="#ffffff", stroke_width=1.6, stroke_opacity=0.55))
     if level == 3:
-        doc.add(rect(15 + rim, 15 + rim, 46 - 2 * rim, 46 - 2 * rim, 4, fill="none",
+        doc.add(rect(15 + rim, 15 + rim, top - 26 - 2 * rim, top - 26 - 2 * rim, 4, fill="none",
                      stroke="#ffffff", stroke_width=1.4, stroke_opacity=0.45))
-    doc.add(rect(2, 2, 72, 72, 10, fill="none", stroke="#3f86b8", stroke_width=2.6))
+    doc.add(rect(2, 2, top, top, 10, fill="none", stroke="#2f6f9e" if level == 3 else "#3f86b8",
+                 stroke_width=2.6))
     cracks = {3: 0, 2: 3, 1: 8}[level]
     for d in CRACKS[:cracks]:
         doc.add(path(d, fill="none", stroke="#ffffff", stroke_width=2.4, stroke_linecap="round",
@@ -53,7 +63,7 @@ def ice_svg(level):
                      stroke_linejoin="round", transform="translate(0.8 0.8)"))
     doc.add(path("M9,24 L9,12 Q9,9 12,9 L26,9", fill="none", stroke="#ffffff",
                  stroke_width=3.2, stroke_linecap="round", stroke_opacity=0.95))
-    doc.add(polygon(star_points(62, 14, 5, 1.2, 4), fill="#ffffff"))
+    doc.add(polygon(star_points(top - 10, 14, 5, 1.2, 4), fill="#ffffff"))
     return doc.svg()
 
 

@@ -75,10 +75,11 @@ def gateway_svg():
     """A ring of light for the portals; it grows from nothing to half this size, so it is
     drawn two grids wide."""
     doc = Doc(152, 152)
-    doc.add(circle(76, 76, 66, fill="none", stroke="#8ff3ff", stroke_width=14, stroke_opacity=0.5,
+    # Nearly white: the battle tints each portal's rings with its own colour.
+    doc.add(circle(76, 76, 66, fill="none", stroke="#f2f2f2", stroke_width=14, stroke_opacity=0.5,
                    filter=doc.blur(4)))
     doc.add(circle(76, 76, 66, fill="none", stroke=doc.linear(
-        [(0, "#ffffff"), (0.5, "#b6f6ff"), (1, "#7fd8ff")], 0, 0, 1, 1), stroke_width=6))
+        [(0, "#ffffff"), (0.5, "#f0f0f0"), (1, "#d8d8d8")], 0, 0, 1, 1), stroke_width=6))
     doc.add(circle(76, 76, 58, fill="none", stroke="#ffffff", stroke_width=2, stroke_opacity=0.7,
                    stroke_dasharray="10 12"))
     for a in range(0, 360, 60):

@@ -20,6 +20,57 @@ def path_x(y):
     return 360 + 190 * math.sin(2 * math.pi * y / 2560.0)
 
 
+# Regions of scenery up the map, each two tiles high, in the order the player climbs: tiles 1
+# and 2 the apple orchard, 3 and 4 the lemon grove, 5 and 6 autumn, 7 and 8 the blueberry
+# hills, after which the orchard comes back (tile 8's top meets tile 1's bottom). The farm of
+# tile 0 is orchard. A region fades into the next over the upper part of its second tile, so
+# no tile edge shows a seam, and the last 160 units are the next region's own.
+REGION_H = 1280
+FADE_FROM, FADE_TO = REGION_H - 400, REGION_H - 160
+REGIONS = [
+    dict(name="orchard", ground="#86c852", tuft="#5fa63a", crown="#3f8a2a", crown_dark="#24561a",
+         crown_light="#5aa83a", fruit="#e8352a", fruit_dark="#8a1a10",
+         flowers=["#ffffff", "#ffd23f", "#ff7aa8", "#b48aff"]),
+    dict(name="lemon grove", ground="#b3cf5c", tuft="#87a83a", crown="#4f932c", crown_dark="#2c5a16",
+         crown_light="#7cb83e", fruit="#ffd23f", fruit_dark="#9a7a08",
+         flowers=["#ffffff", "#ffe45a", "#fff3a6", "#ffb13b"]),
+    dict(name="autumn", ground="#cdb060", tuft="#a88a3a", crown="#d8742a", crown_dark="#7a3a0c",
+         crown_light="#f0a248", fruit="#b8281e", fruit_dark="#5a1008",
+         flowers=["#ff7a2a", "#e8352a", "#ffd23f", "#ffffff"]),
+    dict(name="blueberry hills", ground="#82c49a", tuft="#5a9a6e", crown="#2f7a52", crown_dark="#17482e",
+         crown_light="#52a070", fruit="#3d6fe0", fruit_dark="#152e7a",
+         flowers=["#8ab8ff", "#ffffff", "#b48aff", "#5a7aff"]),
+]
+
+
+def _mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(int(round(x + (y - x) * t)) for x, y in zip(ca, cb))
+
+
+def region_at(y):
+    """(region, next region, weight of the next) at map height y."""
+    if y < TILE_H:
+        return 0, 0, 0.0
+    c = (y - TILE_H) % CYCLE
+    r = int(c // REGION_H)
+    within = c - r * REGION_H
+    t = min(1.0, max(0.0, (within - FADE_FROM) / float(FADE_TO - FADE_FROM)))
+    return r, (r + 1) % len(REGIONS), t
+
+
+def ground_at(y):
+    r, n, t = region_at(y)
+    return _mix(REGIONS[r]["ground"], REGIONS[n]["ground"], t)
+
+
+def style_at(y):
+    """The look of the things standing at map height y: the nearer region's."""
+    r, n, t = region_at(y)
+    return REGIONS[n if t >= 0.5 else r]
+
+
 def _rand(seed):
     while True:
         seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
@@ -46,30 +97,39 @@ def decorations():
     return items
 
 
-def _tree(x, y, s, seed):
+def _tree(x, y, s, seed, st):
     apples = ""
     rr = _rand(seed)
     for _ in range(4):
         ax = x + (next(rr) % int(s * 1.2)) - s * 0.6
         ay = y - s * 0.95 + (next(rr) % int(s * 0.9)) - s * 0.45
-        apples += '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#e8352a" stroke="#8a1a10" stroke-width="1.5"/>' % (ax, ay, s * 0.11)
+        apples += '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" stroke="%s" stroke-width="1.5"/>' % (ax, ay, s * 0.11, st["fruit"], st["fruit_dark"])
     return ('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#2f5a1a" opacity="0.3"/>' % (x + s * 0.25, y + 3, s * 0.8, s * 0.25)
             + '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="3" fill="#7a4a22" stroke="#4a2a10" stroke-width="2"/>' % (x - s * 0.12, y - s * 0.6, s * 0.24, s * 0.62)
-            + '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#3f8a2a" stroke="#24561a" stroke-width="3"/>' % (x, y - s, s * 0.72)
-            + '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#5aa83a"/>' % (x - s * 0.2, y - s * 1.2, s * 0.38)
+            + '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" stroke="%s" stroke-width="3"/>' % (x, y - s, s * 0.72, st["crown"], st["crown_dark"])
+            + '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>' % (x - s * 0.2, y - s * 1.2, s * 0.38, st["crown_light"])
             + apples)
 
 
-def _bush(x, y, s, seed):
+def _bush(x, y, s, seed, st):
+    berries = ""
+    if st["name"] == "blueberry hills":
+        rr = _rand(seed)
+        for _ in range(5):
+            berries += '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" stroke="%s" stroke-width="1.2"/>' % (
+                x - s * 0.7 + next(rr) % int(s * 1.4), y - s * 0.35 - next(rr) % int(s * 0.4), s * 0.13,
+                st["fruit"], st["fruit_dark"])
     return ('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#2f5a1a" opacity="0.25"/>' % (x + 4, y + 2, s * 1.2, s * 0.3)
-            + '<path d="M%.1f %.1f a%.1f %.1f 0 0 1 %.1f 0 a%.1f %.1f 0 0 1 %.1f 0 a%.1f %.1f 0 0 1 %.1f 0 Z" fill="#4f9a30" stroke="#2a5e18" stroke-width="2.5"/>'
-            % (x - s, y, s * 0.5, s * 0.6, s * 0.7, s * 0.45, s * 0.7, s * 0.6, s * 0.4, s * 0.6, s * 0.6))
+            + '<path d="M%.1f %.1f a%.1f %.1f 0 0 1 %.1f 0 a%.1f %.1f 0 0 1 %.1f 0 a%.1f %.1f 0 0 1 %.1f 0 Z" fill="%s" stroke="%s" stroke-width="2.5"/>'
+            % (x - s, y, s * 0.5, s * 0.6, s * 0.7, s * 0.45, s * 0.7, s * 0.6, s * 0.4, s * 0.6, s * 0.6,
+               st["crown_light"], st["crown_dark"])
+            + berries)
 
 
-def _flowers(x, y, s, seed):
+def _flowers(x, y, s, seed, st):
     out = ""
     rr = _rand(seed)
-    cols = ["#ffffff", "#ffd23f", "#ff7aa8", "#b48aff"]
+    cols = st["flowers"]
     for i in range(5):
         fx = x + (next(rr) % 40) - 20
         fy = y + (next(rr) % 24) - 12
@@ -80,13 +140,13 @@ def _flowers(x, y, s, seed):
     return out
 
 
-def _rock(x, y, s, seed):
+def _rock(x, y, s, seed, st):
     return ('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#a49a8a" stroke="#5e564a" stroke-width="2.5"/>'
             '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#cfc6b6"/>'
             % (x, y, s, s * 0.7, x - s * 0.3, y - s * 0.25, s * 0.35, s * 0.2))
 
 
-def _pond(x, y, s, seed):
+def _pond(x, y, s, seed, st):
     return ('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#7ab8d8" stroke="#3f7a9a" stroke-width="4"/>'
             '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#a8d8f0"/>'
             '<ellipse cx="%.1f" cy="%.1f" rx="12" ry="7" fill="#4f9a30"/>'
@@ -112,22 +172,27 @@ def _path_svg(base, height):
 def tile(base, start=False):
     """A map tile covering map heights base..base+640."""
     def art():
-        body = '<rect width="720" height="640" fill="#86c852"/>'
+        # The ground's colour follows the region, stop by stop, so tiles meet without a seam.
+        stops = "".join('<stop offset="%.4f" stop-color="%s"/>' % (k / 20.0, ground_at(base + TILE_H * (1 - k / 20.0)))
+                        for k in range(21))
+        body = ('<defs><linearGradient id="ground" x1="0" y1="0" x2="0" y2="1">%s</linearGradient></defs>'
+                '<rect width="720" height="640" fill="url(#ground)"/>' % stops)
         rr = _rand(base + 17)
         for _ in range(70):  # Tufts of grass.
             gx, gy = next(rr) % 720, next(rr) % 640
-            body += '<path d="M%d %d l-4 -9 M%d %d l0 -11 M%d %d l4 -9" stroke="#5fa63a" stroke-width="2" stroke-linecap="round"/>' % (gx, gy, gx, gy, gx, gy)
+            tuft = style_at(base + TILE_H - gy)["tuft"]
+            body += '<path d="M%d %d l-4 -9 M%d %d l0 -11 M%d %d l4 -9" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % (gx, gy, gx, gy, gx, gy, tuft)
         body += _path_svg(base, TILE_H)
         items = []
         for kind, x, y, s, seed in decorations():
             for shift in (-CYCLE, 0, CYCLE):
                 yy = y + shift
                 if base - 120 < yy < base + TILE_H + 120:
-                    items.append((-(yy), kind, x, TILE_H - (yy - base), s, seed))
+                    items.append((-(yy), kind, x, TILE_H - (yy - base), s, seed, style_at(yy)))
         if start:
-            items.append((-1, "barn", 140, 560, 0, 0))
-        for _, kind, x, sy, s, seed in sorted(items):
-            body += barn() if kind == "barn" else DRAW[kind](x, sy, s, seed)
+            items.append((-1, "barn", 140, 560, 0, 0, None))
+        for _, kind, x, sy, s, seed, st in sorted(items, key=lambda item: item[:6]):
+            body += barn() if kind == "barn" else DRAW[kind](x, sy, s, seed, st)
         return doc(TILE_W, TILE_H, body)
     return art
 
@@ -206,11 +271,15 @@ def cloud():
 
 def header():
     n_add, p_add = pics.round_button(88, "green", "plus")
-    health_plate = pics.plate(224, 88)
-    star_plate = pics.plate(176, 88)
-    gold_plate = pics.plate(250, 88)
+    # Each "+" stands beside its counter, not on it: the plates end where the buttons begin.
+    health_plate = pics.plate(160, 88)
+    star_plate = pics.plate(150, 88)
+    gold_plate = pics.plate(184, 88)
     heart = pics.icon("heart", 56)
-    timer = Image("Image_19", pics.plate(200, 56), pos=(120, -126), children=[
+    # The countdown hangs right under the energy plate, above the top of every pop-up's
+    # ribbon (the tallest, the win panel's, starts 182 units from the top of a 720 x 1280
+    # window), so it never covers a "LEVEL" ribbon.
+    timer = Image("Image_19", pics.plate(200, 56), pos=(106, -34), children=[
         Panel("healthtimer", pos=(0, 0), size=(200, 56), children=[
             Image("clock", pics.icon("clock", 30, "ui/icon_clock_30.png"), pos=(34, 30)),
             Atlas("min", "09", "ui/num_timer.png", (92, 30)),
@@ -224,17 +293,17 @@ def header():
             Image("colon2", pics.colon(8, 20, outline="#5b3413"), pos=(140, 30)),
             Atlas("AtlasLabel_24_1", "59", "ui/num_timer.png", (162, 30))])])
     panel = Panel("titlebuttonpanel", pos=(0, -8), pin=(0.5, 1), anchor=(0.5, 1), size=(720, 96), children=[
-        Image("healthbutton", health_plate, pos=(120, 48), children=[
-            Image("heart", heart, pos=(40, 46)),
-            Atlas("healthlabel", "10", "ui/num_header.png", (102, 44)),
-            Button("addhealth", n_add, pos=(192, 44), pressed=p_add)]),
-        Button("starbutton", star_plate, pos=(352, 48), children=[
-            Image("star", pics.icon("star", 56, "ui/icon_star_56.png"), pos=(42, 46)),
-            Atlas("starlabel", "45", "ui/num_header.png", (112, 44))]),
-        Image("goldbutton", gold_plate, pos=(587, 48), children=[
-            Image("coin", pics.icon("coin", 52), pos=(36, 46)),
-            Atlas("goldlabel", "1200", "ui/num_header.png", (110, 44)),
-            Button("addgold", n_add, pos=(206, 44), pressed=p_add)]),
+        Image("healthbutton", health_plate, pos=(86, 48), children=[
+            Image("heart", heart, pos=(38, 46)),
+            Atlas("healthlabel", "10", "ui/num_header.png", (104, 44)),
+            Button("addhealth", n_add, pos=(208, 44), pressed=p_add)]),
+        Button("starbutton", star_plate, pos=(341, 48), children=[
+            Image("star", pics.icon("star", 56, "ui/icon_star_56.png"), pos=(38, 46)),
+            Atlas("starlabel", "45", "ui/num_header.png", (100, 44))]),
+        Image("goldbutton", gold_plate, pos=(516, 48), children=[
+            Image("coin", pics.icon("coin", 52), pos=(34, 46)),
+            Atlas("goldlabel", "1200", "ui/num_header.png", (112, 44)),
+            Button("addgold", n_add, pos=(232, 44), pressed=p_add)]),
         timer])
     layout("Main_1.json", root([panel]), [
         anim("window_in", track("titlebuttonpanel", key(0, "backOut", offset=(0, 200)), key(0.45, offset=(0, 0)))),

@@ -9,7 +9,7 @@ class Gate;
 
 // The rings of a portal gate for the whole battle: a particle glow and three rings that grow
 // and fade one second apart, on the board half a row beside the gate's grid (above an exit,
-// below an entrance).
+// below an entrance). Each portal has its colour, the same at its entrance and its exit.
 class GatewayEffect : public engine::Ref {
 public:
     static constexpr const char* kRing = "images/gateway.png";
