@@ -21,6 +21,10 @@
 #include "game/tutorial/TeachBoardSpace.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/tutorial/TeachProcess.h"
+#include "game/ui/Main.h"
+#include "game/ui/Options.h"
+#include "game/ui/Pause.h"
+#include "game/ui/Quit.h"
 #include "game/ui/SelectButton.h"
 #include "game/ui/SelectLevel.h"
 
@@ -141,8 +145,143 @@ void Autopilot::decide() {
     if (_ending) {
         return;
     }
-    tapAwaitedWidget() || swapAwaitedCells() || tapStory() || playBattleMove() ||
-        pressPanelButton();
+    (_options.tour && tourStep()) || tapAwaitedWidget() || swapAwaitedCells() || tapStory() ||
+        playBattleMove() || pressPanelButton();
+}
+
+namespace {
+// A button of a panel that is on the stage and answers touches now, or null.
+engine::Widget* readyButton(ButtonPanel* panel, const std::string& path) {
+    engine::Widget* button = panel && panel->isBuilt() ? panel->child(path) : nullptr;
+    return button && button->isRunning() && button->isVisible() && pressable(*button) ? button
+                                                                                      : nullptr;
+}
+} // namespace
+
+void Autopilot::tourTo(int stage, const char* what) {
+    ORCHARD_LOGI(kTag, "tour: %s", what);
+    _tourStage = stage;
+    _tourWaits = 0;
+    if (!_options.shotsFolder.empty()) {
+        // What the step brought, once it has come in.
+        const std::string path = _options.shotsFolder + "/tour-" + std::to_string(stage) + ".png";
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            [path](float) { engine::DesktopShell::requestScreenshot(path); }, this, kShotDelay,
+            "tourShot" + std::to_string(stage));
+    }
+}
+
+bool Autopilot::tourStep() {
+    if (_tourStage == kTourDone) {
+        return false;
+    }
+    const bool acted = _tourStage < kTourLeaving ? tourInBattle() : tourOnMap();
+    if (acted || _tourStage == kTourStart) {
+        return acted;
+    }
+    // Waiting for the screen to answer; a tour that cannot go on lets the pilot play on.
+    if (++_tourWaits > kTourWaitsPerStage) {
+        ORCHARD_LOGW(kTag, "tour: stuck at stage %d; the pilot plays on", _tourStage);
+        _tourStage = kTourDone;
+        return false;
+    }
+    return true;
+}
+
+bool Autopilot::tourInBattle() {
+    Battle* battle = Battle::getInstance();
+    TeachManager* teach = TeachManager::getExistingInstance();
+    const bool freePlay = battle && BattleFlow::getBattleState(battle) == Battle::kPlaying &&
+                          battle->getControl() && battle->getControl()->getIsControlOpenning() &&
+                          !(teach && teach->getCurrentTeachProcess());
+    ::Options* bar = ::Options::getInstanceIfAny();
+    engine::Widget* toggle = readyButton(bar, ::Options::kToggle);
+    switch (_tourStage) {
+    case kTourStart:
+    case kTourResumed:
+        if (!freePlay || !toggle || Pause::getInstance()->isBuilt()) {
+            return false;
+        }
+        tap(centreOf(*toggle));
+        tourTo(_tourStage == kTourStart ? kTourBarOpen : kTourBarOpenAgain,
+               "the battle's option bar opens");
+        return true;
+    case kTourBarOpen:
+    case kTourBarOpenAgain:
+        if (engine::Widget* exit =
+                bar && bar->getIsExpanded() ? readyButton(bar, ::Options::kExit) : nullptr) {
+            tap(centreOf(*exit));
+            tourTo(_tourStage == kTourBarOpen ? kTourPauseAsked : kTourLeaveAsked,
+                   "its exit asks for the pause");
+            return true;
+        }
+        return false;
+    case kTourPauseAsked:
+        if (engine::Widget* go = readyButton(Pause::getInstance(), "continue")) {
+            tap(centreOf(*go));
+            tourTo(kTourResumed, "paused; the battle goes on");
+            return true;
+        }
+        return false;
+    case kTourLeaveAsked:
+        if (engine::Widget* leave = readyButton(Pause::getInstance(), "exit")) {
+            tap(centreOf(*leave));
+            tourTo(kTourLeaving, "paused again; the player leaves the level");
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool Autopilot::tourOnMap() {
+    Main* main = Main::getInstanceIfAny();
+    engine::Scene* running = engine::SceneManager::getInstance()->getRunningScene();
+    const bool onMap = main && main->getScene() == running && !Battle::getInstance();
+    Quit* quit = Quit::getInstance();
+    switch (_tourStage) {
+    case kTourLeaving:
+        if (!onMap || !SelectLevel::getInstanceIfAny() || Pause::getInstance()->isBuilt()) {
+            return false;
+        }
+        pressEscape();
+        tourTo(kTourQuitAsked, "back on the map; Escape");
+        return true;
+    case kTourQuitAsked:
+        if (engine::Widget* stay = readyButton(quit, "no")) {
+            tap(centreOf(*stay));
+            tourTo(kTourStayed, "the map asks before the game ends; the player stays");
+            return true;
+        }
+        return false;
+    case kTourStayed:
+        if (quit->isBuilt()) {
+            return false;
+        }
+        pressEscape();
+        tourTo(kTourQuitAskedAgain, "Escape again");
+        return true;
+    case kTourQuitAskedAgain:
+        if (engine::Widget* leave = readyButton(quit, "yes")) {
+            tap(centreOf(*leave));
+            tourTo(kTourDone, "the player leaves the game");
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Autopilot::pressEscape() {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
 }
 
 bool Autopilot::tapAwaitedWidget() {

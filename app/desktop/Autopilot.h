@@ -32,6 +32,10 @@ public:
         // (the browser build), whose driver makes it with the browser's own mouse, and it
         // decides again once the page has made them all.
         bool advise = false;
+        // Once a battle plays freely: open its option bar, pause, go on, pause again and
+        // leave the level; on the map press Escape, stay at the quit question, press Escape
+        // again and leave the game.
+        bool tour = false;
     };
     explicit Autopilot(Options options);
     ~Autopilot();
@@ -56,6 +60,12 @@ private:
     bool tapStory();
     bool pressPanelButton();
     bool tapOpenLevel();
+    // One step of the tour (see Options::tour); false when it has nothing to do now.
+    bool tourStep();
+    bool tourInBattle();
+    bool tourOnMap();
+    void pressEscape();
+    void tourTo(int stage, const char* what);
     void noteStage();
     void onMap();
 
@@ -76,6 +86,23 @@ private:
     // Decisions spent waiting for each button to answer touches since the stage began.
     std::map<std::string, int> _waits;
     static constexpr int kWaitsPerButton = 5;
+    enum TourStage {
+        kTourStart,
+        kTourBarOpen,
+        kTourPauseAsked,
+        kTourResumed,
+        kTourBarOpenAgain,
+        kTourLeaveAsked,
+        kTourLeaving,
+        kTourQuitAsked,
+        kTourStayed,
+        kTourQuitAskedAgain,
+        kTourDone
+    };
+    int _tourStage = kTourStart;
+    // Decisions spent in the present stage of the tour: it gives up rather than hang.
+    int _tourWaits = 0;
+    static constexpr int kTourWaitsPerStage = 12;
     int _shots = 0;
     int _wins = 0;
     bool _ending = false;

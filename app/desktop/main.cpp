@@ -30,6 +30,8 @@ constexpr const char* kUsage =
     "                 touches the bot decides on with the browser's own mouse\n"
     "  --shots DIR    with --autoplay: a screenshot of every stage\n"
     "  --wins N       with --autoplay: end on the map after N won battles (0: the first map)\n"
+    "  --tour         with --autoplay: in a battle open the option bar, pause, go on, pause\n"
+    "                 and leave the level; on the map press Escape, stay, Escape, leave\n"
     "  --version      the version\n"
     "  --help         this text\n"
     "example: orchard --level 10001 --speed 2 (or --replay replay.rep, or --autoplay --wins 1)\n"
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     std::optional<Autopilot::Options> autoplay;
     std::string shots;
     int wins = -1;
+    bool tour = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
                 autoplay.emplace();
             }
             autoplay->advise = autoplay->advise || arg == "--advise";
+        } else if (arg == "--tour") {
+            tour = true;
         } else if (arg == "--shots" && i + 1 < argc) {
             shots = argv[++i];
         } else if (arg == "--wins" && i + 1 < argc) {
@@ -100,9 +105,11 @@ int main(int argc, char** argv) {
     if (autoplay) {
         autoplay->shotsFolder = shots;
         autoplay->wins = wins;
+        autoplay->tour = tour;
         autoplay->speed = battle.speed;
-    } else if (!shots.empty() || wins >= 0) {
-        std::fprintf(stderr, "orchard: --shots and --wins work with --autoplay only\n%s", kUsage);
+    } else if (!shots.empty() || wins >= 0 || tour) {
+        std::fprintf(stderr, "orchard: --shots, --wins and --tour work with --autoplay only\n%s",
+                     kUsage);
         return 2;
     }
     if (battle.help) {

@@ -113,9 +113,9 @@ bool SimBattle::start() {
         const int recordedLevelId = ReplayManager::getInstance()->getLevelId();
         _options.levelId = recordedLevelId > 0 ? recordedLevelId : _options.levelId;
         // The recording's own seed, when it names one: the line printed is about that battle.
+        // The draws are not seeded by it: they come from the recording.
         if (const long seed = ReplayManager::getInstance()->getSeed(); seed >= 0) {
             _options.seed = seed;
-            seedRandom(seed);
         }
     }
     return startBattle() != nullptr;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -127,6 +128,35 @@ TEST_F(PlaythroughTest, AFreshInstallWinsTheFirstLevelAndARestartShowsItsProgres
     EXPECT_EQ(again.next, won.next);
     EXPECT_EQ(again.gold, won.gold);
     EXPECT_GE(again.energy, won.energy);
+
+    // The next battle through its option bar: pause, go on, pause and leave the level; on the
+    // map Escape asks before the game ends, the player stays, then leaves by the question.
+    std::string tourLog = dir.file("tour.log");
+    fs::create_directories(shots / "tour");
+    const auto tourStart = std::chrono::steady_clock::now();
+    const int toured =
+        play("--autoplay --tour --wins 1 --speed 4 --shots " + (shots / "tour").string(), tourLog);
+    std::printf(
+        "the tour took %.1f s\n",
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - tourStart).count());
+    out = read(tourLog);
+    ASSERT_EQ(toured, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+    size_t at = 0;
+    for (const char* step :
+         {"tour: the battle's option bar opens", "tour: paused; the battle goes on",
+          "tour: the battle's option bar opens", "tour: paused again; the player leaves the level",
+          "tour: back on the map; Escape", "back: the map asks before the game ends",
+          "tour: the map asks before the game ends; the player stays",
+          "back: the map asks before the game ends", "the player leaves the game from the map"}) {
+        at = out.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "never reached, in order: " << step << "\n"
+                                         << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+        ++at;
+    }
+    EXPECT_EQ(out.find("battle over"), std::string::npos) << "the level was left, not played out";
+    Progress left = progress();
+    EXPECT_EQ(left.star, won.star);
+    EXPECT_EQ(left.next, won.next) << "leaving a level changes nothing of it";
 }
 
 TEST_F(PlaythroughTest, KilledAtAnyMomentItStartsAgainWithoutLosingAFinishedLevel) {
