@@ -64,6 +64,7 @@ function(orchard_web_page target)
     COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${dist}
     COMMAND ${CMAKE_COMMAND} -E copy ${icons}/orchard-256.png ${dist}/icon-256.png
     COMMAND ${CMAKE_COMMAND} -E copy ${icons}/orchard-512.png ${dist}/icon-512.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${icons}/orchard-64.png ${dist}/favicon.ico
     COMMAND ${CMAKE_COMMAND} -DDIST=${dist} -DTEMPLATE=${page}/sw.js.in
             -P ${CMAKE_SOURCE_DIR}/tools/web/stamp.cmake
     COMMENT "the page's files into ${dist}")

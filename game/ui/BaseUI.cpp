@@ -21,9 +21,11 @@ engine::Scheduler* scheduler() {
 
 // Every panel in the order its tree was last built: there is no stack of panels, so this is
 // what tells the back key which one is on top. Not owned: a panel leaves it when it goes.
+// Never destroyed: the panels kept by singletons leave it during the exit's static teardown,
+// which may come after a static list's own.
 std::vector<BaseUI*>& builtOrder() {
-    static std::vector<BaseUI*> panels;
-    return panels;
+    static auto* panels = new std::vector<BaseUI*>;
+    return *panels;
 }
 
 void forget(BaseUI* panel) {

@@ -4,9 +4,9 @@
 // (--advise) says which touches it wants and this script makes them with the browser's own
 // mouse (or touch screen), from the logo through the cover and the story to level 1 won and
 // its result panel; then the page is reloaded (online, then offline) and the save must still
-// hold level 1 won and level 2 open. A screenshot of every stage goes to the output folder.
-// Fails on an uncaught exception, an error in the console, a blank canvas or a stage never
-// reached.
+// hold level 1 won and level 2 open; a damaged save then starts a new player. A screenshot of
+// every stage goes to the output folder. Fails on an uncaught exception, an error in the
+// console, a blank canvas or a stage never reached.
 //
 // usage: play.js --url URL --out DIR --decode ORCHARD_DATA [--phone] [--timeout SECONDS]
 'use strict';
@@ -56,6 +56,7 @@ class Run {
     this.stages = [];
     this.log = [];
     this.allLog = [];
+    this.expected = []; // Console errors a phase provokes on purpose.
     this.shots = 0;
     fs.mkdirSync(args.out, { recursive: true });
   }
@@ -82,7 +83,9 @@ class Run {
     const text = message.text();
     this.log.push(text);
     this.allLog.push(text);
-    if (message.type() === 'error') this.errors.push('console error: ' + text);
+    if (message.type() === 'error' && !this.expected.some((e) => e.test(text))) {
+      this.errors.push('console error: ' + text);
+    }
     const stage = /^I\/autopilot: stage (.*)$/.exec(text);
     if (stage) this.stages.push({ name: stage[1], shot: false });
   }
@@ -220,6 +223,31 @@ async function keptFiles() {
   return missing;
 }
 
+// The data folder's database as the page's file system keeps it: one record a file.
+function damageSave() {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const tx = open.result.transaction(['FILE_DATA'], 'readwrite');
+      const store = tx.objectStore('FILE_DATA');
+      // The save and its backup, or the game reads the backup and the player goes on.
+      for (const file of ['/save/save.data', '/save/save.data.bak']) {
+        const get = store.get(file);
+        get.onsuccess = () => {
+          const entry = get.result;
+          if (!entry) return;
+          entry.contents = new TextEncoder().encode('no save \u0000\u0001');
+          entry.timestamp = new Date();
+          store.put(entry, file);
+        };
+      }
+      tx.oncomplete = () => resolve();
+      tx.onerror = () => reject(tx.error);
+    };
+  });
+}
+
 function stars(save, id) {
   const level = save && save.Level && save.Level[String(id)];
   return level ? level.star : undefined;
@@ -280,6 +308,21 @@ async function main() {
             phase + ': level 1 won and level 2 open are not in the save any more');
       report[phase] = { level1Stars: stars(again, 10001), level2Stars: stars(again, 10002) };
     }
+
+    // A damaged save in the browser's store: the game keeps it aside, says so, and a new
+    // player starts (the story again), never a blank page.
+    // Written into the browser's database with the game closed (a page of the same origin
+    // that is not the game), so the game cannot write its save over it first.
+    await run.context.setOffline(false);
+    await run.page.goto(args.url + 'manifest.webmanifest');
+    await run.page.evaluate(damageSave);
+    run.expected = [/^E\/save: /];
+    run.log = [];
+    run.stages = [];
+    await run.open('?arg=--advise');
+    check(await run.playUntil(() => run.seen('stage story'), 60),
+          "damaged save: the new player's story never came");
+    check(run.seen('starting as a new player'), 'damaged save: no log line says a new player starts');
   } finally {
     fs.writeFileSync(path.join(args.out, 'report.json'), JSON.stringify(report, null, 2));
     fs.writeFileSync(path.join(args.out, 'console.log'), run.allLog.join('\n') + '\n');
