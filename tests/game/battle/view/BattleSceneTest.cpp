@@ -1,6 +1,6 @@
 // The board layer on fixture levels: whole battles played through touches, the generator
 // columns, the removal timing, the music and the control at harvest time, the board scale
-// and the free hand.
+// (also the frame's after the HUD's entrance on a wide window) and the free hand.
 #include "BattleScreenFixture.h"
 #include "SimBattle.h"
 
@@ -22,6 +22,7 @@
 #include "game/battle/view/BattleScene.h"
 #include "game/battle/view/FruitBehavour.h"
 #include "game/battle/view/MovecellBehavour.h"
+#include "game/core/DrawSize.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,27 @@ TEST(BattleSceneGeometryTest, TheBoardGrowsByHalfTheExtraWidthOfWideScreens) {
     }
     EXPECT_EQ(BattleScene::convertGridPositionToGLPosition(Vec2(4, 4)), Vec2(0, 0));
     EXPECT_EQ(BattleScene::convertGridPositionToGLPosition(Vec2(0, 8)), Vec2(-304, 304));
+    engine::Director::destroyInstance();
+}
+
+// A 1280x1024 window draws at 1600x1280; the HUD's entrance animates the board's frame, and
+// must leave it at the grid scale the board layer (and the effects on it) stands at.
+TEST_F(BattleSceneTest, TheBoardFrameKeepsTheGridScaleOnAWideWindowAfterTheEntrance) {
+    engine::Director::getInstance()->setFrameSize(engine::Size(1280, 1024));
+    engine::Director::getInstance()->setDesignResolutionSize(
+        getDrawSizeByDesignSize(engine::Size(720, 1280)));
+    const float grid = BattleScene::getGridScale();
+    ASSERT_GT(grid, 1.5f);
+    startWaiting(10001);
+    for (int i = 0; i < kFrame60 * 3; ++i) {
+        screen.frame();
+    }
+    engine::Node* frame = screen.scene()->getBoard()->getParent();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getScaleX(), grid);
+    EXPECT_FLOAT_EQ(frame->getScaleY(), grid);
+    EXPECT_FLOAT_EQ(screen.scene()->getScale(), grid);
+    screen.end();
     engine::Director::destroyInstance();
 }
 
