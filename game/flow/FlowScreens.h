@@ -38,6 +38,8 @@ public:
     // What keeps the game from starting (its own data or flow files are damaged), shown over
     // the running scene while the program ends. Screens that show nothing leave it to the log.
     virtual void showStartupFailure(const std::string& what) { (void)what; }
+    // A short line over the running scene: what the player asked for cannot be done.
+    virtual void showNotice(const std::string& line) { (void)line; }
 
     // The installed screens, or a stand-in that logs each call and shows empty scenes when
     // none is installed. Not owned: the installer keeps them alive and uninstalls (null)

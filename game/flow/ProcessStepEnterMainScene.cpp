@@ -4,10 +4,15 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/flow/EnterFightEvent.h"
 #include "game/flow/FlowScreens.h"
 #include "game/flow/ProcessStepEnterFight.h"
+
+namespace {
+constexpr const char* kUnplayableNotice = "This level cannot be played: its map is damaged.";
+} // namespace
 
 engine::RefPtr<ProcessStepEnterMainScene>
 ProcessStepEnterMainScene::create(Process_NS::Process* process) {
@@ -28,6 +33,12 @@ void ProcessStepEnterMainScene::excute() {
         engine::SceneManager::getInstance()->popScene();
     }
     observe<EnterFightEvent>([this](EnterFightEvent* event) {
+        // Asked before the fight step takes the energy: a level that cannot give a board
+        // leaves the player on the map with nothing spent (the log names its map file).
+        if (!BattleFlow::canBuildBoard(event->getLevelId())) {
+            FlowScreens::get().showNotice(kUnplayableNotice);
+            return;
+        }
         stopObserving();
         if (auto* fight = findStep<ProcessStepEnterFight>()) {
             fight->setLevelId(event->getLevelId());

@@ -60,3 +60,7 @@ void PanelScreens::showStartupFailure(const std::string& what) {
     (void)what;
     Notice::show("The game's files are damaged: please install it again.");
 }
+
+void PanelScreens::showNotice(const std::string& line) {
+    Notice::show(line);
+}

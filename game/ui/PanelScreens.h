@@ -25,6 +25,7 @@ public:
     void showResult(bool isWin) override;
     void createEffectManager() override;
     void showStartupFailure(const std::string& what) override;
+    void showNotice(const std::string& line) override;
 
 private:
     SceneFactory _battleScene;

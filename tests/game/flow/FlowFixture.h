@@ -25,6 +25,7 @@ public:
     engine::RefPtr<engine::Scene> createBattleScene() override { return scene("battle"); }
     void showResult(bool isWin) override { calls.push_back(isWin ? "success" : "failed"); }
     void createEffectManager() override { calls.push_back("effects"); }
+    void showNotice(const std::string& line) override { calls.push_back("notice: " + line); }
 
     bool called(const std::string& call) const;
     std::vector<std::string> calls;

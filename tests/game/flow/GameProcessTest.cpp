@@ -8,9 +8,11 @@
 #include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleStateChangeEvent.h"
+#include "game/battle/model/LevelMap.h"
 #include "game/core/EventCenter.h"
 #include "game/core/ProcessController.h"
 #include "game/data/PrototypeDataManager.h"
+#include "game/economy/Player.h"
 #include "game/flow/EnterFightEvent.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/flow/GoMainEvent.h"
@@ -21,6 +23,8 @@
 #include "game/tutorial/TeachProcess.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using namespace flow_testing;
 
@@ -149,4 +153,25 @@ TEST_F(GameProcessTest, AWonLevelsBattleLessonDoesNotStartAgainALostOnesDoes) {
     EXPECT_FALSE(teach->getIsTeachProcessRunning());
     EXPECT_EQ(lessonOnEntry(10001), 0);
     EXPECT_TRUE(engine::TeachGate::getInstalled()->getTeachEnable(*engine::Button::create()));
+}
+
+TEST_F(GameProcessTest, ALevelWhoseMapGivesNoBoardLeavesThePlayerOnTheMapWithNothingSpent) {
+    const std::string folder = dir.path() + "/damaged-maps/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "10001.tmx", std::ios::binary) << "<map width=\"9\" height=";
+    LevelMap::setMapFolder(folder);
+    const int energy = Player::getInstance()->getEnergy();
+
+    post(EnterFightEvent::create(10001));
+    LevelMap::setMapFolder("map/");
+    EXPECT_EQ(runningScene(), "map");
+    EXPECT_EQ(engine::SceneManager::getInstance()->getSceneCount(), 1u);
+    EXPECT_EQ(Player::getInstance()->getEnergy(), energy);
+    EXPECT_EQ(battlesEntered, 0);
+    EXPECT_EQ(Battle::getInstance(), nullptr);
+    EXPECT_EQ(count("notice: This level cannot be played: its map is damaged."), 1);
+
+    // The map still answers: a level that can be played starts as before.
+    enterBattle(10001);
+    EXPECT_EQ(battlesEntered, 1);
 }
