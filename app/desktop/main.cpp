@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,20 @@ constexpr const char* kIconResource = "desktop/orchard-128.png";
 
 } // namespace
 
+static int runGame(int argc, char** argv);
+
+// The last guard: memory refused where no reader checks for it ends the game with a line and
+// exit 1 rather than an abort. The save is written atomically, so what was saved stays.
 int main(int argc, char** argv) {
+    try {
+        return runGame(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "orchard: out of memory\n");
+        return 1;
+    }
+}
+
+static int runGame(int argc, char** argv) {
     // The program's own flags are taken out; the rest belongs to the shell.
     BattleEntryOptions battle = BattleEntryOptions::take(argc, argv);
     for (const auto& error : battle.errors) {

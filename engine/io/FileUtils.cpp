@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 namespace engine {
 
@@ -148,9 +149,13 @@ std::optional<std::string> FileUtils::readFile(const std::string& path, size_t l
         return std::nullopt;
     }
     // Files that report no size (/proc) are read to their end, within the limit as well.
-    std::string content(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-    if (size == 0) {
-        content.resize(std::min<size_t>(limit, 1 << 16) + 1);
+    // The size is the file's own, up to the limit: memory for it may not be there.
+    std::string content;
+    try {
+        content.resize(size > 0 ? static_cast<size_t>(size) : std::min<size_t>(limit, 1 << 16) + 1);
+    } catch (const std::bad_alloc&) {
+        ORCHARD_LOGE(TAG, "no memory to read %s (%ju bytes)", path.c_str(), size);
+        return std::nullopt;
     }
     in.read(content.data(), static_cast<std::streamsize>(content.size()));
     if (in.bad()) {

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -345,7 +346,17 @@ std::optional<Image> GLRenderer::readPixels() {
         return std::nullopt;
     }
     Image image(_viewportWidth, _viewportHeight);
-    std::vector<uint8_t> rows(size_t(_viewportWidth) * _viewportHeight * 4);
+    if (image.empty()) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> rows;
+    try {
+        rows.resize(size_t(_viewportWidth) * _viewportHeight * 4);
+    } catch (const std::bad_alloc&) {
+        ORCHARD_LOGE(kTag, "no memory to read back the %d x %d screen", _viewportWidth,
+                     _viewportHeight);
+        return std::nullopt;
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _viewportWidth, _viewportHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     size_t stride = size_t(_viewportWidth) * 4;

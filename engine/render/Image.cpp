@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -33,6 +35,10 @@ std::optional<Image> fromSurface(SDL_Surface* loaded) {
         return std::nullopt;
     }
     Image image(rgba->w, rgba->h);
+    if (image.empty()) {
+        SDL_FreeSurface(rgba);
+        return std::nullopt;
+    }
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     for (int row = 0; row < rgba->h; ++row) {
         std::memcpy(image.getData().data() + static_cast<size_t>(row) * rgba->w * 4,
@@ -184,8 +190,25 @@ bool acceptable(const std::string& bytes, const std::string& name) {
 }
 } // namespace
 
-Image::Image(int width, int height)
-    : _width(width), _height(height), _data(static_cast<size_t>(width) * height * 4, 0) {}
+// Sizes come from decoders, fonts and layouts: a size that cannot be had leaves an empty
+// image with a log line rather than an exception through the frame loop.
+Image::Image(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    try {
+        _data.assign(bytes, 0);
+    } catch (const std::bad_alloc&) {
+        ORCHARD_LOGE(kTag, "no memory for a %d x %d picture; it is left empty", width, height);
+        return;
+    } catch (const std::length_error&) {
+        ORCHARD_LOGE(kTag, "a %d x %d picture is too large; it is left empty", width, height);
+        return;
+    }
+    _width = width;
+    _height = height;
+}
 
 Image Image::filled(int width, int height, uint32_t rgba) {
     Image image(width, height);

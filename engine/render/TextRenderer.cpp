@@ -36,12 +36,14 @@ int alignOffset(int box, int span, int where) {
 Image surfaceToImage(SDL_Surface* surface) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     Image image(rgba ? rgba->w : 0, rgba ? rgba->h : 0);
-    if (rgba) {
+    if (rgba && !image.empty()) {
         const auto* src = static_cast<const uint8_t*>(rgba->pixels);
         for (int row = 0; row < rgba->h; ++row) {
             std::memcpy(image.getData().data() + size_t(row) * rgba->w * 4,
                         src + size_t(row) * rgba->pitch, size_t(rgba->w) * 4);
         }
+    }
+    if (rgba) {
         SDL_FreeSurface(rgba);
     }
     return image;

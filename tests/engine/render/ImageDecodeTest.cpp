@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using engine::Image;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORCHARD_TEST_CLANG_ASAN 1
+#endif
+#endif
 
 namespace {
 
@@ -49,6 +57,7 @@ TEST(ImageDecodeTest, RefusesOtherKindsOversizedAndSizelessPicturesBeforeDecodin
         {"an SVG without a size", svg(""), "nosize.svg"},
         {"an SVG sized in percent", svg("width=\"100%\" height=\"100%\""), "pct.svg"},
         {"a PNG header of 5000 x 5000", pngHeader(5000, 5000), "big.png"},
+        {"a PNG header of 60000 x 60000", pngHeader(60000, 60000), "huge.png"},
         {"a PNG of zero width", pngHeader(0, 16), "flat.png"},
         {"an XCF file", std::string("gimp xcf file\0v011", 18) + std::string(64, '\0'), "a.xcf"},
         {"a BMP header of 30000 x 30000",
@@ -79,6 +88,31 @@ TEST(ImageDecodeTest, DecodesPngAndSvgUpToTheLimit) {
     EXPECT_EQ(boxed->getHeight(), 4);
     // A name without a known extension is decoded by its signature.
     EXPECT_TRUE(Image::decode(realPng(1, 1), "embedded").has_value());
+}
+
+// A size no memory can hold leaves an empty picture and a log line, not an exception.
+TEST(ImageDecodeTest, APictureSizeThatCannotBeHadIsLeftEmpty) {
+    struct Size {
+        int width, height;
+    };
+    // INT_MAX squared is more than any vector may hold; the sanitizer's allocator aborts on
+    // sizes under that which no memory holds, so those run in the plain build only.
+    std::vector<Size> sizes = {{INT_MAX, INT_MAX}, {-5, 10}, {10, 0}};
+#if !defined(__SANITIZE_ADDRESS__) && !defined(ORCHARD_TEST_CLANG_ASAN)
+    sizes.push_back({INT_MAX, 1 << 28});
+#endif
+    for (const Size& size : sizes) {
+        testing_support::LogCapture logs;
+        Image image(size.width, size.height);
+        EXPECT_TRUE(image.empty()) << size.width << " x " << size.height;
+        EXPECT_EQ(image.getWidth(), 0);
+        EXPECT_TRUE(image.getData().empty());
+        image.setPixel(3, 3, 0xffffffffu);
+        EXPECT_EQ(image.getPixel(3, 3), 0u);
+        if (size.width > 0 && size.height > 0) {
+            EXPECT_TRUE(logs.contains("render", "picture")) << size.width << " x " << size.height;
+        }
+    }
 }
 
 } // namespace
