@@ -6,7 +6,6 @@
 #include "game/battle/model/MoveableCell.h"
 #include "game/core/EventCenter.h"
 
-
 namespace {
 
 // A refill cascade nests one call per move. On a sound board it stays within a few hundred
@@ -45,8 +44,8 @@ GridNormal::~GridNormal() = default;
 
 void GridNormal::doReset(bool restart) {
     if (restart) {
-        _sources = sourceBit(kSourceAbove) | sourceBit(kSourceAboveRight) |
-                   sourceBit(kSourceAboveLeft);
+        _sources =
+            sourceBit(kSourceAbove) | sourceBit(kSourceAboveRight) | sourceBit(kSourceAboveLeft);
         if (getGate() && getGate()->getGateSubGrid()) {
             _sources |= sourceBit(kSourcePortal);
         }
