@@ -3,6 +3,8 @@
 #include "game/core/AppDelegate.h"
 #include "game/data/SaveDocumentManager.h"
 
+class TeachBoardSpace;
+
 // The one place where the game is put together at start-up: every interface that a lower
 // layer leaves to the screens gets its implementation here, once, before the launch runs.
 // Until a screen implements one, its headless default stays installed:
@@ -10,8 +12,6 @@
 //   FlowScreens     (game/flow)     the cover, loading panel, map, battle scene, results
 //   EconomyScreens  (game/economy)  the not-enough-gold and loading panels, the map's clouds
 //   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
-//   TeachTextBoard  (game/tutorial) the lessons' text board: the `Tutorial` panel
-//   TeachBoardSpace (game/tutorial) the battle scene's grids for the lessons' shade and fingers
 //   the battle scene of PanelScreens: BattleScene
 //
 // The battle scene's effects (BattleEffects) are installed here too; their particle pool is
@@ -25,6 +25,11 @@ public:
     // the game's start-up parts (GameStartup) for the application object.
     static AppDelegate::StartupParts startupParts();
     static void installScreens();
+    // Hands the tutorial's manager its text board (the `Tutorial` panel) and the battle
+    // scene's grids for its shade and fingers, and gives the event dispatcher its gate.
+    static void installTutorial();
+    // The battle scene's grids as the lessons and the autopilot see them.
+    static TeachBoardSpace& boardSpace();
     // Takes the game apart at the program's end, before the engine's caches and registries go
     // (Director::destroyInstance): the battle, then the battle's panels and views, then the
     // effects and their particle pool, whose pictures are still registered textures then; and
