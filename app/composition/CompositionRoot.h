@@ -10,9 +10,10 @@ class TeachBoardSpace;
 // layer leaves to the screens gets its implementation here, once, before the launch runs.
 // Until a screen implements one, its headless default stays installed:
 //
-//   EconomyScreens  (game/economy)  the not-enough-gold and loading panels, the map's clouds
 //   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
 //
+// The economy's screens (EconomyScreens: the not-enough-gold and loading panels, a notice) are
+// handed to the two managers that show them, ConsumeManager and PaymentManager.
 // The flow's screens (FlowScreens: the cover, loading panel, map, battle scene, results) are
 // the PanelScreens made here, handed to the game's start-up parts, which hand them to the
 // launch process and the step registry; the battle scene of PanelScreens is BattleScene.
@@ -30,9 +31,14 @@ public:
     static void installScreens();
     // Hands the tutorial's manager its text board (the `Tutorial` panel) and the battle
     // scene's grids for its shade and fingers, and gives the event dispatcher its gate.
-    static void installTutorial();
+    static void handTutorial();
     // The battle scene's grids as the lessons and the autopilot see them.
     static TeachBoardSpace& boardSpace();
+    // Hands the battle screen's HUD and item bar to the panels that frame a battle: the level's
+    // targets, the results, the second chances and the option bar.
+    static void handBattleHud();
+    // Hands the economy's managers the game's screens (made then, if they were not yet).
+    static void handEconomyScreens();
     // The flow's screens, made on first use and kept to the program's end.
     static FlowScreens& flowScreens();
     // Takes the game apart at the program's end, before the engine's caches and registries go
