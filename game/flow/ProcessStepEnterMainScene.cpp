@@ -4,15 +4,12 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/flow/EnterFightEvent.h"
 #include "game/flow/FlowScreens.h"
 #include "game/flow/ProcessStepEnterFight.h"
 
-namespace {
-constexpr const char* kUnplayableNotice = "This level cannot be played: its map is damaged.";
-} // namespace
+#include <utility>
 
 engine::RefPtr<ProcessStepEnterMainScene>
 ProcessStepEnterMainScene::create(Process_NS::Process* process) {
@@ -34,9 +31,9 @@ void ProcessStepEnterMainScene::excute() {
     }
     observe<EnterFightEvent>([this](EnterFightEvent* event) {
         // Asked before the fight step takes the energy: a level that cannot give a board
-        // leaves the player on the map with nothing spent (the log names its map file).
-        if (!BattleFlow::canBuildBoard(event->getLevelId())) {
-            FlowScreens::get().showNotice(kUnplayableNotice);
+        // leaves the player on the map with nothing spent.
+        if (std::string notice = unplayableLevelNotice(event->getLevelId()); !notice.empty()) {
+            FlowScreens::get().showNotice(notice);
             return;
         }
         stopObserving();
@@ -45,7 +42,13 @@ void ProcessStepEnterMainScene::excute() {
         }
         stepOver();
     });
+    // Shown once the map is the running scene again, not on the battle scene going away.
     engine::Director::getInstance()->getScheduler()->scheduleOnce(
-        [](float) { FlowScreens::get().showGetHealthyAndGold(); }, this, 0.0f,
-        "showGetHealthyAndGold");
+        [notice = std::exchange(_notice, {})](float) {
+            FlowScreens::get().showGetHealthyAndGold();
+            if (!notice.empty()) {
+                FlowScreens::get().showNotice(notice);
+            }
+        },
+        this, 0.0f, "showGetHealthyAndGold");
 }
