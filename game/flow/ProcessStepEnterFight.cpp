@@ -16,8 +16,9 @@
 #include <string>
 #include <utility>
 
-engine::RefPtr<ProcessStepEnterFight> ProcessStepEnterFight::create(Process_NS::Process* process) {
-    return engine::makeAutoreleased<ProcessStepEnterFight>(process);
+engine::RefPtr<ProcessStepEnterFight> ProcessStepEnterFight::create(Process_NS::Process* process,
+                                                                    FlowScreens& screens) {
+    return engine::makeAutoreleased<ProcessStepEnterFight>(process, screens);
 }
 
 void ProcessStepEnterFight::excute() {
@@ -53,5 +54,5 @@ void ProcessStepEnterFight::excute() {
     BattleFlow::createInstance(_levelId, std::make_unique<TutorialTeachGate>());
     auto* scenes = engine::SceneManager::getInstance();
     scenes->popToRootScene();
-    scenes->pushScene(FlowScreens::get().createBattleScene().get());
+    scenes->pushScene(_screens.createBattleScene().get());
 }

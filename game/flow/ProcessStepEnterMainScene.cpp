@@ -12,20 +12,19 @@
 #include <utility>
 
 engine::RefPtr<ProcessStepEnterMainScene>
-ProcessStepEnterMainScene::create(Process_NS::Process* process) {
-    return engine::makeAutoreleased<ProcessStepEnterMainScene>(process);
+ProcessStepEnterMainScene::create(Process_NS::Process* process, FlowScreens& screens) {
+    return engine::makeAutoreleased<ProcessStepEnterMainScene>(process, screens);
 }
 
 void ProcessStepEnterMainScene::excute() {
     if (_isNextLevel) {
-        FlowScreens::get().setMainNextLevel(true);
+        _screens.setMainNextLevel(true);
         _isNextLevel = false;
     }
     SoundAndMusicManager::getInstance()->playMusic(SoundAndMusicManager::kMusicMap);
     if (_isFirstEntry) {
         _isFirstEntry = false;
-        engine::SceneManager::getInstance()->replaceScene(
-            FlowScreens::get().createMainScene().get());
+        engine::SceneManager::getInstance()->replaceScene(_screens.createMainScene().get());
     } else {
         engine::SceneManager::getInstance()->popScene();
     }
@@ -33,7 +32,7 @@ void ProcessStepEnterMainScene::excute() {
         // Asked before the fight step takes the energy: a level that cannot give a board
         // leaves the player on the map with nothing spent.
         if (std::string notice = unplayableLevelNotice(event->getLevelId()); !notice.empty()) {
-            FlowScreens::get().showNotice(notice);
+            _screens.showNotice(notice);
             return;
         }
         stopObserving();
@@ -44,10 +43,10 @@ void ProcessStepEnterMainScene::excute() {
     });
     // Shown once the map is the running scene again, not on the battle scene going away.
     engine::Director::getInstance()->getScheduler()->scheduleOnce(
-        [notice = std::exchange(_notice, {})](float) {
-            FlowScreens::get().showGetHealthyAndGold();
+        [screens = &_screens, notice = std::exchange(_notice, {})](float) {
+            screens->showGetHealthyAndGold();
             if (!notice.empty()) {
-                FlowScreens::get().showNotice(notice);
+                screens->showNotice(notice);
             }
         },
         this, 0.0f, "showGetHealthyAndGold");
