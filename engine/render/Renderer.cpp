@@ -111,7 +111,10 @@ void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad*
     if (!_clips.empty() && !_clips.back().active && !_clips.back().content) {
         return; // The stencil of a clip too deep to honour draws nothing.
     }
-    const BatchKey key{texture, blend, currentPass(), currentThreshold()};
+    const bool mixed = mixesAdditiveWithAlpha() && (blend == BlendFunc::ADDITIVE ||
+                                                    blend == BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    const BatchKey key{texture, mixed ? BlendFunc::ALPHA_NON_PREMULTIPLIED : blend, currentPass(),
+                       currentThreshold()};
     const Bounds bounds = Bounds::of(quads, count);
     OpenBatch* batch = batchToJoin(key, bounds, count);
     if (!batch) {
@@ -122,7 +125,15 @@ void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad*
         batch->key = key;
         batch->bounds = bounds;
     }
+    const size_t first = batch->quads.size();
     batch->quads.insert(batch->quads.end(), quads, quads + count);
+    if (mixed) {
+        const uint8_t additive = blend == BlendFunc::ADDITIVE ? 1 : 0;
+        for (size_t i = first; i < batch->quads.size(); ++i) {
+            Quad& q = batch->quads[i];
+            q.bl.additive = q.br.additive = q.tl.additive = q.tr.additive = additive;
+        }
+    }
     batch->bounds.add(bounds);
     _stats.quads += static_cast<int>(count);
 }
@@ -149,7 +160,8 @@ void Renderer::flush() {
     for (size_t i = 0; i < _openCount; ++i) {
         OpenBatch& batch = _open[i];
         if (_recording) {
-            _ops.push_back({Op::Batch, batch.key, _opQuads.size(), batch.quads.size(), 0, false});
+            _ops.push_back({Op::Batch, batch.key, _opQuads.size(), batch.quads.size(), 0, false,
+                            batch.key.texture ? batch.key.texture->getVersion() : 0u});
             _opQuads.insert(_opQuads.end(), batch.quads.begin(), batch.quads.end());
         } else {
             emitBatch(batch.key, batch.quads.data(), batch.quads.size());
@@ -197,7 +209,7 @@ void Renderer::replay(const std::vector<Op>& ops, const std::vector<Quad>& quads
 
 bool Renderer::Op::operator==(const Op& o) const {
     return kind == o.kind && key == o.key && first == o.first && count == o.count &&
-           layer == o.layer && inverted == o.inverted &&
+           layer == o.layer && inverted == o.inverted && textureVersion == o.textureVersion &&
            (!key.texture || key.texture->getBackendId() == o.key.texture->getBackendId());
 }
 
@@ -300,6 +312,11 @@ void Renderer::countUpload(size_t bytes) {
     _textureBytesUploadedTotal += bytes;
 }
 
+void Renderer::countUpdate(size_t bytes) {
+    _stats.textureBytesUploaded += bytes;
+    _textureBytesUploadedTotal += bytes;
+}
+
 void Renderer::countRelease(size_t bytes) {
     _textureBytesResident -= std::min(bytes, _textureBytesResident);
 }
@@ -314,6 +331,10 @@ std::optional<Image> Renderer::readPixels() {
 }
 
 void Renderer::prepareTexture(Texture2D&) {}
+
+bool Renderer::mixesAdditiveWithAlpha() const {
+    return false;
+}
 
 bool Renderer::canDrawOffscreen() const {
     return false;

@@ -82,6 +82,10 @@ public:
     virtual void prepareTexture(Texture2D& texture);
     virtual void releaseTexture(uint32_t id);
 
+    // True when one draw call can blend some quads over and add others (Vertex::additive):
+    // quads of one texture then share a batch whichever of the two blends they ask for.
+    virtual bool mixesAdditiveWithAlpha() const;
+
     // The picture of what lies under a cover (see coverBelow). Back ends without one say no.
     virtual bool canDrawOffscreen() const;
     // Draws into the picture until endOffscreen (false: it cannot be made now).
@@ -116,6 +120,8 @@ protected:
 
     // Back ends count what they upload and release.
     void countUpload(size_t bytes);
+    // Texels sent into a texture the GPU already holds.
+    void countUpdate(size_t bytes);
     void countRelease(size_t bytes);
 
     int _viewportWidth = 720;
@@ -136,6 +142,7 @@ private:
         size_t count;
         int layer;
         bool inverted;
+        uint32_t textureVersion = 0;
         bool operator==(const Op& o) const;
     };
     // A batch still open to quads that overlap nothing drawn after it.

@@ -103,6 +103,31 @@ TEST_F(BatchJoinTest, AQuadJoinsItsKindOnlyPastWhatItDoesNotOverlap) {
     }
 }
 
+TEST_F(BatchJoinTest, AlphaAndAdditiveShareABatchWhereTheBackEndMixesThem) {
+    recorder.mixesAdditive = true;
+    const BlendFunc blends[] = {BlendFunc::ALPHA_NON_PREMULTIPLIED, BlendFunc::ADDITIVE,
+                                BlendFunc::ALPHA_NON_PREMULTIPLIED, BlendFunc{1, 1}};
+    recorder.beginFrame(Size(720, 1280), Color4F{});
+    for (int i = 0; i < 4; ++i) {
+        Quad q = rect(0, 0, 10, 10, i);
+        q.tr.additive = 1; // Whatever a node leaves here, the renderer decides.
+        recorder.drawQuad(textures[0].get(), blends[i], q);
+    }
+    recorder.endFrame();
+    EXPECT_EQ(batches(), "A:0,1,2 A:3");
+    ASSERT_EQ(recorder.batches.size(), 2u);
+    EXPECT_EQ(recorder.batches[0].blend, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    std::string flags;
+    for (const Quad& q : recorder.batches[0].quads) {
+        for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+            flags += char('0' + v->additive);
+        }
+        flags += ' ';
+    }
+    EXPECT_EQ(flags, "0000 1111 0000 ");
+    EXPECT_EQ(recorder.batches[1].blend, (BlendFunc{1, 1}));
+}
+
 // Random scenes of overlapping quads from three pictures: every cell of the grid must see the
 // quads that cover it in the order they were drawn, while fewer draw calls are made.
 TEST_F(BatchJoinTest, EveryPixelSeesItsQuadsInTheOrderTheyWereDrawn) {
