@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <string>
@@ -313,7 +314,10 @@ void GLRenderer::submitBatch(const BatchKey& key, const Quad* quads, size_t coun
         return;
     }
     const bool stencil = key.pass == Pass::Stencil;
-    const bool mixed = !stencil && key.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    // Only a batch that holds additive quads pays for the premultiplying shader.
+    const bool mixed =
+        !stencil && key.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
+        std::any_of(quads, quads + count, [](const Quad& q) { return q.bl.additive; });
     useProgram(stencil ? _stencil : mixed ? _mixed : _color);
     if (stencil) {
         glUniform1f(_stencil.threshold, key.alphaThreshold >= 1.0f ? -1.0f : key.alphaThreshold);
