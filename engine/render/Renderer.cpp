@@ -116,6 +116,9 @@ void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad*
     const BatchKey key{texture, mixed ? BlendFunc::ALPHA_NON_PREMULTIPLIED : blend, currentPass(),
                        currentThreshold()};
     const Bounds bounds = Bounds::of(quads, count);
+    if (count == 1 && hidesAllBelow(texture, blend, quads[0])) {
+        dropAllBelow();
+    }
     OpenBatch* batch = batchToJoin(key, bounds, count);
     if (!batch) {
         if (_openCount == _open.size()) {
@@ -136,6 +139,36 @@ void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad*
     }
     batch->bounds.add(bounds);
     _stats.quads += static_cast<int>(count);
+}
+
+bool Renderer::hidesAllBelow(Texture2D* texture, const BlendFunc& blend, const Quad& q) const {
+    const bool over = blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || blend == BlendFunc{1, 0};
+    if (!_clips.empty() || !over || (texture && !texture->isOpaque())) {
+        return false;
+    }
+    for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+        if (v->a != 255 || v->additive) {
+            return false;
+        }
+    }
+    // Upright and over the whole design area.
+    const bool upright =
+        q.bl.x == q.tl.x && q.br.x == q.tr.x && q.bl.y == q.br.y && q.tl.y == q.tr.y;
+    const float x0 = std::min(q.bl.x, q.br.x), x1 = std::max(q.bl.x, q.br.x);
+    const float y0 = std::min(q.bl.y, q.tl.y), y1 = std::max(q.bl.y, q.tl.y);
+    return upright && x0 <= 0 && y0 <= 0 && x1 >= _design.width && y1 >= _design.height;
+}
+
+void Renderer::dropAllBelow() {
+    for (size_t i = 0; i < _openCount; ++i) {
+        _open[i].quads.clear();
+    }
+    _openCount = 0;
+    // Only batches were kept (no clip is open): none of them shows.
+    if (_recording) {
+        _ops.clear();
+        _opQuads.clear();
+    }
 }
 
 // Drawing the quads earlier, with a batch of their kind, is the same as drawing them now as long

@@ -43,7 +43,9 @@ public:
     void beginFrame(const Size& designSize, const Color4F& clearColor);
     void endFrame();
 
-    // A null texture draws plain colour.
+    // A null texture draws plain colour. A quad that covers the whole frame opaquely (plain
+    // colour or an opaque picture, full alpha, blended over or replacing) hides what was drawn
+    // before it: that is dropped instead of drawn.
     void drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad* quads, size_t count);
     void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
         drawQuads(texture, blend, &quad, 1);
@@ -162,6 +164,8 @@ private:
     // How far back a call looks for a batch to join.
     static constexpr size_t kJoinLookback = 24;
     OpenBatch* batchToJoin(const BatchKey& key, const Bounds& bounds, size_t count);
+    bool hidesAllBelow(Texture2D* texture, const BlendFunc& blend, const Quad& quad) const;
+    void dropAllBelow();
     void flush();
     void emitBatch(const BatchKey& key, const Quad* quads, size_t count);
     void emitClip(const Op& op);

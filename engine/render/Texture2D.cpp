@@ -43,6 +43,18 @@ void Texture2D::markUploaded(uint32_t id) {
     _pending.reset();
 }
 
+bool Texture2D::isOpaque() {
+    if (!_opaque && _pending) {
+        const std::vector<uint8_t>& data = _pending->getData();
+        bool opaque = true;
+        for (size_t i = 3; i < data.size() && opaque; i += 4) {
+            opaque = data[i] == 255;
+        }
+        _opaque = opaque;
+    }
+    return _opaque.value_or(false);
+}
+
 bool Texture2D::updatePixels(int x, int y, const Image& image) {
     if (x < 0 || y < 0 || image.empty() || x + image.getWidth() > _width ||
         y + image.getHeight() > _height) {
@@ -51,6 +63,7 @@ bool Texture2D::updatePixels(int x, int y, const Image& image) {
         return false;
     }
     ++_version;
+    _opaque.reset();
     if (!_pending) {
         _updates.push_back({x, y, image});
         return true;

@@ -27,6 +27,10 @@ public:
     Size getContentSize() const { return Size(float(_width) / _scale, float(_height) / _scale); }
     int getContentScale() const { return _scale; }
 
+    // Every texel fully opaque. Known only while the pixels are still here (false afterwards
+    // unless asked before): asked by the renderer of a picture that covers the whole frame.
+    bool isOpaque();
+
     // The back end's handle, 0 while not uploaded.
     uint32_t getBackendId() const { return _backendId; }
     // The pixels not yet uploaded, or null.
@@ -67,6 +71,7 @@ private:
     std::optional<Image> _pending;
     std::vector<Update> _updates;
     uint32_t _version = 0;
+    std::optional<bool> _opaque;
 };
 
 } // namespace engine
