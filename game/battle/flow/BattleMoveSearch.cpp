@@ -106,6 +106,8 @@ int BattleMoveSearch::analysedScore(const Battle& battle, Grid* grid1, Grid* gri
 
 std::vector<BattleMoveSearch::Move> BattleMoveSearch::findMoves(const Battle& battle) {
     std::vector<Move> moves;
+    // Room for every neighbouring pair: one allocation for the list, whatever it holds.
+    moves.reserve(static_cast<size_t>(2 * BoardSize::kColumns * BoardSize::kRows));
     const SwapProbe probe(battle);
     FruitGroupList groups;
     // Each grid asked once whether its cell can move, rather than once for each pair.

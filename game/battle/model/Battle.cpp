@@ -151,7 +151,7 @@ SpecialFruit* Battle::analizeConvertedSpecialFruit() const {
     // Ascending keys are x outer, y inner.
     for (int key : _gridKeys) {
         Fruit* fruit = _grids[key]->getFruit();
-        SpecialFruit* special = fruit ? fruit->asSpecialFruit() : nullptr;
+        SpecialFruit* special = fruit && fruit->isSpecial() ? fruit->asSpecialFruit() : nullptr;
         if (!special) {
             continue;
         }

@@ -26,8 +26,9 @@ bool BoardScan::settle(Battle& battle) {
 
 bool BoardScan::isSettled(const Battle& battle) {
     for (int key : battle.getGridKeys()) {
+        // The cell first: most grids hold one, and the blocks need not be asked then.
         Grid* grid = battle.getGridByKey(key);
-        if (!grid->getCellSettableAndReserable() || grid->getCell()) {
+        if (grid->getCell() || !grid->getCellSettableAndReserable()) {
             continue;
         }
         if (grid->getIsCellGenerator() || grid->getSubGrid()) {

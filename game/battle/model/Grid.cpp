@@ -122,8 +122,12 @@ void Grid::handlePreGridsResetOver() {
         return;
     }
     for (int code : kServeOrder) {
+        // Most grids have nobody waiting: an empty place is passed by without taking it.
+        if (!_waitingGrids[code]) {
+            continue;
+        }
         RefPtr<GridNormal> waiting = takeWaitingGrid(code);
-        if (waiting && !waiting->getCell()) {
+        if (!waiting->getCell()) {
             waiting->onSubGridResetOver(this, code);
             return;
         }
@@ -132,9 +136,11 @@ void Grid::handlePreGridsResetOver() {
 
 void Grid::handlePreGridsResetFail() {
     for (int code : kServeOrder) {
-        if (RefPtr<GridNormal> waiting = takeWaitingGrid(code)) {
-            waiting->onSubGridResetFail(this, code);
+        if (!_waitingGrids[code]) {
+            continue;
         }
+        RefPtr<GridNormal> waiting = takeWaitingGrid(code);
+        waiting->onSubGridResetFail(this, code);
     }
 }
 
