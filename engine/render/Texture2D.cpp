@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -22,6 +23,18 @@ RefPtr<Texture2D> Texture2D::create(Image image) {
     return makeAutoreleased<Texture2D>(std::move(image));
 }
 
+RefPtr<Texture2D> Texture2D::createDeferred(int width, int height, int scale, PixelSource source) {
+    if (width <= 0 || height <= 0 || !source) {
+        return nullptr;
+    }
+    return makeAutoreleased<Texture2D>(width, height, scale, std::move(source));
+}
+
+Texture2D::Texture2D(int width, int height, int scale, PixelSource source)
+    : _width(width), _height(height), _scale(scale > 0 ? scale : 1), _source(std::move(source)) {
+    liveTextures().push_back(this);
+}
+
 Texture2D::Texture2D(Image image)
     : _width(image.getWidth()), _height(image.getHeight()), _scale(image.getScale()),
       _pending(std::move(image)) {
@@ -37,9 +50,25 @@ Texture2D::~Texture2D() {
     }
 }
 
+const Image* Texture2D::getPendingImage() const {
+    if (!_pending && _source && _backendId == 0) {
+        PixelSource source = std::move(_source);
+        _source = nullptr;
+        std::optional<Image> image = source();
+        if (image && (image->getWidth() != _width || image->getHeight() != _height)) {
+            ORCHARD_LOGW("texture", "a picture announced as %d x %d reads as %d x %d; not drawn",
+                         _width, _height, image->getWidth(), image->getHeight());
+            image.reset();
+        }
+        _pending = std::move(image);
+    }
+    return _pending ? &*_pending : nullptr;
+}
+
 void Texture2D::markUploaded(uint32_t id) {
     _backendId = id;
     _pending.reset();
+    _source = nullptr;
 }
 
 void Texture2D::forEachLiveTexture(const std::function<void(Texture2D&)>& visit) {
