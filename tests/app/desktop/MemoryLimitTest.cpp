@@ -69,7 +69,8 @@ TEST(MemoryLimitTest, AStartUnderALowMemoryLimitPlaysOrSaysWhyItCannot) {
             << kilobytes << " KB: killed by signal " << WTERMSIG(run.status) << "\n"
             << tail;
         const int code = WEXITSTATUS(run.status);
-        if (code == 127 && run.out.find("error while loading shared libraries") == 0) {
+        if (code == 127 &&
+            run.out.find("error while loading shared libraries") != std::string::npos) {
             continue; // The loader gave up before the game began.
         }
         EXPECT_TRUE(code == 0 || code == 1) << kilobytes << " KB: exit " << code << "\n" << tail;
