@@ -69,9 +69,11 @@ TEST(MemoryLimitTest, AStartUnderALowMemoryLimitPlaysOrSaysWhyItCannot) {
             << kilobytes << " KB: killed by signal " << WTERMSIG(run.status) << "\n"
             << tail;
         const int code = WEXITSTATUS(run.status);
+        // The loader gave up before the game began (its message starts with the program's
+        // path).
         if (code == 127 &&
-            run.out.find("error while loading shared libraries") != std::string::npos) {
-            continue; // The loader gave up before the game began.
+            run.out.find(": error while loading shared libraries") != std::string::npos) {
+            continue;
         }
         EXPECT_TRUE(code == 0 || code == 1) << kilobytes << " KB: exit " << code << "\n" << tail;
         if (code == 0) {
