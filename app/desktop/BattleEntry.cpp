@@ -9,6 +9,8 @@
 #include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/BattleOverEvent.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleStateChangeEvent.h"
@@ -50,6 +52,14 @@ bool loadLevels(const std::string& folder) {
     LevelMap::setMapFolder(std::filesystem::absolute(folder).string() + "/map/");
     PrototypeDataManager::getInstance()->loadFromJsonString(*json, path);
     return true;
+}
+// A fresh player has only the first level open, and a lesson starts only on an open level
+// that is not won yet: a level asked for with its lesson is played as just reached.
+void openForLesson(int levelId) {
+    Level* level = LevelManager::getInstance()->getLevelByLevelId(levelId);
+    if (level && level->getStar() < Level::kStarOpen) {
+        level->setStar(Level::kStarOpen);
+    }
 }
 } // namespace
 
@@ -119,6 +129,9 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
     }
     if (!BattleFlow::canBuildBoard(levelId)) {
         return false;
+    }
+    if (options.lessons) {
+        openForLesson(levelId);
     }
     if (!BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>())) {
         ORCHARD_LOGE(TAG, "level %d cannot be played", levelId);

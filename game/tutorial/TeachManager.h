@@ -97,6 +97,11 @@ public:
     void onProcessFinished(Process_NS::Process* process) override;
     void onProcessStoped(Process_NS::Process* process) override;
 
+    // Whether the lesson holds the battle (it paused the game and has not resumed it yet). A
+    // lesson that ends or is ended while it holds the battle lets it go on.
+    void setIsHoldingBattle(bool holding) { _holdingBattle = holding; }
+    bool getIsHoldingBattle() const { return _holdingBattle; }
+
     void onEnterMainScene(EnterMainSceneEvent* event);
     void onBattleStateChange(BattleStateChangeEvent* event);
 
@@ -109,6 +114,7 @@ protected:
 
 private:
     void clearWaits();
+    void releaseBattle();
 
     engine::RefPtr<TeachProcess> _current;
     std::optional<TeachControl> _waitingControl;
@@ -116,4 +122,5 @@ private:
     std::vector<engine::RefPtr<engine::Node>> _arrows;
     engine::TeachWidget* _waitingWidget = nullptr;
     WaitingCallback _waitingCallback;
+    bool _holdingBattle = false;
 };
