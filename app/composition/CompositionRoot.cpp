@@ -51,7 +51,7 @@ GameBattleHud s_battleHud;
 AppDelegate::StartupParts CompositionRoot::startupParts() {
     installScreens();
     SaveDocumentManager::setLaunchSteps(saveLaunchSteps());
-    return GameStartup::startupParts();
+    return GameStartup::startupParts(flowScreens());
 }
 
 SaveDocumentManager::LaunchSteps CompositionRoot::saveLaunchSteps() {
@@ -67,15 +67,18 @@ SaveDocumentManager::LaunchSteps CompositionRoot::saveLaunchSteps() {
     };
 }
 
-void CompositionRoot::installScreens() {
-    // The screens implement FlowScreens, EconomyScreens and PanelHost and install all three;
-    // the flow's screens are handed the battle scene and its effects' particle pool, which the
-    // panels may not include (the loading builds the pool once the sounds are in). The battle
-    // screen hands in its HUD and item bar, and gets the panels that end a battle or sell an
-    // item.
+FlowScreens& CompositionRoot::flowScreens() {
+    // The flow's screens are handed the battle scene and its effects' particle pool, which the
+    // panels may not include (the loading builds the pool once the sounds are in).
     static PanelScreens s_screens([] { return BattleScene::createScene(); },
                                   [] { EffectManager::getInstance(); });
-    ScreenHooks::install(s_screens);
+    return s_screens;
+}
+
+void CompositionRoot::installScreens() {
+    // The screens implement EconomyScreens and PanelHost and install both. The battle screen
+    // hands in its HUD and item bar, and gets the panels that end a battle or sell an item.
+    ScreenHooks::install();
     ScreenHooks::installBattleHud(&s_battleHud);
     BattlePanels::install(engine::makeAutoreleased<GameBattlePanels>());
     TeachManager::installTextBoard(Tutorial::getInstance());

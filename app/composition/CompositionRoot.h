@@ -3,16 +3,20 @@
 #include "game/core/AppDelegate.h"
 #include "game/data/SaveDocumentManager.h"
 
+class FlowScreens;
+
 // The one place where the game is put together at start-up: every interface that a lower
 // layer leaves to the screens gets its implementation here, once, before the launch runs.
 // Until a screen implements one, its headless default stays installed:
 //
-//   FlowScreens     (game/flow)     the cover, loading panel, map, battle scene, results
 //   EconomyScreens  (game/economy)  the not-enough-gold and loading panels, the map's clouds
 //   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
 //   TeachTextBoard  (game/tutorial) the lessons' text board: the `Tutorial` panel
 //   TeachBoardSpace (game/tutorial) the battle scene's grids for the lessons' shade and fingers
-//   the battle scene of PanelScreens: BattleScene
+//
+// The flow's screens (FlowScreens: the cover, loading panel, map, battle scene, results) are
+// the PanelScreens made here, handed to the game's start-up parts, which hand them to the
+// launch process and the step registry; the battle scene of PanelScreens is BattleScene.
 //
 // The battle scene's effects (BattleEffects) are installed here too; their particle pool is
 // made when first asked for, or ahead of the first battle with EffectManager::getInstance().
@@ -25,6 +29,8 @@ public:
     // the game's start-up parts (GameStartup) for the application object.
     static AppDelegate::StartupParts startupParts();
     static void installScreens();
+    // The flow's screens, made on first use and kept to the program's end.
+    static FlowScreens& flowScreens();
     // Takes the game apart at the program's end, before the engine's caches and registries go
     // (Director::destroyInstance): the battle, then the battle's panels and views, then the
     // effects and their particle pool, whose pictures are still registered textures then; and

@@ -33,6 +33,7 @@
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
 #include "game/flow/GameStartup.h"
+#include "game/flow/HeadlessFlowScreens.h"
 #include "game/flow/LoadDataStepOverEvent.h"
 #include "game/flow/ProcessStepLoadData.h"
 #include "game/tutorial/TeachManager.h"
@@ -114,10 +115,10 @@ public:
         files->setSearchPaths({"publish"});
         files->setWritablePath(_dir.string() + "/");
         engine::AudioEngine::setInstance(std::make_unique<engine::SDLMixerAudioEngine>());
-        GameStartup::installSubsystems();
+        GameStartup::installSubsystems(_screens);
         SaveDocumentManager::setLaunchSteps(CompositionRoot::saveLaunchSteps());
         _process = Process_NS::Process::create("launchGame");
-        _process->addProcessSteps(ProcessStepLoadData::create(_process.get()));
+        _process->addProcessSteps(ProcessStepLoadData::create(_process.get(), _screens));
         Event_NS::EventCenter::getInstance()->addObserver<LoadDataStepOverEvent>(
             &_watch, [this](LoadDataStepOverEvent*) { _loaded = true; });
     }
@@ -168,6 +169,7 @@ public:
     }
 
 private:
+    HeadlessFlowScreens _screens;
     struct Watch : Event_NS::EventObserver {
     } _watch;
     fs::path _dir;

@@ -21,7 +21,6 @@
 #include "game/economy/EconomyRegistration.h"
 #include "game/economy/Player.h"
 #include "game/ui/Main.h"
-#include "game/ui/PanelScreens.h"
 #include "game/ui/ScreenHooks.h"
 #include "game/ui/SelectButton.h"
 #include "game/ui/SelectLevel.h"
@@ -59,8 +58,6 @@ std::string positions() {
 }
 
 std::string s_scratch;
-// The flow's screens, without a battle scene.
-PanelScreens flowScreens;
 
 void standIn(const std::string& name, int width, int height) {
     auto* files = engine::FileUtils::getInstance();
@@ -121,7 +118,7 @@ void buildMap() {
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();
-    ScreenHooks::install(flowScreens);
+    ScreenHooks::install();
     // The first 60 levels won with every kind of star count, the 61st open.
     for (int i = 0; i < kLevels; ++i) {
         LevelManager::getInstance()->getLevelByLevelId(10001 + i)->setStar(i < 60    ? 1 + i % 3

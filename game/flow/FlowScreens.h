@@ -10,8 +10,9 @@ class Scene;
 
 // What the game's flow needs from the screens (the cover, the loading panel, the map, the
 // battle scene, the result panels) and from the battle's effects. The screen layer implements
-// it and installs it once at start-up; the flow never names a screen class, so it builds and
-// is tested before and without the screens.
+// it; the composition root hands it to the flow's steps through their processes and the step
+// registry. The flow never names a screen class, so it builds and is tested before and without
+// the screens (HeadlessFlowScreens).
 class FlowScreens {
 public:
     virtual ~FlowScreens() = default;
@@ -40,11 +41,4 @@ public:
     virtual void showStartupFailure(const std::string& what) { (void)what; }
     // A short line over the running scene: what the player asked for cannot be done.
     virtual void showNotice(const std::string& line) { (void)line; }
-
-    // The installed screens, or a stand-in that logs each call and shows empty scenes when
-    // none is installed. Not owned: the installer keeps them alive and uninstalls (null)
-    // before they go away.
-    static FlowScreens& get();
-    static void install(FlowScreens* screens);
-    static bool isInstalled();
 };

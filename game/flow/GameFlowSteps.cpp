@@ -9,12 +9,24 @@
 #include "game/flow/ProcessStepShowCover.h"
 #include "game/flow/ProcessStepShowLogo.h"
 
-void GameFlowSteps::registerSteps() {
+namespace {
+
+// The steps that show something are made with the screens they show it on.
+template <typename Step>
+void registerShowingStep(const std::string& name, FlowScreens& screens) {
+    registerProcessStep(name, [&screens](Process_NS::Process* process) {
+        return engine::RefPtr<Process_NS::ProcessStep>(Step::create(process, screens));
+    });
+}
+
+} // namespace
+
+void GameFlowSteps::registerSteps(FlowScreens& screens) {
     registerProcessStep<ProcessStepShowLogo>("showLogo");
-    registerProcessStep<ProcessStepShowCover>("showCover");
-    registerProcessStep<ProcessStepLoadData>("loadData");
-    registerProcessStep<ProcessStepEnterMainScene>("enterMainScene");
+    registerShowingStep<ProcessStepShowCover>("showCover", screens);
+    registerShowingStep<ProcessStepLoadData>("loadData", screens);
+    registerShowingStep<ProcessStepEnterMainScene>("enterMainScene", screens);
     registerProcessStep<ProcessStepEnterLevelInf>("enterLevelInf");
-    registerProcessStep<ProcessStepEnterFight>("enterFight");
-    registerProcessStep<ProcessStepEnterOver>("enterOver");
+    registerShowingStep<ProcessStepEnterFight>("enterFight", screens);
+    registerShowingStep<ProcessStepEnterOver>("enterOver", screens);
 }

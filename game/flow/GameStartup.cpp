@@ -7,19 +7,19 @@
 #include "game/flow/GameFlowSteps.h"
 #include "game/flow/LaunchGameProcess.h"
 
-AppDelegate::StartupParts GameStartup::startupParts() {
+AppDelegate::StartupParts GameStartup::startupParts(FlowScreens& screens) {
     AppDelegate::StartupParts parts;
     parts.createExit = [] { Exit::getInstance(); };
-    parts.createLaunchProcess = [] {
-        installSubsystems();
-        return engine::RefPtr<Process_NS::Process>(LaunchGameProcess::create());
+    parts.createLaunchProcess = [&screens] {
+        installSubsystems(screens);
+        return engine::RefPtr<Process_NS::Process>(LaunchGameProcess::create(screens));
     };
     return parts;
 }
 
-void GameStartup::installSubsystems() {
+void GameStartup::installSubsystems(FlowScreens& screens) {
     EconomyRegistration::install();
     LevelManager::registerWithSaveSystem();
     BattleFlowSteps::registerSteps();
-    GameFlowSteps::registerSteps();
+    GameFlowSteps::registerSteps(screens);
 }

@@ -9,14 +9,14 @@
 #include "game/flow/ProcessStepShowLogo.h"
 #include "game/flow/ProcessStepWaitForStartGame.h"
 
-engine::RefPtr<LaunchGameProcess> LaunchGameProcess::create() {
-    return engine::makeAutoreleased<LaunchGameProcess>();
+engine::RefPtr<LaunchGameProcess> LaunchGameProcess::create(FlowScreens& screens) {
+    return engine::makeAutoreleased<LaunchGameProcess>(screens);
 }
 
-LaunchGameProcess::LaunchGameProcess() : Process(kName) {
+LaunchGameProcess::LaunchGameProcess(FlowScreens& screens) : Process(kName) {
     addProcessSteps(ProcessStepShowLogo::create(this));
-    addProcessSteps(ProcessStepShowCover::create(this));
-    addProcessSteps(ProcessStepLoadData::create(this));
+    addProcessSteps(ProcessStepShowCover::create(this, screens));
+    addProcessSteps(ProcessStepLoadData::create(this, screens));
     addProcessSteps(ProcessStepWaitForStartGame::create(this));
     addProcessSteps(ProcessStepCheckIsNewPlayer::create(this));
     addProcessSteps(ProcessStepPlayCGAnimation::create(this));

@@ -13,8 +13,9 @@
 #include "game/flow/ProcessStepEnterOver.h"
 #include "game/tutorial/TutorialTeachGate.h"
 
-engine::RefPtr<ProcessStepEnterFight> ProcessStepEnterFight::create(Process_NS::Process* process) {
-    return engine::makeAutoreleased<ProcessStepEnterFight>(process);
+engine::RefPtr<ProcessStepEnterFight> ProcessStepEnterFight::create(Process_NS::Process* process,
+                                                                    FlowScreens& screens) {
+    return engine::makeAutoreleased<ProcessStepEnterFight>(process, screens);
 }
 
 void ProcessStepEnterFight::excute() {
@@ -39,5 +40,5 @@ void ProcessStepEnterFight::excute() {
     BattleFlow::createInstance(_levelId, std::make_unique<TutorialTeachGate>());
     auto* scenes = engine::SceneManager::getInstance();
     scenes->popToRootScene();
-    scenes->pushScene(FlowScreens::get().createBattleScene().get());
+    scenes->pushScene(_screens.createBattleScene().get());
 }

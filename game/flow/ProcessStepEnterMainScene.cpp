@@ -15,20 +15,19 @@ constexpr const char* kUnplayableNotice = "This level cannot be played: its map 
 } // namespace
 
 engine::RefPtr<ProcessStepEnterMainScene>
-ProcessStepEnterMainScene::create(Process_NS::Process* process) {
-    return engine::makeAutoreleased<ProcessStepEnterMainScene>(process);
+ProcessStepEnterMainScene::create(Process_NS::Process* process, FlowScreens& screens) {
+    return engine::makeAutoreleased<ProcessStepEnterMainScene>(process, screens);
 }
 
 void ProcessStepEnterMainScene::excute() {
     if (_isNextLevel) {
-        FlowScreens::get().setMainNextLevel(true);
+        _screens.setMainNextLevel(true);
         _isNextLevel = false;
     }
     SoundAndMusicManager::getInstance()->playMusic(SoundAndMusicManager::kMusicMap);
     if (_isFirstEntry) {
         _isFirstEntry = false;
-        engine::SceneManager::getInstance()->replaceScene(
-            FlowScreens::get().createMainScene().get());
+        engine::SceneManager::getInstance()->replaceScene(_screens.createMainScene().get());
     } else {
         engine::SceneManager::getInstance()->popScene();
     }
@@ -36,7 +35,7 @@ void ProcessStepEnterMainScene::excute() {
         // Asked before the fight step takes the energy: a level that cannot give a board
         // leaves the player on the map with nothing spent (the log names its map file).
         if (!BattleFlow::canBuildBoard(event->getLevelId())) {
-            FlowScreens::get().showNotice(kUnplayableNotice);
+            _screens.showNotice(kUnplayableNotice);
             return;
         }
         stopObserving();
@@ -46,6 +45,6 @@ void ProcessStepEnterMainScene::excute() {
         stepOver();
     });
     engine::Director::getInstance()->getScheduler()->scheduleOnce(
-        [](float) { FlowScreens::get().showGetHealthyAndGold(); }, this, 0.0f,
+        [screens = &_screens](float) { screens->showGetHealthyAndGold(); }, this, 0.0f,
         "showGetHealthyAndGold");
 }

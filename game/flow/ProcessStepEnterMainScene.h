@@ -2,12 +2,16 @@
 
 #include "game/flow/FlowStep.h"
 
+class FlowScreens;
+
 // Shows the map (built the first time, uncovered from under the battle later) and waits for
 // the player to pick a level.
 class ProcessStepEnterMainScene : public FlowStep {
 public:
-    static engine::RefPtr<ProcessStepEnterMainScene> create(Process_NS::Process* process);
-    using FlowStep::FlowStep;
+    static engine::RefPtr<ProcessStepEnterMainScene> create(Process_NS::Process* process,
+                                                            FlowScreens& screens);
+    ProcessStepEnterMainScene(Process_NS::Process* process, FlowScreens& screens)
+        : FlowStep(process), _screens(screens) {}
     void excute() override;
 
     virtual bool getIsNextLevel() const { return _isNextLevel; }
@@ -16,4 +20,5 @@ public:
 private:
     bool _isNextLevel = false;
     bool _isFirstEntry = true;
+    FlowScreens& _screens;
 };

@@ -8,12 +8,13 @@
 #include "game/flow/ProcessStepEnterFight.h"
 #include "game/flow/ProcessStepEnterMainScene.h"
 
-engine::RefPtr<ProcessStepEnterOver> ProcessStepEnterOver::create(Process_NS::Process* process) {
-    return engine::makeAutoreleased<ProcessStepEnterOver>(process);
+engine::RefPtr<ProcessStepEnterOver> ProcessStepEnterOver::create(Process_NS::Process* process,
+                                                                  FlowScreens& screens) {
+    return engine::makeAutoreleased<ProcessStepEnterOver>(process, screens);
 }
 
 void ProcessStepEnterOver::excute() {
-    FlowScreens::get().showResult(_isWin);
+    _screens.showResult(_isWin);
     observe<GoMainEvent>([this](GoMainEvent*) {
         stopObserving();
         Battle::destoryInstance();

@@ -45,8 +45,9 @@ std::vector<PaymentCommodity*> paymentOffers() {
 
 } // namespace
 
-engine::RefPtr<ProcessStepLoadData> ProcessStepLoadData::create(Process_NS::Process* process) {
-    return engine::makeAutoreleased<ProcessStepLoadData>(process);
+engine::RefPtr<ProcessStepLoadData> ProcessStepLoadData::create(Process_NS::Process* process,
+                                                                FlowScreens& screens) {
+    return engine::makeAutoreleased<ProcessStepLoadData>(process, screens);
 }
 
 ProcessStepLoadData::~ProcessStepLoadData() {
@@ -56,7 +57,7 @@ ProcessStepLoadData::~ProcessStepLoadData() {
 }
 
 void ProcessStepLoadData::excute() {
-    FlowScreens::get().showLoading();
+    _screens.showLoading();
     _preloads = engine::FileUtils::getInstance()->getValueMapFromFile(kPreloadFile);
     if (_preloads.empty()) {
         ORCHARD_LOGW(TAG, "no preload list in %s: nothing is preloaded", kPreloadFile);
@@ -73,7 +74,7 @@ void ProcessStepLoadData::excute() {
 
 void ProcessStepLoadData::failStartup(const std::string& what) {
     ORCHARD_LOGE(TAG, "the game cannot start: %s; the save is left as it is", what.c_str());
-    FlowScreens::get().showStartupFailure(what);
+    _screens.showStartupFailure(what);
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->scheduleOnce([director](float) { director->end(1); }, director,
                                            kFailureSeconds, "startupFailure");
@@ -160,7 +161,7 @@ void ProcessStepLoadData::preloadSounds() {
 }
 
 void ProcessStepLoadData::onPreloadSoundFinish() {
-    FlowScreens::get().createEffectManager();
+    _screens.createEffectManager();
     _paymentAsked = true;
     PaymentManager::getInstance()->init(this);
 }
@@ -192,8 +193,8 @@ void ProcessStepLoadData::onInitFinish() {
 
 void ProcessStepLoadData::onAllDataLoadFinish() {
     TeachManager::getInstance();
-    FlowScreens::get().createMainScene();
+    _screens.createMainScene();
     LoadDataStepOverEvent::create()->happen();
-    FlowScreens::get().exitLoading();
+    _screens.exitLoading();
     stepOver();
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class FlowScreens;
+
 // Loads everything behind the loading panel, one completion after another on the main thread:
 // the static tables, the save (a new player's is written at once), the textures and sounds of
 // the preload list, the effects and the payment service. Then the tutorial and the map are made
@@ -23,8 +25,10 @@ public:
     static constexpr const char* kTextures = "Textures";
     static constexpr const char* kSounds = "Sounds";
 
-    static engine::RefPtr<ProcessStepLoadData> create(Process_NS::Process* process);
-    using FlowStep::FlowStep;
+    static engine::RefPtr<ProcessStepLoadData> create(Process_NS::Process* process,
+                                                      FlowScreens& screens);
+    ProcessStepLoadData(Process_NS::Process* process, FlowScreens& screens)
+        : FlowStep(process), _screens(screens) {}
     ~ProcessStepLoadData() override;
 
     void excute() override;
@@ -56,4 +60,5 @@ private:
     engine::VariantMap _preloads;
     bool _saveRequested = false;
     bool _paymentAsked = false;
+    FlowScreens& _screens;
 };

@@ -5,8 +5,9 @@
 #include "game/flow/CoverAnimationDoneEvent.h"
 #include "game/flow/FlowScreens.h"
 
-engine::RefPtr<ProcessStepShowCover> ProcessStepShowCover::create(Process_NS::Process* process) {
-    return engine::makeAutoreleased<ProcessStepShowCover>(process);
+engine::RefPtr<ProcessStepShowCover> ProcessStepShowCover::create(Process_NS::Process* process,
+                                                                  FlowScreens& screens) {
+    return engine::makeAutoreleased<ProcessStepShowCover>(process, screens);
 }
 
 void ProcessStepShowCover::excute() {
@@ -17,5 +18,5 @@ void ProcessStepShowCover::excute() {
     // The map's music greets the player from the first screen on and plays on through the
     // story and the map.
     SoundAndMusicManager::getInstance()->playMusic(SoundAndMusicManager::kMusicMap);
-    showScene(FlowScreens::get().createCoverScene().get());
+    showScene(_screens.createCoverScene().get());
 }

@@ -10,7 +10,6 @@
 #include "game/battle/view/RoleByElementId.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/economy/EconomyScreens.h"
-#include "game/flow/FlowScreens.h"
 #include "game/ui/Loading.h"
 #include "game/ui/NoEnoughGold.h"
 #include "game/ui/Notice.h"
@@ -52,10 +51,9 @@ GamePanelHost s_panelHost;
 
 } // namespace
 
-void ScreenHooks::install(FlowScreens& flowScreens) {
+void ScreenHooks::install() {
     EconomyScreens::install(&s_economyScreens);
     PanelHost::install(&s_panelHost);
-    FlowScreens::install(&flowScreens);
     BackKey::install();
     s_installed = true;
 }
@@ -64,7 +62,6 @@ void ScreenHooks::uninstall() {
     if (s_installed) {
         EconomyScreens::install(nullptr);
         PanelHost::install(nullptr);
-        FlowScreens::install(nullptr);
         BackKey::uninstall();
     }
     s_battleHud = nullptr;

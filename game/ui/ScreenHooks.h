@@ -7,20 +7,17 @@ class Node;
 }
 
 class BattleHud;
-class FlowScreens;
 
 // The one place where the screens plug into the layers below them, and where the battle's
 // head-up display plugs into the panels that frame a battle.
 //
 // install() installs this layer's side of the interfaces below it: EconomyScreens (the
 // not-enough-gold and loading panels, the map's cloud), PanelHost (the panel sound through the
-// sound manager, whether the running level is time-limited) and the FlowScreens it is handed
-// (the composition root's PanelScreens: the cover, loading panel, map and results). The
-// composition root calls it once at start-up; uninstall() puts the headless defaults back.
+// sound manager, whether the running level is time-limited). The composition root calls it
+// once at start-up; uninstall() puts the headless defaults back.
 class ScreenHooks {
 public:
-    // The flow's screens are handed in (not owned): they must stay until uninstall().
-    static void install(FlowScreens& flowScreens);
+    static void install();
     static void uninstall();
     static bool isInstalled();
 

@@ -32,7 +32,6 @@
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerLevelDataSource.h"
-#include "game/flow/FlowScreens.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHand.h"
@@ -128,7 +127,6 @@ void resetRegistrations() {
     SaveDocumentManager::clearSaveEventClasses();
     SaveDocumentManager::clearInitSteps();
     clearProcessStepRegistry();
-    FlowScreens::install(nullptr);
     EconomyScreens::install(nullptr);
     PlayerLevelDataSource::install(nullptr);
 }

@@ -175,7 +175,7 @@ void ScreenShow::loadGame() {
         _scratch = folder;
         engine::FileUtils::getInstance()->setWritablePath(_scratch + "/");
     }
-    GameStartup::installSubsystems();
+    GameStartup::installSubsystems(CompositionRoot::flowScreens());
     SaveDocumentManager::setLaunchSteps(CompositionRoot::saveLaunchSteps());
     PrototypeDataManager::getInstance()->initDataMap("data/Prototype.data");
     SaveDocumentManager::getInstance();

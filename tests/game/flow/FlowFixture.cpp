@@ -75,8 +75,7 @@ void FlowFixture::setUpSession() {
     files->setWritablePath(dir.path() + "/");
     engine::RecordingAudioEngine::install();
     engine::Director::getInstance()->setDesignResolutionSize({720, 1280});
-    FlowScreens::install(&screens);
-    GameStartup::installSubsystems();
+    GameStartup::installSubsystems(screens);
     SaveDocumentManager::setLaunchSteps(CompositionRoot::saveLaunchSteps());
 }
 
@@ -110,7 +109,8 @@ std::string FlowFixture::runningScene() const {
 }
 
 void FlowFixture::startLaunch() {
-    Process_NS::ProcessController::getInstance()->runProcess(LaunchGameProcess::create().get());
+    Process_NS::ProcessController::getInstance()->runProcess(
+        LaunchGameProcess::create(screens).get());
 }
 
 void FlowFixture::launchToStart() {

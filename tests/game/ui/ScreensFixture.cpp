@@ -252,7 +252,7 @@ void ScreensTest::SetUp() {
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();
-    ScreenHooks::install(flowScreens);
+    ScreenHooks::install();
     if (useShippedLayouts) {
         engine::FileUtils::getInstance()->setSearchPaths(
             {testing_support::sourceDir() + "/publish"});
@@ -319,9 +319,8 @@ void ScreensTest::addLayouts() {
                          panelLayout({"buy6", "buy30", "buy128", "buy628", "close"}, {}));
     files->addMemoryFile("ui/NoEnoughGold.json", panelLayout({"buygold", "close"}, {}));
     files->addMemoryFile("ui/Loading.json", panelLayout({}, {}, {"node"}, {"loding"}));
-    files->addMemoryFile("ui/UICover_1.json",
-                         panelLayout({"soundbutton", "musicbutton"}, {},
-                                     {"soundbutton/off", "musicbutton/off"}));
+    files->addMemoryFile("ui/UICover_1.json", panelLayout({"soundbutton", "musicbutton"}, {},
+                                                          {"soundbutton/off", "musicbutton/off"}));
     files->addMemoryFile("ui/Pause.json", panelLayout({"continue", "again", "exit"}, {}));
     files->addMemoryFile("ui/Quit.json", panelLayout({"yes", "no", "close"}, {}));
     files->addMemoryFile("ui/Help.json",

@@ -12,7 +12,6 @@
 #include "game/core/EventCenter.h"
 #include "game/core/EventObserver.h"
 #include "game/economy/PaymentPlatform.h"
-#include "game/ui/PanelScreens.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -99,8 +98,6 @@ protected:
     // The platform row's commodities paid with money ("0": none).
     std::string goldToRmb = "0";
     engine::RecordingAudioEngine* audio = nullptr;
-    // The flow's screens, without a battle scene.
-    PanelScreens flowScreens;
     testing_support::TempDir dir;
     double now = kStartOfTest;
     EventLog log;
