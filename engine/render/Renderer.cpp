@@ -32,7 +32,10 @@ void Renderer::setCurrent(Renderer* renderer) {
 }
 
 void Renderer::beginFrame(const Size& designSize, const Color4F& clearColor) {
-    _pending.clear();
+    for (size_t i = 0; i < _openCount; ++i) {
+        _open[i].quads.clear();
+    }
+    _openCount = 0;
     _clips.clear();
     _stats = {};
     _inFrame = true;
@@ -80,6 +83,26 @@ float Renderer::currentThreshold() const {
     return currentPass() == Pass::Stencil ? _clips.back().alphaThreshold : 1.0f;
 }
 
+Renderer::Bounds Renderer::Bounds::of(const Quad* quads, size_t count) {
+    Bounds b{quads[0].bl.x, quads[0].bl.y, quads[0].bl.x, quads[0].bl.y};
+    for (size_t i = 0; i < count; ++i) {
+        for (const Vertex* v : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr}) {
+            b.minX = std::min(b.minX, v->x);
+            b.minY = std::min(b.minY, v->y);
+            b.maxX = std::max(b.maxX, v->x);
+            b.maxY = std::max(b.maxY, v->y);
+        }
+    }
+    return b;
+}
+
+void Renderer::Bounds::add(const Bounds& o) {
+    minX = std::min(minX, o.minX);
+    minY = std::min(minY, o.minY);
+    maxX = std::max(maxX, o.maxX);
+    maxY = std::max(maxY, o.maxY);
+}
+
 void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad* quads,
                          size_t count) {
     if (count == 0) {
@@ -88,26 +111,52 @@ void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad*
     if (!_clips.empty() && !_clips.back().active && !_clips.back().content) {
         return; // The stencil of a clip too deep to honour draws nothing.
     }
-    BatchKey key{texture, blend, currentPass(), currentThreshold()};
-    if (!(key == _key) || _pending.size() + count > kMaxQuadsPerBatch) {
-        flush();
-        _key = key;
+    const BatchKey key{texture, blend, currentPass(), currentThreshold()};
+    const Bounds bounds = Bounds::of(quads, count);
+    OpenBatch* batch = batchToJoin(key, bounds, count);
+    if (!batch) {
+        if (_openCount == _open.size()) {
+            _open.emplace_back();
+        }
+        batch = &_open[_openCount++];
+        batch->key = key;
+        batch->bounds = bounds;
     }
-    _pending.insert(_pending.end(), quads, quads + count);
+    batch->quads.insert(batch->quads.end(), quads, quads + count);
+    batch->bounds.add(bounds);
     _stats.quads += static_cast<int>(count);
 }
 
+// Drawing the quads earlier, with a batch of their kind, is the same as drawing them now as long
+// as nothing drawn in between lies under them: blending then meets the same pixels in the same
+// order. Bounding boxes keep the test cheap and on the safe side.
+Renderer::OpenBatch* Renderer::batchToJoin(const BatchKey& key, const Bounds& bounds,
+                                           size_t count) {
+    const size_t oldest = _openCount > kJoinLookback ? _openCount - kJoinLookback : 0;
+    for (size_t i = _openCount; i-- > oldest;) {
+        OpenBatch& batch = _open[i];
+        if (batch.key == key) {
+            return batch.quads.size() + count <= kMaxQuadsPerBatch ? &batch : nullptr;
+        }
+        if (batch.bounds.overlaps(bounds)) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 void Renderer::flush() {
-    if (_pending.empty()) {
-        return;
+    for (size_t i = 0; i < _openCount; ++i) {
+        OpenBatch& batch = _open[i];
+        if (_recording) {
+            _ops.push_back({Op::Batch, batch.key, _opQuads.size(), batch.quads.size(), 0, false});
+            _opQuads.insert(_opQuads.end(), batch.quads.begin(), batch.quads.end());
+        } else {
+            emitBatch(batch.key, batch.quads.data(), batch.quads.size());
+        }
+        batch.quads.clear();
     }
-    if (_recording) {
-        _ops.push_back({Op::Batch, _key, _opQuads.size(), _pending.size(), 0, false});
-        _opQuads.insert(_opQuads.end(), _pending.begin(), _pending.end());
-    } else {
-        emitBatch(_key, _pending.data(), _pending.size());
-    }
-    _pending.clear();
+    _openCount = 0;
 }
 
 void Renderer::emitBatch(const BatchKey& key, const Quad* quads, size_t count) {

@@ -22,8 +22,10 @@ public:
                          const Quad* quads, size_t count) = 0;
 };
 
-// What the scene graph draws with. Nodes hand over quads in design coordinates; consecutive
-// quads with the same texture, blend function and pass become one draw call. Clipping is a
+// What the scene graph draws with. Nodes hand over quads in design coordinates; quads with the
+// same texture, blend function and pass become one draw call. A call whose quads overlap none
+// of those drawn since an earlier batch of its kind joins that batch, so pictures from one sheet
+// batch across a label or an effect between them without changing what is seen. Clipping is a
 // stack of stencil layers: begin, draw the stencil's quads, switch to the content, draw it,
 // end. Back ends implement the few operations at the bottom.
 class Renderer {
@@ -136,6 +138,23 @@ private:
         bool inverted;
         bool operator==(const Op& o) const;
     };
+    // A batch still open to quads that overlap nothing drawn after it.
+    struct Bounds {
+        float minX, minY, maxX, maxY;
+        bool overlaps(const Bounds& o) const {
+            return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
+        }
+        void add(const Bounds& o);
+        static Bounds of(const Quad* quads, size_t count);
+    };
+    struct OpenBatch {
+        BatchKey key;
+        std::vector<Quad> quads;
+        Bounds bounds;
+    };
+    // How far back a call looks for a batch to join.
+    static constexpr size_t kJoinLookback = 24;
+    OpenBatch* batchToJoin(const BatchKey& key, const Bounds& bounds, size_t count);
     void flush();
     void emitBatch(const BatchKey& key, const Quad* quads, size_t count);
     void emitClip(const Op& op);
@@ -144,8 +163,8 @@ private:
     Pass currentPass() const;
     float currentThreshold() const;
 
-    std::vector<Quad> _pending;
-    BatchKey _key;
+    std::vector<OpenBatch> _open; // The first _openCount are in use; the rest keep their space.
+    size_t _openCount = 0;
     std::vector<Clip> _clips;
     FrameStats _stats;
     FrameStats _lastStats;
