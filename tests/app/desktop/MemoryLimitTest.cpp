@@ -69,8 +69,11 @@ TEST(MemoryLimitTest, AStartUnderALowMemoryLimitPlaysOrSaysWhyItCannot) {
             << kilobytes << " KB: killed by signal " << WTERMSIG(run.status) << "\n"
             << tail;
         const int code = WEXITSTATUS(run.status);
-        if (code == 127 && run.out.find("error while loading shared libraries") == 0) {
-            continue; // The loader gave up before the game began.
+        // The loader gave up before the game began; its line starts with the program's path.
+        const std::string firstLine = run.out.substr(0, run.out.find('\n'));
+        if (code == 127 &&
+            firstLine.find("error while loading shared libraries") != std::string::npos) {
+            continue;
         }
         EXPECT_TRUE(code == 0 || code == 1) << kilobytes << " KB: exit " << code << "\n" << tail;
         if (code == 0) {
