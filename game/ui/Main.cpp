@@ -28,6 +28,7 @@
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/InputBlocker.h"
+#include "game/ui/MapHeaderCover.h"
 #include "game/ui/Options.h"
 #include "game/ui/PanelStage.h"
 #include "game/ui/SelectButton.h"
@@ -86,6 +87,9 @@ Main::Main() = default;
 
 Main::~Main() {
     scheduler()->unscheduleAllForTarget(this);
+    if (SelectLevel* map = SelectLevel::getInstanceIfAny()) {
+        map->setCoverParts(nullptr);
+    }
     if (_inputBlocked) {
         InputBlocker::unblock();
     }
@@ -125,6 +129,7 @@ void Main::placeHeader(engine::Widget* root) {
 
 void Main::resetUI(engine::Widget* root) {
     _header = root;
+    _headerPanel = PanelStage::find(root, "titlebuttonpanel");
     PanelStage::setText(headerChild("starbutton/starlabel"),
                         std::to_string(LevelManager::getInstance()->getTotalStar()));
     PanelStage::setText(headerChild("goldbutton/goldlabel"), std::to_string(gold()));
@@ -180,7 +185,12 @@ void Main::setChooseLevels() {
     map->removeFromParent();
     _scrollView->addChild(map);
     _scene->addChild(_scrollView.get(), 0);
+    map->setCoverParts([this] { return headerParts(); });
     map->initSelectLevel();
+}
+
+std::vector<engine::Rect> Main::headerParts() const {
+    return _headerPanel ? MapHeaderCover::partsOf(*_headerPanel) : std::vector<engine::Rect>();
 }
 
 void Main::setHealthyContent(int energy) {

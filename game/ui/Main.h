@@ -6,6 +6,7 @@
 #include "game/core/EventObserver.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -62,6 +63,8 @@ public:
     engine::Widget* getHeader() const { return _header.get(); }
     engine::Widget* headerChild(const std::string& path) const;
     UtilScrollView* getScrollView() const { return _scrollView.get(); }
+    // The boxes of the header's shown parts in world space (none before it is built).
+    std::vector<engine::Rect> headerParts() const;
 
     Main();
 
@@ -76,6 +79,7 @@ private:
 
     engine::RefPtr<engine::Scene> _scene;
     engine::RefPtr<engine::Widget> _header;
+    engine::Widget* _headerPanel = nullptr; // Held by _header.
     engine::RefPtr<UtilScrollView> _scrollView;
     engine::RefPtr<PlayerLevelWinEvent> _winEvent;
     int _nextLevelId = 0;

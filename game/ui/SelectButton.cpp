@@ -99,6 +99,8 @@ void SelectButton::initWithLevel(int levelId) {
     // The map's places are where the post stands: a widget's own centred anchor would put the
     // post half a button left of and below the path.
     setAnchorPoint(engine::Vec2(0, 0));
+    // The map fades a sign as a whole when it nears the header.
+    setCascadeOpacityEnabled(true);
     _imageButton = engine::Button::create(lookOf(-2).button);
     _imageButton->setAnchorPoint(engine::Vec2(0, 0));
     _imageButton->setPosition(kImagePosition);
@@ -180,6 +182,19 @@ void SelectButton::buttonAction() {
             UnlockSucceed::show(_levelId);
         }
     }
+}
+
+engine::Rect SelectButton::getSignBox() const {
+    const engine::Size image = _imageButton->getContentSize();
+    engine::Rect box(kImagePosition.x, kImagePosition.y, image.width, image.height);
+    if (!_star->isVisible()) {
+        return box;
+    }
+    const engine::Size star = _star->getContentSize();
+    const float left = std::min(box.getMinX(), kStarPosition.x - star.width / 2);
+    const float right = std::max(box.getMaxX(), kStarPosition.x + star.width / 2);
+    const float top = std::max(box.getMaxY(), kStarPosition.y + star.height / 2);
+    return engine::Rect(left, box.getMinY(), right - left, top - box.getMinY());
 }
 
 void SelectButton::visitPart(Part part, engine::Renderer& renderer,

@@ -46,6 +46,9 @@ public:
     engine::Sprite* getStar() const { return _star.get(); }
     engine::TextAtlas* getNumberLabel() const { return _number.get(); }
     bool hasEffect() const { return _effect != nullptr; }
+    // The sign on its post with its stars, in the button's own space (the ground ripple is not
+    // part of it).
+    engine::Rect getSignBox() const;
 
     void visitPart(Part part, engine::Renderer& renderer, const engine::AffineTransform& parent,
                    const engine::DisplayState& parentState);

@@ -9,6 +9,7 @@
 #include "game/battle/flow/LevelManager.h"
 #include "game/core/ui/UtilScrollView.h"
 #include "game/ui/LevelPositions.h"
+#include "game/ui/MapHeaderCover.h"
 #include "game/ui/SelectButton.h"
 
 #include <algorithm>
@@ -255,6 +256,7 @@ void SelectLevel::visitButtons(engine::Renderer& renderer, const engine::AffineT
             _visibleButtons.push_back(button);
         }
     }
+    keepClearOfCover(layerWorld);
     // Buttons never overlap, so within a part they may go in any order: grouped by state,
     // each group's pictures are one draw call.
     std::stable_sort(_visibleButtons.begin(), _visibleButtons.end(),
@@ -267,4 +269,23 @@ void SelectLevel::visitButtons(engine::Renderer& renderer, const engine::AffineT
             button->visitPart(part, renderer, layerWorld, layerState);
         }
     }
+}
+
+// A sign under the header would be drawn over by it and could be tapped through it: it fades
+// out on its way there and is hidden (which also takes it out of the touches) when it arrives.
+void SelectLevel::keepClearOfCover(const engine::AffineTransform& layerWorld) {
+    const std::vector<engine::Rect> parts =
+        _coverParts ? _coverParts() : std::vector<engine::Rect>();
+    auto kept = _visibleButtons.begin();
+    for (SelectButton* button : _visibleButtons) {
+        const engine::Rect sign = MapHeaderCover::transformBox(
+            layerWorld * button->getNodeToParentTransform(), button->getSignBox());
+        const float clear = MapHeaderCover::clearance(sign, parts);
+        button->setVisible(clear > 0.0f);
+        button->setOpacity(static_cast<uint8_t>(255.0f * clear));
+        if (clear > 0.0f) {
+            *kept++ = button;
+        }
+    }
+    _visibleButtons.erase(kept, _visibleButtons.end());
 }

@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class UtilScrollView;
 // beyond the last, the cloud over everything above the last level and the scarecrow on the
 // first level not yet won. Only what is near the screen is drawn, and the buttons are drawn
 // part by part with equal pictures together, so a long map scrolls as cheaply as a short one.
+// Signs keep out from under what is fixed over the map (the header).
 class SelectLevel : public engine::Layer {
 public:
     static constexpr const char* kScarecrowFile = "animation/role.ExportJson";
@@ -66,6 +68,10 @@ public:
     float visibleHalfWidth() const;
     // Re-shows the state of every button.
     void refreshButtons();
+    // What lies fixed over the map (its header's parts, in world space), asked every frame:
+    // signs keep out from under it. Empty: nothing.
+    using CoverParts = std::function<std::vector<engine::Rect>()>;
+    void setCoverParts(CoverParts parts) { _coverParts = std::move(parts); }
 
     void visit(engine::Renderer& renderer, const engine::AffineTransform& parentTransform,
                const engine::DisplayState& parentState) override;
@@ -82,6 +88,7 @@ private:
                          const engine::DisplayState& state, float windowHeight);
     void visitButtons(engine::Renderer& renderer, const engine::AffineTransform& world,
                       const engine::DisplayState& state);
+    void keepClearOfCover(const engine::AffineTransform& layerWorld);
 
     engine::RefPtr<engine::Sprite> _background;
     engine::RefPtr<engine::Node> _buttonLayer;
@@ -91,5 +98,6 @@ private:
     std::vector<engine::Vec2> _positions;
     engine::RefPtr<engine::Sprite> _cloud;
     engine::RefPtr<engine::Armature> _scarecrow;
+    CoverParts _coverParts;
     int _levelCount = 0;
 };

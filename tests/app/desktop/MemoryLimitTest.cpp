@@ -69,10 +69,10 @@ TEST(MemoryLimitTest, AStartUnderALowMemoryLimitPlaysOrSaysWhyItCannot) {
             << kilobytes << " KB: killed by signal " << WTERMSIG(run.status) << "\n"
             << tail;
         const int code = WEXITSTATUS(run.status);
-        // The loader gave up before the game began; its line starts with the program's path.
-        const std::string firstLine = run.out.substr(0, run.out.find('\n'));
+        // The loader gave up before the game began (its message starts with the program's
+        // path).
         if (code == 127 &&
-            firstLine.find("error while loading shared libraries") != std::string::npos) {
+            run.out.find(": error while loading shared libraries") != std::string::npos) {
             continue;
         }
         EXPECT_TRUE(code == 0 || code == 1) << kilobytes << " KB: exit " << code << "\n" << tail;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Armature.h"
 #include "engine/base/Director.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 using namespace screens_test;
 
 namespace {
@@ -41,6 +46,15 @@ class MapTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        if (!useShippedLayouts) {
+            // The map keeps its signs clear of the header's parts, and the stand-in layout's
+            // parts spread over the whole window: the shipped header (without its pictures,
+            // so only its panels take room) keeps the signs where these tests tap them.
+            auto header = engine::FileUtils::readFile(testing_support::sourceDir() +
+                                                      "/publish/ui/Main_1.json");
+            ASSERT_TRUE(header);
+            engine::FileUtils::getInstance()->addMemoryFile("ui/Main_1.json", *header);
+        }
         mapScene = Main::getInstance()->createScene(Main::kLayout);
         engine::SceneManager::getInstance()->replaceScene(mapScene);
         frames(2);
@@ -271,6 +285,124 @@ TEST_F(MapTest, EnteringTheMapWithANextLevelScrollsBetweenItAndTheOneBefore) {
     main().setNextLevelId(10002);
     main().scrollToLevel();
     EXPECT_FLOAT_EQ(main().getScrollView()->getPosition().y, 0.0f);
+}
+
+// The shipped header over a map of won levels, its countdown showing (the header at its
+// largest).
+class ShippedHeaderMap : public MapTest {
+protected:
+    ShippedHeaderMap() {
+        useShippedLayouts = true;
+        levelCount = 24;
+    }
+    static engine::Rect worldBox(const engine::Node* node, engine::Rect local) {
+        const engine::Vec2 a = node->convertToWorldSpace(local.origin);
+        const engine::Vec2 b = node->convertToWorldSpace(
+            local.origin + engine::Vec2(local.size.width, local.size.height));
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                            std::abs(b.y - a.y));
+    }
+    static engine::Rect boxOf(const engine::Node* node) {
+        return worldBox(
+            node, engine::Rect(0, 0, node->getContentSize().width, node->getContentSize().height));
+    }
+    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() &&
+               a.getMinY() < b.getMaxY() && b.getMinY() < a.getMaxY();
+    }
+    // The plates of the header and what hangs from them, as drawn.
+    std::vector<engine::Rect> plates() {
+        std::vector<engine::Rect> out;
+        for (const char* path :
+             {"healthbutton", "starbutton", "goldbutton", "goldbutton/addgold", "Image_19"}) {
+            engine::Widget* plate = main().headerChild(path);
+            if (plate && plate->isVisible()) {
+                out.push_back(boxOf(plate));
+            }
+        }
+        return out;
+    }
+    // The sign's picture and its stars, as drawn.
+    static std::vector<engine::Rect> signOf(SelectButton* button) {
+        std::vector<engine::Rect> out{boxOf(button->getImageButton())};
+        if (button->getStar()->isVisible()) {
+            out.push_back(boxOf(button->getStar()));
+        }
+        return out;
+    }
+    // Shown, in the drawing and to the touches: itself and all it stands on.
+    static bool shownAndTappable(SelectButton* button) {
+        for (engine::Node* node = button->getImageButton(); node; node = node->getParent()) {
+            if (!node->isVisible()) {
+                return false;
+            }
+        }
+        return button->getImageButton()->isTouchEnabled() && button->getOpacity() > 0;
+    }
+    // A touch down and up at a point of the window.
+    void tapAt(const engine::Vec2& point) {
+        auto* input = engine::EventDispatcher::getInstance();
+        input->dispatchTouch(engine::TouchPhase::Began, 0, point);
+        input->dispatchTouch(engine::TouchPhase::Ended, 0, point);
+        wait(0.3f);
+    }
+};
+
+TEST_F(ShippedHeaderMap, NoShownSignReachesUnderTheHeaderWhereverTheMapScrolls) {
+    for (const engine::Size& win : {engine::Size(720, 1280), engine::Size(720, 1560)}) {
+        engine::Director::getInstance()->setDesignResolutionSize(win);
+        Main::releaseInstance();
+        std::vector<int> ids;
+        LevelManager::getInstance()->getSortedLevelIds(ids);
+        for (int id : ids) {
+            setStar(id, 3);
+        }
+        engine::SceneManager::getInstance()->replaceScene(
+            Main::getInstance()->createScene(Main::kLayout));
+        setEnergy(5);
+        wait(1.5f);
+        ASSERT_TRUE(shown("Image_19"));
+        const std::vector<engine::Rect> header = plates();
+        ASSERT_EQ(header.size(), 5u);
+        int keptOut = 0;
+        bool tappedUnderHeader = false;
+        UtilScrollView* view = main().getScrollView();
+        for (float v = 0; v <= view->getMaxBorder() + 25; v += 25) {
+            view->jumpToPoint(v);
+            frames(1);
+            for (int i = 0; i < map().getButtonCount(); ++i) {
+                SelectButton* button = map().getButtonWithName(std::to_string(i + 1));
+                const std::vector<engine::Rect> sign = signOf(button);
+                const engine::Rect* under = nullptr;
+                for (const engine::Rect& part : sign) {
+                    for (const engine::Rect& plate : header) {
+                        under = overlap(part, plate) ? &plate : under;
+                    }
+                }
+                if (!under) {
+                    continue;
+                }
+                ASSERT_FALSE(shownAndTappable(button))
+                    << "sign " << i + 1 << " under the header at " << v << " in " << win.width
+                    << "x" << win.height;
+                ++keptOut;
+                // A tap on the plate, where the sign's picture lies under it, opens nothing.
+                const engine::Rect& image = sign.front();
+                const engine::Vec2 point(std::clamp(image.origin.x + image.size.width / 2,
+                                                    under->getMinX() + 1, under->getMaxX() - 1),
+                                         std::clamp(image.origin.y + image.size.height / 2,
+                                                    under->getMinY() + 1, under->getMaxY() - 1));
+                if (!tappedUnderHeader && image.containsPoint(point)) {
+                    tappedUnderHeader = true;
+                    tapAt(point);
+                    EXPECT_FALSE(LevelInfo::getInstance()->isBuilt()) << "sign " << i + 1;
+                }
+            }
+        }
+        // The scroll did bring signs under the header, and one was tapped there.
+        EXPECT_GT(keptOut, 0) << win.width << "x" << win.height;
+        EXPECT_TRUE(tappedUnderHeader) << win.width << "x" << win.height;
+    }
 }
 
 // Escape, as the desktop's window delivers it: the top panel closes first; with none left the
