@@ -15,15 +15,24 @@
 #include "game/data/PrototypeDataManager.h"
 #include "game/data/SaveManager.h"
 #include "game/economy/ActivityManager.h"
+#include "game/economy/ConsumeManager.h"
+#include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
 #include "game/flow/GameStartup.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/ui/BattleHud.h"
+#include "game/ui/BuyMove.h"
+#include "game/ui/BuyTime.h"
+#include "game/ui/Failed.h"
 #include "game/ui/Fight.h"
 #include "game/ui/GameBattlePanels.h"
+#include "game/ui/GameEconomyScreens.h"
+#include "game/ui/LevelInfo.h"
+#include "game/ui/Options.h"
 #include "game/ui/PanelScreens.h"
 #include "game/ui/Rearrange.h"
 #include "game/ui/ScreenHooks.h"
+#include "game/ui/Success.h"
 #include "game/ui/TipMoveLeft.h"
 #include "game/ui/Tools.h"
 #include "game/ui/Tutorial.h"
@@ -76,15 +85,34 @@ FlowScreens& CompositionRoot::flowScreens() {
 }
 
 void CompositionRoot::installScreens() {
-    // The screens implement EconomyScreens and PanelHost and install both. The battle screen
-    // hands in its HUD and item bar, and gets the panels that end a battle or sell an item.
+    // The screens implement PanelHost and install it. The battle screen's HUD and item bar go
+    // to the panels that frame a battle; the battle gets the panels that end it or sell an
+    // item.
     ScreenHooks::install();
-    ScreenHooks::installBattleHud(&s_battleHud);
+    handEconomyScreens();
+    handBattleHud();
     BattlePanels::install(engine::makeAutoreleased<GameBattlePanels>());
     TeachManager::installTextBoard(Tutorial::getInstance());
     // The battle's effects.
     EffectPlayer::install();
     TeachBoardSpace::install(&s_boardSpace);
+}
+
+void CompositionRoot::handBattleHud() {
+    // The panels that frame a battle, made here once; they live to the program's end.
+    LevelInfo::getInstance()->setBattleHud(&s_battleHud);
+    Success::getInstance()->setBattleHud(&s_battleHud);
+    Failed::getInstance()->setBattleHud(&s_battleHud);
+    Options::getInstance()->setBattleHud(&s_battleHud);
+    BuyMove::getInstance()->setBattleHud(&s_battleHud);
+    BuyTime::getInstance()->setBattleHud(&s_battleHud);
+}
+
+void CompositionRoot::handEconomyScreens() {
+    // The two managers live to the program's end, so they are made here, once.
+    static GameEconomyScreens s_economyScreens;
+    ConsumeManager::getInstance()->setScreens(&s_economyScreens);
+    PaymentManager::getInstance()->setScreens(&s_economyScreens);
 }
 
 void CompositionRoot::shutdown() {

@@ -9,11 +9,12 @@ class FlowScreens;
 // layer leaves to the screens gets its implementation here, once, before the launch runs.
 // Until a screen implements one, its headless default stays installed:
 //
-//   EconomyScreens  (game/economy)  the not-enough-gold and loading panels, the map's clouds
 //   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
 //   TeachTextBoard  (game/tutorial) the lessons' text board: the `Tutorial` panel
 //   TeachBoardSpace (game/tutorial) the battle scene's grids for the lessons' shade and fingers
 //
+// The economy's screens (EconomyScreens: the not-enough-gold and loading panels, a notice) are
+// handed to the two managers that show them, ConsumeManager and PaymentManager.
 // The flow's screens (FlowScreens: the cover, loading panel, map, battle scene, results) are
 // the PanelScreens made here, handed to the game's start-up parts, which hand them to the
 // launch process and the step registry; the battle scene of PanelScreens is BattleScene.
@@ -29,6 +30,11 @@ public:
     // the game's start-up parts (GameStartup) for the application object.
     static AppDelegate::StartupParts startupParts();
     static void installScreens();
+    // Hands the battle screen's HUD and item bar to the panels that frame a battle: the level's
+    // targets, the results, the second chances and the option bar.
+    static void handBattleHud();
+    // Hands the economy's managers the game's screens (made then, if they were not yet).
+    static void handEconomyScreens();
     // The flow's screens, made on first use and kept to the program's end.
     static FlowScreens& flowScreens();
     // Takes the game apart at the program's end, before the engine's caches and registries go

@@ -68,7 +68,7 @@ bool ConsumeManager::isMoneyEnongh(const Money& money) const {
 
 bool ConsumeManager::consume(const Money& money) {
     if (!isMoneyEnongh(money)) {
-        EconomyScreens::get().showNoEnoughGold();
+        (_screens ? *_screens : EconomyScreens::headless()).showNoEnoughGold();
         return false;
     }
     PlayerMoneyChangeEvent::create(-money)->happen();

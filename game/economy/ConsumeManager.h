@@ -4,13 +4,18 @@
 #include "game/economy/Item.h"
 #include "game/economy/Money.h"
 
+class EconomyScreens;
+
 // Charges gold for the commodities of the "Commodity" table and grants what they give.
 // Spending never takes a balance below 0: without enough gold nothing is taken, the
-// not-enough-gold panel opens and the caller sees false.
+// not-enough-gold panel opens on the screens it was handed and the caller sees false.
 class ConsumeManager : public engine::Ref {
 public:
     static ConsumeManager* getInstance();
     static void destroyInstance();
+    // Where the not-enough-gold panel opens (not owned; null: nowhere). The composition root
+    // hands in the game's screens once.
+    void setScreens(EconomyScreens* screens) { _screens = screens; }
 
     // False for a currency the player does not hold.
     bool isMoneyEnongh(const Money& money) const;
@@ -24,4 +29,6 @@ public:
 
 private:
     ConsumeManager() = default;
+
+    EconomyScreens* _screens = nullptr;
 };

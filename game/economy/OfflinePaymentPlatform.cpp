@@ -21,7 +21,7 @@ void OfflinePaymentPlatform::init() {
 }
 
 void OfflinePaymentPlatform::pay(const std::string& code) {
-    EconomyScreens::get().showNotice(kUnavailableNotice);
+    PaymentManager::getInstance()->getScreens().showNotice(kUnavailableNotice);
     NativeBridge::onPaymentFinish(false, code, "");
 }
 

@@ -63,12 +63,16 @@ void PaymentManager::init(PaymentDataSource* source) {
     _platform->init();
 }
 
+EconomyScreens& PaymentManager::getScreens() const {
+    return _screens ? *_screens : EconomyScreens::headless();
+}
+
 bool PaymentManager::pay(int key) {
     PaymentCommodity* commodity = getCommodityByKeyId(key);
     if (!commodity) {
         return false;
     }
-    EconomyScreens::get().showLoading();
+    getScreens().showLoading();
     _platform->pay(commodity->getCommodityCode());
     return true;
 }
@@ -98,7 +102,7 @@ void PaymentManager::onPaymentFinishCallBack(bool success, const std::string& co
             ORCHARD_LOGW(TAG, "payment for unknown code \"%s\": nothing granted", code.c_str());
         }
     }
-    EconomyScreens::get().exitLoading();
+    getScreens().exitLoading();
 }
 
 void PaymentManager::onBoughtResultCallBack(bool bought, const std::string& code) {

@@ -10,6 +10,7 @@
 #include <string>
 
 class BuyDisposableEvent;
+class EconomyScreens;
 class PaymentCommodity;
 class PaymentDataSource;
 
@@ -31,6 +32,10 @@ public:
     // Registers the source's commodities (not owned; told once when the service is ready)
     // and starts the service.
     void init(PaymentDataSource* source);
+    // Where the loading panel and the notices show (not owned; null: nowhere). The
+    // composition root hands in the game's screens once.
+    void setScreens(EconomyScreens* screens) { _screens = screens; }
+    EconomyScreens& getScreens() const;
     // Starts a purchase and covers the screen with the loading panel; false, with nothing
     // shown, for a key the platform does not sell (the caller then takes its gold path).
     bool pay(int key);
@@ -57,4 +62,5 @@ private:
 
     engine::RefPtr<PaymentPlatform> _platform;
     PaymentDataSource* _dataSource = nullptr;
+    EconomyScreens* _screens = nullptr;
 };

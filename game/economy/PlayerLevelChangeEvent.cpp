@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "game/core/ThirdManager.h"
-#include "game/economy/EconomyScreens.h"
 #include "game/economy/PlayerLevelDataSource.h"
 
 #include <string>
@@ -29,7 +28,6 @@ void PlayerLevelChangeEvent::handle() {
     if (_score > levels->getLevelMaxScore(_levelId)) {
         levels->setLevelMaxScore(_levelId, _score);
     }
-    EconomyScreens::get().updateCloud();
     int previous = levels->getPrevioursStar(_levelId);
     if (_star == 0 && (previous == -1 || previous == -2)) {
         reportUnlock();

@@ -22,15 +22,22 @@ engine::Scheduler* scheduler() {
 // Every panel in the order its tree was last built: there is no stack of panels, so this is
 // what tells the back key which one is on top. Not owned: a panel leaves it when it goes.
 // Never destroyed: the panels kept by singletons leave it during the exit's static teardown,
-// which may come after a static list's own.
+// which may come after a static list's own. Made by the first build, so a panel's destructor
+// never allocates (it may run while unwinding from an allocation that failed).
+std::vector<BaseUI*>* s_builtOrder = nullptr;
+
 std::vector<BaseUI*>& builtOrder() {
-    static auto* panels = new std::vector<BaseUI*>;
-    return *panels;
+    if (!s_builtOrder) {
+        s_builtOrder = new std::vector<BaseUI*>;
+    }
+    return *s_builtOrder;
 }
 
 void forget(BaseUI* panel) {
-    auto& panels = builtOrder();
-    panels.erase(std::remove(panels.begin(), panels.end(), panel), panels.end());
+    if (s_builtOrder) {
+        auto& panels = *s_builtOrder;
+        panels.erase(std::remove(panels.begin(), panels.end(), panel), panels.end());
+    }
 }
 
 } // namespace

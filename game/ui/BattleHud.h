@@ -7,9 +7,9 @@ class Node;
 }
 
 // What the result, second-chance and option panels ask of the battle's HUD and item bar,
-// which sit above the panels' layer. The composition root installs the screens' own (the
-// battle's Fight and Tools) through ScreenHooks::installBattleHud; without one nothing
-// happens and target panels show no pictures.
+// which sit above the panels' layer. The composition root hands the screens' own (the
+// battle's Fight and Tools) to those panels (BattleHudUser); without one nothing happens and
+// target panels show no pictures.
 class BattleHud {
 public:
     virtual ~BattleHud() = default;

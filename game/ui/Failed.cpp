@@ -1,5 +1,7 @@
 #include "game/ui/Failed.h"
 
+#include "game/ui/BattleHud.h"
+
 #include "game/battle/flow/Level.h"
 #include "game/battle/model/Battle.h"
 #include "game/core/EventCenter.h"
@@ -59,7 +61,7 @@ void Failed::again() {
 
 void Failed::windowOutActionDoneExecute() {
     stopObserving();
-    ScreenHooks::removeHudFromTeach();
+    battleHud().removeHudFromTeach();
     const bool again = _again == 1;
     if (GiftBox::shouldOfferOneTimePack(_levelId)) {
         GiftBox::show(GiftBox::kOneTimePack, _levelId, again, false);

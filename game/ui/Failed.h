@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/ui/BattleHudUser.h"
 #include "game/ui/ButtonPanel.h"
 #include "game/ui/PanelInstance.h"
 
 // The loss: "again" replays the level (with energy; without, the energy shop opens and the
 // panel stays), "close" gives up. On its way out it may offer the one-time pack or a gift box
 // drawn for the moment before it goes on.
-class Failed : public ButtonPanel, public PanelInstance<Failed> {
+class Failed : public ButtonPanel, public PanelInstance<Failed>, public BattleHudUser {
 public:
     static constexpr const char* kLayout = "Failed.json";
     static constexpr const char* kSound = "106_close.mp3";

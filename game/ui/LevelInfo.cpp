@@ -1,5 +1,7 @@
 #include "game/ui/LevelInfo.h"
 
+#include "game/ui/BattleHud.h"
+
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "game/battle/flow/Level.h"
@@ -12,7 +14,6 @@
 #include "game/tutorial/TeachManager.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/PanelStage.h"
-#include "game/ui/ScreenHooks.h"
 
 #include <algorithm>
 #include <string>
@@ -149,7 +150,7 @@ void LevelInfo::fillCollectFrames(engine::Widget* target,
 }
 
 void LevelInfo::putRole(engine::Widget* frame, int elementId) {
-    engine::RefPtr<engine::Node> role = ScreenHooks::createRole(elementId);
+    engine::RefPtr<engine::Node> role = battleHud().createRole(elementId);
     if (!frame || !role) {
         return;
     }

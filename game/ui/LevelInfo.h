@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/model/LevelTargetRemove.h"
+#include "game/ui/BattleHudUser.h"
 #include "game/ui/ButtonPanel.h"
 #include "game/ui/PanelInstance.h"
 
@@ -11,7 +12,7 @@ class Level;
 
 // What a level asks before it is played: its number, best score, stars and target, with
 // "start" (which needs energy, else the energy shop opens) and "close".
-class LevelInfo : public ButtonPanel, public PanelInstance<LevelInfo> {
+class LevelInfo : public ButtonPanel, public PanelInstance<LevelInfo>, public BattleHudUser {
 public:
     static constexpr const char* kLayout = "LevelInfo.json";
     static constexpr const char* kTeachName = "main_start";

@@ -162,6 +162,7 @@ void Main::addObservers() {
     });
     centre->addObserver<PlayerLevelChangeEvent>(this, [](PlayerLevelChangeEvent* e) {
         if (SelectLevel* map = SelectLevel::getInstanceIfAny()) {
+            map->updateCloud();
             if (SelectButton* button = map->getButtonOfLevel(e->getLevelId())) {
                 button->showButtonWithType();
             }

@@ -1,12 +1,13 @@
 #include "game/ui/Options.h"
 
+#include "game/ui/BattleHud.h"
+
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/LayoutAnimationSet.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/ui/Help.h"
 #include "game/ui/PanelStage.h"
 #include "game/ui/Pause.h"
-#include "game/ui/ScreenHooks.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ void Options::toggle() {
     }
     if (_havePause) {
         if (_expanded) {
-            ScreenHooks::hideTools();
+            battleHud().hideTools();
         } else {
-            ScreenHooks::showTools();
+            battleHud().showTools();
         }
     }
 }

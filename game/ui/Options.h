@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/BattleHudUser.h"
 #include "game/ui/ButtonPanel.h"
 #include "game/ui/PanelInstance.h"
 
@@ -8,7 +9,7 @@
 // pause panel). In a
 // battle, expanding it hides the item bar and collapsing shows it again. It is a fixed bar,
 // so it shows at once, without an in-animation.
-class Options : public ButtonPanel, public PanelInstance<Options> {
+class Options : public ButtonPanel, public PanelInstance<Options>, public BattleHudUser {
 public:
     static constexpr const char* kLayout = "Options.json";
     static constexpr const char* kExpandAnimation = "expand";

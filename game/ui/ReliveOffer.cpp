@@ -1,5 +1,7 @@
 #include "game/ui/ReliveOffer.h"
 
+#include "game/ui/BattleHud.h"
+
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleHost.h"
 #include "game/battle/model/BattleStateChangeEvent.h"
@@ -9,7 +11,6 @@
 #include "game/economy/ReliveEvent.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/ui/PanelStage.h"
-#include "game/ui/ScreenHooks.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ bool ReliveOffer::letGoldEventHappen() {
     }
     if (battleState() == Battle::kLost) {
         BattleStateChangeEvent::create(Battle::kPlaying)->happen();
-        ScreenHooks::refreshMoves();
+        battleHud().refreshMoves();
     }
     return true;
 }
 
 void ReliveOffer::onClosed() {
-    ScreenHooks::showTools();
+    battleHud().showTools();
     if (!getIsBought()) {
         FightProcessOverEvent::create(false)->happen();
     }

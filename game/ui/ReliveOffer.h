@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/BattleHudUser.h"
 #include "game/ui/ShopPanel.h"
 
 #include <string>
@@ -7,7 +8,7 @@
 // The second chance after the moves or the time ran out: more of the limit for money
 // (4011 moves, 4012 time) or for gold (commodity 6). Bought, play resumes; closed without
 // buying, the battle ends lost.
-class ReliveOffer : public ShopPanel {
+class ReliveOffer : public ShopPanel, public BattleHudUser {
 protected:
     ReliveOffer(int limitType, int commodityKey, std::string buyButton, std::string priceLabel)
         : ShopPanel(std::move(buyButton), kOfferClose), _limitType(limitType),

@@ -1,5 +1,7 @@
 #include "game/ui/Success.h"
 
+#include "game/ui/BattleHud.h"
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/base/Director.h"
 #include "engine/ui/LayoutAnimationSet.h"
@@ -10,7 +12,6 @@
 #include "game/ui/DropText.h"
 #include "game/ui/GiftBoxFree.h"
 #include "game/ui/PanelStage.h"
-#include "game/ui/ScreenHooks.h"
 
 #include <algorithm>
 #include <array>
@@ -132,6 +133,6 @@ void Success::close(int next) {
 }
 
 void Success::windowOutActionDoneExecute() {
-    ScreenHooks::removeHudFromTeach();
+    battleHud().removeHudFromTeach();
     GiftBoxFree::show(_next == 1, _levelId);
 }

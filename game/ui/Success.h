@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "game/ui/BattleHudUser.h"
 #include "game/ui/ButtonPanel.h"
 #include "game/ui/PanelInstance.h"
 
@@ -9,7 +10,7 @@
 // The win: the level number, the stars won one after another with their sound and sparkle,
 // the score rolling up from 0, the best score, and "bottom" on a repeated win. "close" and
 // "next" lead to the free gift draws, which carry the choice on.
-class Success : public ButtonPanel, public PanelInstance<Success> {
+class Success : public ButtonPanel, public PanelInstance<Success>, public BattleHudUser {
 public:
     static constexpr const char* kLayout = "Success.json";
     static constexpr const char* kWinSound = "105_win.mp3";

@@ -28,7 +28,6 @@
 #include "game/economy/ConditionalManager.h"
 #include "game/economy/ConsumeManager.h"
 #include "game/economy/EconomyRegistration.h"
-#include "game/economy/EconomyScreens.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
 #include "game/economy/PlayerLevelDataSource.h"
@@ -127,7 +126,6 @@ void resetRegistrations() {
     SaveDocumentManager::clearSaveEventClasses();
     SaveDocumentManager::clearInitSteps();
     clearProcessStepRegistry();
-    EconomyScreens::install(nullptr);
     PlayerLevelDataSource::install(nullptr);
 }
 

@@ -114,13 +114,11 @@ public:
     void showNoEnoughGold() override {}
     void showLoading() override { ++s_state->loadingShown; }
     void exitLoading() override { ++s_state->loadingExited; }
-    void updateCloud() override {}
     void showNotice(const std::string&) override {}
 };
 CountingScreens s_screens;
 
 void installSeams() {
-    EconomyScreens::install(&s_screens);
     auto* director = engine::Director::getInstance();
     director->setInputHook([] { s_state->phase = Phase::InFrame; });
     director->setEndOfFrameHook([] { s_state->phase = Phase::BetweenFrames; });
@@ -138,7 +136,7 @@ void bringUpEconomy() {
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();
-    PaymentManager::getInstance();
+    PaymentManager::getInstance()->setScreens(&s_screens);
 }
 
 jbyteArray toJavaBytes(JNIEnv* env, const std::string& bytes) {
@@ -172,7 +170,6 @@ JNIEXPORT void JNICALL Java_org_orchard_test_TestDriver_tearDown(JNIEnv*, jclass
     SaveManager::destroyInstance();
     Timer_NS::TimerManager::destoryInstance();
     EconomyRegistration::uninstall();
-    EconomyScreens::install(nullptr);
     PrototypeDataManager::destoryInstance();
     Event_NS::EventCenter::destoryInstance();
     engine::SettingsStore::destroyInstance();

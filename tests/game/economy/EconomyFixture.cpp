@@ -68,7 +68,7 @@ void EconomyFixture::SetUp() {
         {"Buffs", [] { Player::getInstance()->initBuffs(); }},
         {"Activities", [] { ActivityManager::getInstance(); }},
     });
-    EconomyScreens::install(&screens);
+    handScreens();
     noLevels.calls = &seamCalls;
     PlayerLevelDataSource::install(&noLevels);
     ThirdManager::getInstance()->setListener([this](const ThirdManager::Record& record) {
@@ -117,6 +117,12 @@ void EconomyFixture::bringUpFromSave() {
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();
+    handScreens();
+}
+
+void EconomyFixture::handScreens() {
+    ConsumeManager::getInstance()->setScreens(&screens);
+    PaymentManager::getInstance()->setScreens(&screens);
 }
 
 } // namespace economy_test

@@ -47,7 +47,6 @@ public:
     void showNoEnoughGold() override { _calls.push_back("noEnoughGold"); }
     void showLoading() override { _calls.push_back("showLoading"); }
     void exitLoading() override { _calls.push_back("exitLoading"); }
-    void updateCloud() override { _calls.push_back("updateCloud"); }
     void showNotice(const std::string& line) override { _calls.push_back("notice: " + line); }
 
 private:
@@ -71,6 +70,9 @@ protected:
     void restart();
     void destroyEconomy();
     void bringUpFromSave();
+    // Hands the recording screens to the managers that show something, as the game's start-up
+    // does (a restart makes new managers).
+    void handScreens();
 
     // Moves the wall clock (frames do not).
     void advanceClock(double seconds) { now += seconds; }

@@ -235,7 +235,7 @@ TEST_F(LevelWinTest, AFirstWinRecordsTheStarsAndGrantsNothing) {
     EXPECT_EQ(levels.levels[10002].star, 2);
     EXPECT_EQ(levels.levels[10002].maxScore, 2100);
     EXPECT_EQ(win->getTotalStar(), 4);
-    EXPECT_EQ(seamCalls, (std::vector<std::string>{"updateCloud"}));
+    EXPECT_TRUE(seamCalls.empty()) << "a win opens no economy panel";
 }
 
 TEST_F(LevelWinTest, ARepeatedWinGrantsOneEnergyAboveTheMaximumAndNeverLowersTheRecord) {

@@ -55,12 +55,22 @@ using namespace screens_test;
 
 namespace {
 
+// The panels that reach the battle's HUD, each handed `hud` as the composition root does.
+void handToPanels(BattleHud* hud) {
+    LevelInfo::getInstance()->setBattleHud(hud);
+    Success::getInstance()->setBattleHud(hud);
+    Failed::getInstance()->setBattleHud(hud);
+    Options::getInstance()->setBattleHud(hud);
+    BuyMove::getInstance()->setBattleHud(hud);
+    BuyTime::getInstance()->setBattleHud(hud);
+}
+
 // Notes what the panels ask of the battle's HUD, and draws a target's picture as a node
-// tagged with its element; installed while it lives.
+// tagged with its element; handed to the panels while it lives.
 class StubBattleHud : public BattleHud {
 public:
-    StubBattleHud() { ScreenHooks::installBattleHud(this); }
-    ~StubBattleHud() override { ScreenHooks::installBattleHud(nullptr); }
+    StubBattleHud() { handToPanels(this); }
+    ~StubBattleHud() override { handToPanels(nullptr); }
     void showTools() override { calls.push_back("show"); }
     void hideTools() override { calls.push_back("hide"); }
     void refreshMoves() override { calls.push_back("moves"); }
@@ -564,7 +574,9 @@ TEST_F(PanelFlowTest, TheLossSaysSoCloseOnlyWhenTheBattleCameFourFifthsOfTheWay)
     const struct {
         int score;
         const char* tip;
-    } cases[] = {{2400, Failed::kCloseTip}, {2990, Failed::kCloseTip}, {2399, Failed::kTip},
+    } cases[] = {{2400, Failed::kCloseTip},
+                 {2990, Failed::kCloseTip},
+                 {2399, Failed::kTip},
                  {0, Failed::kTip}};
     for (const auto& c : cases) {
         startBattle(10001, 3);

@@ -253,6 +253,8 @@ void ScreensTest::SetUp() {
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();
     ScreenHooks::install();
+    ConsumeManager::getInstance()->setScreens(&economyScreens);
+    PaymentManager::getInstance()->setScreens(&economyScreens);
     if (useShippedLayouts) {
         engine::FileUtils::getInstance()->setSearchPaths(
             {testing_support::sourceDir() + "/publish"});

@@ -12,6 +12,7 @@
 #include "game/core/EventCenter.h"
 #include "game/core/EventObserver.h"
 #include "game/economy/PaymentPlatform.h"
+#include "game/ui/GameEconomyScreens.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -98,6 +99,8 @@ protected:
     // The platform row's commodities paid with money ("0": none).
     std::string goldToRmb = "0";
     engine::RecordingAudioEngine* audio = nullptr;
+    // The game's economy panels, handed to the managers that open them.
+    GameEconomyScreens economyScreens;
     testing_support::TempDir dir;
     double now = kStartOfTest;
     EventLog log;
