@@ -2,6 +2,7 @@
 
 #include "app/composition/BattleSceneBoardSpace.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
@@ -92,10 +93,21 @@ void CompositionRoot::installScreens() {
     handEconomyScreens();
     handBattleHud();
     BattlePanels::install(engine::makeAutoreleased<GameBattlePanels>());
-    TeachManager::installTextBoard(Tutorial::getInstance());
     // The battle's effects.
     EffectPlayer::install();
-    TeachBoardSpace::install(&s_boardSpace);
+    handTutorial();
+}
+
+void CompositionRoot::handTutorial() {
+    // The tutorial's manager comes up with the screens it draws on, and gates every widget's
+    // click from then on.
+    TeachManager* teach = TeachManager::getInstance();
+    teach->init({Tutorial::getInstance(), &s_boardSpace});
+    engine::EventDispatcher::getInstance()->setTeachGate(teach);
+}
+
+TeachBoardSpace& CompositionRoot::boardSpace() {
+    return s_boardSpace;
 }
 
 void CompositionRoot::handBattleHud() {
@@ -121,6 +133,9 @@ void CompositionRoot::shutdown() {
     Tools::deleteInstance();
     TipMoveLeft::deleteInstance();
     Rearrange::deleteInstance();
+    if (TeachManager* teach = TeachManager::getExistingInstance()) {
+        teach->init({});
+    }
     Tutorial::deleteInstance();
     EjectAnimationLayer::deleteInstance();
     BattlePanels::install(nullptr);

@@ -4,14 +4,13 @@
 #include "game/data/SaveDocumentManager.h"
 
 class FlowScreens;
+class TeachBoardSpace;
 
 // The one place where the game is put together at start-up: every interface that a lower
 // layer leaves to the screens gets its implementation here, once, before the launch runs.
 // Until a screen implements one, its headless default stays installed:
 //
 //   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
-//   TeachTextBoard  (game/tutorial) the lessons' text board: the `Tutorial` panel
-//   TeachBoardSpace (game/tutorial) the battle scene's grids for the lessons' shade and fingers
 //
 // The economy's screens (EconomyScreens: the not-enough-gold and loading panels, a notice) are
 // handed to the two managers that show them, ConsumeManager and PaymentManager.
@@ -30,6 +29,11 @@ public:
     // the game's start-up parts (GameStartup) for the application object.
     static AppDelegate::StartupParts startupParts();
     static void installScreens();
+    // Hands the tutorial's manager its text board (the `Tutorial` panel) and the battle
+    // scene's grids for its shade and fingers, and gives the event dispatcher its gate.
+    static void handTutorial();
+    // The battle scene's grids as the lessons and the autopilot see them.
+    static TeachBoardSpace& boardSpace();
     // Hands the battle screen's HUD and item bar to the panels that frame a battle: the level's
     // targets, the results, the second chances and the option bar.
     static void handBattleHud();

@@ -90,7 +90,12 @@ engine::Vec2 toWindowPoints(const engine::Vec2& design) {
 
 } // namespace
 
-Autopilot::Autopilot(Options options) : _options(std::move(options)) {}
+Autopilot::Autopilot(Options options, const TeachBoardSpace& board)
+    : _options(std::move(options)), _board(board) {}
+
+const TeachBoardSpace* Autopilot::shownBoard() const {
+    return _board.isShown() ? &_board : nullptr;
+}
 
 Autopilot::~Autopilot() {
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
@@ -298,7 +303,7 @@ bool Autopilot::tapAwaitedWidget() {
 bool Autopilot::swapAwaitedCells() {
     TeachManager* teach = TeachManager::getExistingInstance();
     const TeachControl* awaited = teach ? teach->getWaitingControl() : nullptr;
-    TeachBoardSpace* board = TeachBoardSpace::find();
+    const TeachBoardSpace* board = shownBoard();
     if (!awaited || !board) {
         return false;
     }
@@ -326,7 +331,7 @@ bool Autopilot::tapStory() {
 
 bool Autopilot::playBattleMove() {
     Battle* battle = Battle::getInstance();
-    TeachBoardSpace* board = TeachBoardSpace::find();
+    const TeachBoardSpace* board = shownBoard();
     if (!battle || !board || BattleFlow::getBattleState(battle) != Battle::kPlaying ||
         !battle->getControl() || !battle->getControl()->getIsControlOpenning()) {
         return false;
@@ -350,7 +355,7 @@ bool Autopilot::pressPanelButton() {
     Battle* battle = Battle::getInstance();
     Battle::BattleState state = battle ? BattleFlow::getBattleState(battle) : Battle::kNotStarted;
     // While a battle plays, its board is the player's business; its panels come at its end.
-    if (!scene || (TeachBoardSpace::find() && state != Battle::kWon && state != Battle::kLost)) {
+    if (!scene || (shownBoard() && state != Battle::kWon && state != Battle::kLost)) {
         return false;
     }
     for (const char* word : kButtonWords) {

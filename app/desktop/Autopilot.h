@@ -12,6 +12,7 @@
 namespace engine {
 class Node;
 }
+class TeachBoardSpace;
 
 // Plays the game through the window's mouse, as a player would: it taps what a lesson waits
 // for, taps through the cover and the story, swaps the fruits a lesson shows or the best move
@@ -37,7 +38,8 @@ public:
         // again and leave the game.
         bool tour = false;
     };
-    explicit Autopilot(Options options);
+    // `board` (not owned, outlives the pilot) places the battle's grids on the screen.
+    Autopilot(Options options, const TeachBoardSpace& board);
     ~Autopilot();
 
     // Starts deciding on the engine's scheduler.
@@ -76,7 +78,11 @@ private:
     // Whether the page still has advised touches to make.
     static bool adviceWaiting();
 
+    // The battle board while a battle scene is shown, else null.
+    const TeachBoardSpace* shownBoard() const;
+
     Options _options;
+    const TeachBoardSpace& _board;
     std::deque<MouseStep> _steps;
     float _sinceDecision = 0.0f;
     std::string _stage;

@@ -48,7 +48,7 @@ bool DesktopGame::applicationDidFinishLaunching() {
     } else if (_battleOptions.wanted()) {
         return ok && _battle.start(_battleOptions);
     } else if (_autoplayOptions) {
-        _autopilot = std::make_unique<Autopilot>(*_autoplayOptions);
+        _autopilot = std::make_unique<Autopilot>(*_autoplayOptions, CompositionRoot::boardSpace());
         _autopilot->start();
     }
     return ok;

@@ -11,6 +11,7 @@
 namespace engine {
 
 class EventListener;
+class TeachGate;
 class EventListenerTouchOneByOne;
 class Node;
 class Touch;
@@ -48,6 +49,11 @@ public:
     // Ends every touch in progress with a cancel (the window lost focus, a scene changed).
     void cancelAllTouches();
 
+    // What the widgets ask before they deliver a click (not owned; null lets every click
+    // through). Whoever hands a gate in takes it back before it goes away.
+    void setTeachGate(TeachGate* gate) { _teachGate = gate; }
+    TeachGate* getTeachGate() const { return _teachGate; }
+
 private:
     struct Input {
         enum class Kind { Touch, Key, ScrollWheel } kind;
@@ -77,6 +83,7 @@ private:
     std::vector<Input> _pending;
     unsigned _nextArrival = 0;
     int _dispatching = 0;
+    TeachGate* _teachGate = nullptr;
 };
 
 } // namespace engine

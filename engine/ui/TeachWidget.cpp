@@ -1,28 +1,19 @@
 #include "engine/ui/TeachWidget.h"
 
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/TeachGate.h"
 
 namespace engine {
 
-namespace {
-TeachGate* installedGate = nullptr;
-} // namespace
-
-TeachGate* TeachGate::getInstalled() {
-    return installedGate;
-}
-
-void TeachGate::install(TeachGate* gate) {
-    installedGate = gate;
-}
-
 TeachWidget::~TeachWidget() = default;
 
 bool TeachWidget::getTeachEnable() {
-    TeachGate* gate = TeachGate::getInstalled();
+    EventDispatcher* dispatcher = EventDispatcher::getInstanceIfAny();
+    TeachGate* gate = dispatcher ? dispatcher->getTeachGate() : nullptr;
     return gate == nullptr || gate->getTeachEnable(*this);
 }
 
-void TeachWidget::showTeachArrow(float, float, float, bool) {}
+void TeachWidget::showTeachArrow(const RefPtr<Node>&, float, float, float, bool) {}
 
 } // namespace engine

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
+
 #include <string>
 
 namespace engine {
 
+class Node;
+
 // The tutorial's hold on every widget. A widget asks getTeachEnable() before it delivers a
-// click; the answer comes from the gate the game installs (TeachGate). The key is the name the
-// tutorial registered the widget under, empty when it is not registered.
+// click; the answer comes from the gate the game hands to the event dispatcher (TeachGate). The key
+// is the name the tutorial registered the widget under, empty when it is not registered.
 class TeachWidget {
 public:
     TeachWidget() = default;
@@ -19,8 +23,10 @@ public:
 
     // True when the gate lets this widget's click through (always, without a gate).
     bool getTeachEnable();
-    // Points the tutorial's finger at the widget; the base does nothing.
-    virtual void showTeachArrow(float rotation, float x, float y, bool flip);
+    // Points the tutorial's finger (`arrow`, made by the caller) at the widget; the base does
+    // nothing.
+    virtual void showTeachArrow(const RefPtr<Node>& arrow, float rotation, float x, float y,
+                                bool flip);
 
 private:
     std::string _key;

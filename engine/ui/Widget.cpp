@@ -7,7 +7,6 @@
 #include "engine/scene/QuadBuilder.h"
 #include "engine/scene/Touch.h"
 #include "engine/ui/LayoutAnimationSet.h"
-#include "engine/ui/TeachGate.h"
 
 namespace engine {
 
@@ -214,9 +213,8 @@ void Widget::setLayoutAnimations(LayoutAnimationSet* animations) {
     }
 }
 
-void Widget::showTeachArrow(float rotation, float x, float y, bool flip) {
-    TeachGate* gate = TeachGate::getInstalled();
-    RefPtr<Node> arrow = gate ? gate->createArrow() : nullptr;
+void Widget::showTeachArrow(const RefPtr<Node>& arrow, float rotation, float x, float y,
+                            bool flip) {
     if (!arrow) {
         return;
     }

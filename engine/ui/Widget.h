@@ -70,7 +70,8 @@ public:
 
     // The tutorial finger: made by the installed gate, turned by `rotation`, placed at
     // (x * width, y * height) in the widget's space, mirrored when `flip`, playing "pointing".
-    void showTeachArrow(float rotation, float x, float y, bool flip) override;
+    void showTeachArrow(const RefPtr<Node>& arrow, float rotation, float x, float y,
+                        bool flip) override;
 
     // Touch entry points (the listener calls them; tests may too).
     virtual bool onTouchBegan(Touch* touch);

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -22,6 +23,7 @@
 #include "game/economy/Player.h"
 #include "game/economy/PlayerItemCountChangeEvent.h"
 #include "game/tutorial/EnterMainSceneEvent.h"
+#include "game/tutorial/TeachBoardSpace.h"
 #include "game/tutorial/TeachProcess.h"
 #include "game/tutorial/TeachSteps.h"
 #include "game/tutorial/TeachTextBoard.h"
@@ -30,15 +32,15 @@
 
 namespace {
 engine::SingletonRef<TeachManager> instance;
-TeachTextBoard* s_textBoard = nullptr;
 } // namespace
 
-void TeachManager::installTextBoard(TeachTextBoard* board) {
-    s_textBoard = board;
+void TeachManager::init(const Screens& screens) {
+    _screens = screens;
 }
 
-TeachTextBoard* TeachManager::getTextBoard() {
-    return s_textBoard;
+TeachBoardSpace* TeachManager::getBoardSpace() const {
+    TeachBoardSpace* board = _screens.boardSpace;
+    return board && board->isShown() ? board : nullptr;
 }
 
 TeachManager* TeachManager::getInstance() {
@@ -58,7 +60,6 @@ bool TeachManager::isLessonRunning() {
 }
 
 TeachManager::TeachManager() {
-    engine::TeachGate::install(this);
     auto* events = Event_NS::EventCenter::getInstance();
     events->addObserver(this, &TeachManager::onEnterMainScene);
     events->addObserver(this, &TeachManager::onBattleStateChange);
@@ -70,8 +71,10 @@ TeachManager::~TeachManager() {
         _current = nullptr;
     }
     removeWidgetArrow();
-    if (engine::TeachGate::getInstalled() == this) {
-        engine::TeachGate::install(nullptr);
+    // Whoever handed this gate to the dispatcher may no longer be around to take it back.
+    engine::EventDispatcher* dispatcher = engine::EventDispatcher::getInstanceIfAny();
+    if (dispatcher && dispatcher->getTeachGate() == this) {
+        dispatcher->setTeachGate(nullptr);
     }
 }
 
@@ -160,7 +163,7 @@ void TeachManager::removeWidgetArrow() {
 void TeachManager::showWidgetArrow(const std::string& name, float rotation,
                                    const engine::Vec2& position, bool flip) {
     if (engine::TeachWidget* widget = getTeachWidget(name)) {
-        widget->showTeachArrow(rotation, position.x, position.y, flip);
+        widget->showTeachArrow(createArrow(), rotation, position.x, position.y, flip);
     }
 }
 
@@ -240,8 +243,8 @@ void TeachManager::endTeachProcess() {
     if (engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene()) {
         scene->removeChildByTag(TeachSteps::kShadeTag);
     }
-    if (s_textBoard) {
-        s_textBoard->closeTextBoard();
+    if (_screens.textBoard) {
+        _screens.textBoard->closeTextBoard();
     }
 }
 

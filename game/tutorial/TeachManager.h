@@ -20,13 +20,15 @@ class TeachWidget;
 
 class BattleStateChangeEvent;
 class EnterMainSceneEvent;
+class TeachBoardSpace;
 class TeachProcess;
 class TeachTextBoard;
 
 // The tutorial: starts the lessons of the level map and of a level's battle when their rows
 // exist and the level is not won, gives the lesson's item, and holds the two gates, the one the
-// battle controls ask and the one every widget asks, with the register of named widgets and
-// the fingers. While no lesson runs every touch, action and click is allowed.
+// battle controls ask and the one every widget asks (once handed to the event dispatcher), with
+// the register of named widgets and the fingers. While no lesson runs every touch, action and click
+// is allowed.
 class TeachManager : public engine::Ref,
                      public engine::TeachGate,
                      public Event_NS::EventObserver,
@@ -36,6 +38,14 @@ public:
 
     static constexpr int kMapLesson = 1;
     static constexpr int kBattleLesson = 2;
+
+    // What the lessons draw on besides the running scene. Neither is owned: the composition
+    // root hands in the screens' and takes them back (an empty set) before they go. Without
+    // them the lessons show no text and put their fingers at the window's centre.
+    struct Screens {
+        TeachTextBoard* textBoard = nullptr;
+        TeachBoardSpace* boardSpace = nullptr;
+    };
 
     static TeachManager* getInstance();
     static void destoryInstance();
@@ -78,16 +88,16 @@ public:
     bool checkWidget(engine::TeachWidget* widget);
 
     // The finger: "animation/finger.ExportJson", armature "finger", kept in the arrow list.
-    engine::RefPtr<engine::Node> createArrow() override;
+    engine::RefPtr<engine::Node> createArrow();
     void removeWidgetArrow();
     void showWidgetArrow(const std::string& name, float rotation, const engine::Vec2& position,
                          bool flip);
     size_t getArrowCount() const { return _arrows.size(); }
 
-    // The lessons' text board, installed by the screens at start-up (not owned; null
-    // removes it). The installer keeps it alive and removes it before it goes away.
-    static void installTextBoard(TeachTextBoard* board);
-    static TeachTextBoard* getTextBoard();
+    void init(const Screens& screens);
+    TeachTextBoard* getTextBoard() const { return _screens.textBoard; }
+    // The battle board's grid space while a battle scene is shown, else null.
+    TeachBoardSpace* getBoardSpace() const;
 
     // TeachGate: true when no lesson runs; while one runs only the awaited widget, once.
     bool getTeachEnable(engine::TeachWidget& widget) override;
@@ -122,5 +132,6 @@ private:
     std::vector<engine::RefPtr<engine::Node>> _arrows;
     engine::TeachWidget* _waitingWidget = nullptr;
     WaitingCallback _waitingCallback;
+    Screens _screens;
     bool _holdingBattle = false;
 };

@@ -54,7 +54,7 @@ std::vector<engine::Vec2> TeachSteps::gridList(const TeachStepParam& param, cons
 }
 
 engine::Vec2 TeachSteps::gridToWorld(const engine::Vec2& grid) {
-    if (TeachBoardSpace* board = TeachBoardSpace::find()) {
+    if (TeachBoardSpace* board = TeachManager::getInstance()->getBoardSpace()) {
         return board->convertGridPositionToWorld(grid);
     }
     ORCHARD_LOGW("tutorial", "no battle scene to place grid (%g, %g) on", grid.x, grid.y);
@@ -67,7 +67,7 @@ void TeachSteps::showShade(const std::vector<engine::Vec2>& grids) {
     if (!scene) {
         return;
     }
-    TeachBoardSpace* board = TeachBoardSpace::find();
+    TeachBoardSpace* board = TeachManager::getInstance()->getBoardSpace();
     float scale = board ? board->getGridScale() : 1.0f;
     auto stencil = engine::Node::create();
     for (const engine::Vec2& grid : grids) {

@@ -8,7 +8,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/tutorial/TeachManager.h"
 
 namespace {
 engine::SingletonRef<Tutorial> s_instance;
@@ -23,9 +22,6 @@ Tutorial* Tutorial::getInstance() {
 }
 
 void Tutorial::deleteInstance() {
-    if (s_instance.get() && TeachManager::getTextBoard() == s_instance.get()) {
-        TeachManager::installTextBoard(nullptr);
-    }
     s_instance.reset();
 }
 

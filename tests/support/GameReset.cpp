@@ -140,7 +140,6 @@ void resetGame() {
     resetBattlePanels();
     resetPanels();
     ReplayManager::destroyInstance();
-    TeachManager::installTextBoard(nullptr);
     TeachManager::destoryInstance();
     resetEconomyAndSave();
     resetRegistrations();

@@ -112,13 +112,15 @@ TEST_F(GameRunTest, AReplayOrLevelsFileThatCannotBeUsedIsNamedForWhatItIs) {
 }
 
 // The autopilot plays a fresh install through the window to its first win and ends the game
-// on the map; a small window and a fast clock keep it short.
+// on the map; a small window and a fast clock keep it short. Its lessons find the text board
+// and the battle board they draw on (else the tutorial warns).
 TEST_F(GameRunTest, TheAutopilotsFirstWinEndsCleanly) {
     GameRun won = run("--autoplay --wins 1 --speed 30 --size 180x320",
                       "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
     EXPECT_EQ(won.code, 0) << tail(won);
     EXPECT_TRUE(has(won, "battle over: won")) << tail(won);
     EXPECT_TRUE(has(won, "on the map after 1 won")) << tail(won);
+    EXPECT_FALSE(has(won, "W/tutorial")) << tail(won);
 }
 
 } // namespace

@@ -24,7 +24,6 @@ public:
         asked.push_back(widget.getKey());
         return allow;
     }
-    RefPtr<Node> createArrow() override { return Node::create(); }
 };
 
 class WidgetTouchTest : public StageTest {
@@ -41,7 +40,8 @@ protected:
         button->addClickEventListener([this](Ref*) { events.push_back("click"); });
         scene->addChild(button.get());
     }
-    void TearDown() override { TeachGate::install(nullptr); }
+    void TearDown() override { handGate(nullptr); }
+    static void handGate(TeachGate* gate) { EventDispatcher::getInstance()->setTeachGate(gate); }
 
     // A touch that begins at `from`, moves to `to`, ends there, and a frame.
     static void tap(Vec2 from, Vec2 to) {
@@ -106,7 +106,7 @@ TEST_F(WidgetTouchTest, AClaimedTouchIsKeptFromWidgetsBehind) {
 
 TEST_F(WidgetTouchTest, TheGateIsAskedOncePerReleaseInsideAndARefusalDeliversNothing) {
     RecordingGate gate;
-    TeachGate::install(&gate);
+    handGate(&gate);
     button->setKey("main_start");
     gate.allow = false;
     tap(Vec2(200, 200));
@@ -134,10 +134,10 @@ TEST_F(WidgetTouchTest, ARefusedClickLeavesACheckBoxAsItWas) {
     EXPECT_TRUE(box->isSelected());
     RecordingGate gate;
     gate.allow = false;
-    TeachGate::install(&gate);
+    handGate(&gate);
     tap(Vec2(500, 500));
     EXPECT_TRUE(box->isSelected());
-    TeachGate::install(nullptr);
+    handGate(nullptr);
     tap(Vec2(500, 500));
     EXPECT_FALSE(box->isSelected());
     EXPECT_EQ(changes, (std::vector<CheckBox::EventType>{CheckBox::EventType::SELECTED,
@@ -183,17 +183,14 @@ TEST_F(WidgetTouchTest, ChildrenCutOffByAScrollViewCannotBeTouchedThere) {
 }
 
 TEST_F(WidgetTouchTest, TheTeachArrowIsPlacedTurnedAndMirroredInTheWidget) {
-    RecordingGate gate;
-    TeachGate::install(&gate);
     size_t before = button->getChildrenCount();
-    button->showTeachArrow(-45, 0.5f, 1.0f, true);
+    button->showTeachArrow(Node::create(), -45, 0.5f, 1.0f, true);
     ASSERT_EQ(button->getChildrenCount(), before + 1);
     Node* arrow = button->getChildren().back().get();
     EXPECT_EQ(arrow->getPosition(), Vec2(50, 60));
     EXPECT_EQ(arrow->getRotation(), -45);
     EXPECT_EQ(arrow->getScaleX(), -1);
-    TeachGate::install(nullptr);
-    button->showTeachArrow(0, 0, 0, false); // No gate, no finger.
+    button->showTeachArrow(nullptr, 0, 0, 0, false); // No finger to show.
     EXPECT_EQ(button->getChildrenCount(), before + 1);
 }
 

@@ -152,7 +152,7 @@ TEST_F(GameProcessTest, AWonLevelsBattleLessonDoesNotStartAgainALostOnesDoes) {
     EnterMainSceneEvent::create()->happen();
     EXPECT_FALSE(teach->getIsTeachProcessRunning());
     EXPECT_EQ(lessonOnEntry(10001), 0);
-    EXPECT_TRUE(engine::TeachGate::getInstalled()->getTeachEnable(*engine::Button::create()));
+    EXPECT_TRUE(teach->getTeachEnable(*engine::Button::create()));
 }
 
 TEST_F(GameProcessTest, ALevelWhoseMapGivesNoBoardLeavesThePlayerOnTheMapWithNothingSpent) {

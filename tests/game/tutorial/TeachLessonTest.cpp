@@ -60,11 +60,12 @@ protected:
         PrototypeDataManager::getInstance()->loadFromJsonString(kData);
         Player::getInstance()->initItems();
         LevelManager::getInstance();
-        TeachManager::installTextBoard(&board);
         levelButton = engine::Button::create();
         startButton = engine::Button::create();
         otherButton = engine::Button::create();
         TeachManager* manager = TeachManager::getInstance();
+        manager->init({&board, nullptr});
+        engine::EventDispatcher::getInstance()->setTeachGate(manager);
         manager->addTeachWidget(levelButton.get(), "levelselect_position_levelbutton1");
         manager->addTeachWidget(startButton.get(), "main_start");
         manager->addTeachWidget(otherButton.get(), "tools_node_scoop");

@@ -47,10 +47,8 @@ class TeachTimedLessonTest : public LevelBattleTest {
 protected:
     TeachTimedLessonTest() {
         PrototypeDataManager::getInstance()->loadFromJsonString(kLesson);
-        TeachManager::installTextBoard(&board);
-        TeachManager::getInstance();
+        TeachManager::getInstance()->init({&board, nullptr});
     }
-    ~TeachTimedLessonTest() override { TeachManager::installTextBoard(nullptr); }
 
     // The level as a player meets it: open, not won; play begins.
     LevelLimitTime& play() {

@@ -1,6 +1,7 @@
 #include "game/tutorial/TeachManager.h"
 #include "engine/anim/Armature.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/StageFixture.h"
 #include "engine/ui/Button.h"
 
@@ -15,16 +16,16 @@ protected:
     void TearDown() override { TeachManager::destoryInstance(); }
 };
 
-TEST_F(TeachManagerTest, IsTheInstalledGateAndLetsEveryClickThroughWhileNoLessonRuns) {
+TEST_F(TeachManagerTest, GatesClicksOnceHandedInLetsThemThroughWhileNoLessonRunsAndLeavesAsItGoes) {
     TeachManager* manager = TeachManager::getInstance();
-    EXPECT_EQ(TeachGate::getInstalled(), manager);
+    EventDispatcher::getInstance()->setTeachGate(manager);
     auto button = Button::create();
     EXPECT_TRUE(button->getTeachEnable());
     manager->addTeachWidget(button.get(), "main_start");
     EXPECT_EQ(button->getKey(), "main_start");
     EXPECT_TRUE(button->getTeachEnable());
     TeachManager::destoryInstance();
-    EXPECT_EQ(TeachGate::getInstalled(), nullptr);
+    EXPECT_EQ(EventDispatcher::getInstance()->getTeachGate(), nullptr);
 }
 
 TEST_F(TeachManagerTest, TheAwaitedWidgetPassesOnceAndCallsBackWithItsName) {
