@@ -7,6 +7,7 @@
 #include "game/core/ProcessStepNormal.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Scene;
@@ -37,3 +38,7 @@ protected:
 
 // Starts the engine with the scene, or replaces the running one.
 void showScene(engine::Scene* scene);
+
+// What the player is told when the level cannot give a board (the log says why, naming the
+// map file); empty when it can be played.
+std::string unplayableLevelNotice(int levelId);

@@ -13,12 +13,26 @@
 #include "game/flow/ProcessStepEnterOver.h"
 #include "game/tutorial/TutorialTeachGate.h"
 
+#include <string>
+#include <utility>
+
 engine::RefPtr<ProcessStepEnterFight> ProcessStepEnterFight::create(Process_NS::Process* process,
                                                                     FlowScreens& screens) {
     return engine::makeAutoreleased<ProcessStepEnterFight>(process, screens);
 }
 
 void ProcessStepEnterFight::excute() {
+    // Every road in (the map, again from a result or a gift box, restart from the pause)
+    // passes here before the energy is taken: a level that cannot give a board sends the
+    // player back to the map with nothing spent.
+    if (std::string notice = unplayableLevelNotice(_levelId); !notice.empty()) {
+        Battle::destoryInstance();
+        if (auto* main = findStep<ProcessStepEnterMainScene>()) {
+            main->setNotice(std::move(notice));
+        }
+        stepToProcess<ProcessStepEnterMainScene>();
+        return;
+    }
     observe<GoMainEvent>([this](GoMainEvent*) {
         stopObserving();
         stepToProcess<ProcessStepEnterMainScene>();

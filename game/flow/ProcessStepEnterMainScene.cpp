@@ -4,15 +4,12 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/view/SoundAndMusicManager.h"
 #include "game/flow/EnterFightEvent.h"
 #include "game/flow/FlowScreens.h"
 #include "game/flow/ProcessStepEnterFight.h"
 
-namespace {
-constexpr const char* kUnplayableNotice = "This level cannot be played: its map is damaged.";
-} // namespace
+#include <utility>
 
 engine::RefPtr<ProcessStepEnterMainScene>
 ProcessStepEnterMainScene::create(Process_NS::Process* process, FlowScreens& screens) {
@@ -33,9 +30,9 @@ void ProcessStepEnterMainScene::excute() {
     }
     observe<EnterFightEvent>([this](EnterFightEvent* event) {
         // Asked before the fight step takes the energy: a level that cannot give a board
-        // leaves the player on the map with nothing spent (the log names its map file).
-        if (!BattleFlow::canBuildBoard(event->getLevelId())) {
-            _screens.showNotice(kUnplayableNotice);
+        // leaves the player on the map with nothing spent.
+        if (std::string notice = unplayableLevelNotice(event->getLevelId()); !notice.empty()) {
+            _screens.showNotice(notice);
             return;
         }
         stopObserving();
@@ -44,7 +41,13 @@ void ProcessStepEnterMainScene::excute() {
         }
         stepOver();
     });
+    // Shown once the map is the running scene again, not on the battle scene going away.
     engine::Director::getInstance()->getScheduler()->scheduleOnce(
-        [screens = &_screens](float) { screens->showGetHealthyAndGold(); }, this, 0.0f,
-        "showGetHealthyAndGold");
+        [screens = &_screens, notice = std::exchange(_notice, {})](float) {
+            screens->showGetHealthyAndGold();
+            if (!notice.empty()) {
+                screens->showNotice(notice);
+            }
+        },
+        this, 0.0f, "showGetHealthyAndGold");
 }

@@ -2,6 +2,9 @@
 
 #include "game/flow/FlowStep.h"
 
+#include <string>
+#include <utility>
+
 class FlowScreens;
 
 // Shows the map (built the first time, uncovered from under the battle later) and waits for
@@ -16,8 +19,11 @@ public:
 
     virtual bool getIsNextLevel() const { return _isNextLevel; }
     virtual void setIsNextLevel(bool isNextLevel) { _isNextLevel = isNextLevel; }
+    // A line to show over the map when it appears (a battle refused on the way back).
+    void setNotice(std::string notice) { _notice = std::move(notice); }
 
 private:
+    std::string _notice;
     bool _isNextLevel = false;
     bool _isFirstEntry = true;
     FlowScreens& _screens;

@@ -1,6 +1,7 @@
 #include "game/battle/flow/BattleFlow.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/flow/LevelBattleHost.h"
 #include "game/battle/flow/LevelManager.h"
@@ -45,15 +46,23 @@ Battle* BattleFlow::createInstance(int levelId, std::unique_ptr<BattleTeachGate>
     return Battle::createInstance(LevelBattleHost::create(level, std::move(teachGate)));
 }
 
-bool BattleFlow::canBuildBoard(int levelId) {
+BattleFlow::NoBoard BattleFlow::whyNoBoard(int levelId) {
+    const std::string mapFile = LevelMap::getMapFileName(levelId);
+    if (!LevelManager::getInstance()->getLevelByLevelId(levelId)) {
+        ORCHARD_LOGE(TAG, "level %d cannot be played: the levels list has no such level", levelId);
+        return NoBoard::kNoLevel;
+    }
+    if (!engine::FileUtils::getInstance()->isFileExist(mapFile)) {
+        ORCHARD_LOGE(TAG, "level %d cannot be played: %s is missing", levelId, mapFile.c_str());
+        return NoBoard::kNoMap;
+    }
     // A probe of its own: the level's map load draws the battle's colour offset.
     LevelMap probe;
     if (!probe.load(levelId) || !probe.hasBoard()) {
-        ORCHARD_LOGE(TAG, "level %d cannot be played: %s gives no board", levelId,
-                     LevelMap::getMapFileName(levelId).c_str());
-        return false;
+        ORCHARD_LOGE(TAG, "level %d cannot be played: %s gives no board", levelId, mapFile.c_str());
+        return NoBoard::kDamagedMap;
     }
-    return true;
+    return NoBoard::kNone;
 }
 
 void BattleFlow::startBattle(Battle& battle, BattleHost& host) {

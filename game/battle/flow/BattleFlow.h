@@ -16,10 +16,14 @@ public:
     // instance and started; none for an unknown level. The host keeps the teach gate: the
     // game hands the tutorial's (TutorialTeachGate), a battle without lessons an open one.
     static Battle* createInstance(int levelId, std::unique_ptr<BattleTeachGate> teachGate);
-    // Whether the level's map loads and holds a grid of the board; logs, naming the map
-    // file, when it does not. Draws nothing from the random source. What opens a battle for
-    // a player asks it first: a level that cannot give a board is refused, not played.
-    static bool canBuildBoard(int levelId);
+    // Why a level cannot give a board: it has no record, its map file is not there, or the
+    // map does not load or holds no grid of the board.
+    enum class NoBoard { kNone, kNoLevel, kNoMap, kDamagedMap };
+    // kNone when the level's map loads and holds a grid of the board; otherwise logs why,
+    // naming the map file. Draws nothing from the random source. What opens a battle for a
+    // player asks it first: a level that cannot give a board is refused, not played.
+    static NoBoard whyNoBoard(int levelId);
+    static bool canBuildBoard(int levelId) { return whyNoBoard(levelId) == NoBoard::kNone; }
 
     // Battle::init through the host: chooses the control (the replay control when a
     // play-back of this level runs), makes sure the replay manager exists, starts the level's

@@ -12,6 +12,8 @@
 #include "game/core/EventCenter.h"
 #include "game/core/ProcessController.h"
 #include "game/data/PrototypeDataManager.h"
+#include "game/economy/Item.h"
+#include "game/economy/Money.h"
 #include "game/economy/Player.h"
 #include "game/flow/EnterFightEvent.h"
 #include "game/flow/FightProcessOverEvent.h"
@@ -25,6 +27,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 using namespace flow_testing;
 
@@ -155,23 +159,64 @@ TEST_F(GameProcessTest, AWonLevelsBattleLessonDoesNotStartAgainALostOnesDoes) {
     EXPECT_TRUE(teach->getTeachEnable(*engine::Button::create()));
 }
 
-TEST_F(GameProcessTest, ALevelWhoseMapGivesNoBoardLeavesThePlayerOnTheMapWithNothingSpent) {
+TEST_F(GameProcessTest, ALevelThatCannotGiveABoardIsRefusedOnEveryRoadIntoABattle) {
+    // 10001's map is cut short, 10002's is not there, 10999 is in no list.
     const std::string folder = dir.path() + "/damaged-maps/";
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "10001.tmx", std::ios::binary) << "<map width=\"9\" height=";
-    LevelMap::setMapFolder(folder);
-    const int energy = Player::getInstance()->getEnergy();
+    const std::string damaged = "notice: This level cannot be played: its map is damaged.";
+    const std::string missing = "notice: This level cannot be played: it is missing from the game.";
+    ASSERT_EQ(LevelManager::getInstance()->getLevelByLevelId(10999), nullptr);
 
-    post(EnterFightEvent::create(10001));
-    LevelMap::setMapFolder("map/");
-    EXPECT_EQ(runningScene(), "map");
-    EXPECT_EQ(engine::SceneManager::getInstance()->getSceneCount(), 1u);
-    EXPECT_EQ(Player::getInstance()->getEnergy(), energy);
-    EXPECT_EQ(battlesEntered, 0);
-    EXPECT_EQ(Battle::getInstance(), nullptr);
-    EXPECT_EQ(count("notice: This level cannot be played: its map is damaged."), 1);
+    struct Road {
+        const char* what;
+        std::function<void()> reach; // With the good maps, up to where the level is asked for.
+        int levelId;
+        const std::string& notice;
+    };
+    auto result = [this](int levelId, bool win) {
+        return [this, levelId, win] {
+            enterBattle(levelId);
+            post(FightProcessOverEvent::create(win)); // Again, or a gift box closing.
+        };
+    };
+    const std::vector<Road> roads = {
+        {"map, damaged", [] {}, 10001, damaged},
+        {"map, missing map", [] {}, 10002, missing},
+        {"map, unknown level", [] {}, 10999, missing},
+        {"again after a win", result(10001, true), 10001, damaged},
+        {"again after a loss", result(10002, false), 10002, missing},
+        {"restart from the pause", [this] { enterBattle(10001); }, 10001, damaged},
+    };
+    Player* player = Player::getInstance();
+    auto stock = [player] {
+        std::vector<int> counts = {player->getEnergy(), player->getMoneyCountByType(Money::kGold)};
+        for (Item::ItemType type : {Item::kPineapple, Item::kScoop, Item::kFreeHand}) {
+            Item* item = player->getItemByItemType(type);
+            counts.push_back(item ? item->getCount() : -1);
+        }
+        return counts;
+    };
+    for (const Road& road : roads) {
+        road.reach();
+        const std::vector<int> before = stock();
+        const int entered = battlesEntered;
+        const long notices = count(road.notice);
+        LevelMap::setMapFolder(folder);
+        post(EnterFightEvent::create(road.levelId));
+        LevelMap::setMapFolder("map/");
+        EXPECT_EQ(runningScene(), "map") << road.what;
+        EXPECT_EQ(engine::SceneManager::getInstance()->getSceneCount(), 1u) << road.what;
+        EXPECT_EQ(stock(), before) << road.what;
+        EXPECT_EQ(battlesEntered, entered) << road.what;
+        EXPECT_EQ(Battle::getInstance(), nullptr) << road.what;
+        EXPECT_EQ(count(road.notice), notices + 1) << road.what;
 
-    // The map still answers: a level that can be played starts as before.
-    enterBattle(10001);
-    EXPECT_EQ(battlesEntered, 1);
+        // The map still answers: a level that can be played starts as before.
+        enterBattle(10001);
+        EXPECT_EQ(battlesEntered, entered + 1) << road.what;
+        post(FightProcessOverEvent::create(false));
+        post(GoMainEvent::create());
+        ASSERT_EQ(runningScene(), "map") << road.what;
+    }
 }
