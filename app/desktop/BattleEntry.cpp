@@ -54,11 +54,19 @@ bool loadLevels(const std::string& folder) {
     return true;
 }
 // A fresh player has only the first level open, and a lesson starts only on an open level
-// that is not won yet: a level asked for with its lesson is played as just reached.
+// that is not won yet: a level asked for with its lesson is played as just reached, every
+// level before it won (so the items that unlock on the way are on the item bar).
 void openForLesson(int levelId) {
-    Level* level = LevelManager::getInstance()->getLevelByLevelId(levelId);
-    if (level && level->getStar() < Level::kStarOpen) {
-        level->setStar(Level::kStarOpen);
+    LevelManager* levels = LevelManager::getInstance();
+    std::vector<int> ids;
+    levels->getSortedLevelIds(ids);
+    for (int id : ids) {
+        Level* level = levels->getLevelByLevelId(id);
+        if (id < levelId && level->getStar() < 1) {
+            level->setStar(1);
+        } else if (id == levelId && level->getStar() < Level::kStarOpen) {
+            level->setStar(Level::kStarOpen);
+        }
     }
 }
 } // namespace
