@@ -61,6 +61,8 @@ private:
     // Reads (when it has no bytes yet) and decodes the job's picture, taking its bytes; any
     // thread.
     static std::optional<Image> decode(Job& job);
+    // From the worker: the result goes to the main thread's queue.
+    void postResult(const std::string& key, std::optional<Image> image);
     void finishAsync(const std::string& key, std::optional<Image> image);
 
     std::map<std::string, RefPtr<Texture2D>> _textures;
