@@ -15,22 +15,20 @@ namespace {
 
 constexpr const char* TAG = "economy";
 
-bool isLockedItem(const Drop& drop) {
+} // namespace
+
+engine::RefPtr<GiftBoxEvent> GiftBoxEvent::create(PlayerLevelDataSource& levels) {
+    return engine::makeAutoreleased<GiftBoxEvent>(levels);
+}
+
+bool GiftBoxEvent::isLockedItem(const Drop& drop) const {
     auto* item = dynamic_cast<const DropItem*>(&drop);
     if (!item) {
         return false;
     }
     auto* record = dynamic_cast<ItemData*>(
         PrototypeDataManager::getInstance()->getDataEntity("Item", item->getItemType()));
-    // Without levels every item counts as unlocked.
-    PlayerLevelDataSource* levels = PlayerLevelDataSource::getInstalled();
-    return record && levels && record->getUnlockLevelId() > levels->getCurrentLevelId();
-}
-
-} // namespace
-
-engine::RefPtr<GiftBoxEvent> GiftBoxEvent::create() {
-    return engine::makeAutoreleased<GiftBoxEvent>();
+    return record && record->getUnlockLevelId() > _levels.getCurrentLevelId();
 }
 
 void GiftBoxEvent::handle() {

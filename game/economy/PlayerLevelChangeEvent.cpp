@@ -11,24 +11,23 @@ namespace {
 constexpr int kLevelNumberBase = 10000;
 } // namespace
 
-engine::RefPtr<PlayerLevelChangeEvent> PlayerLevelChangeEvent::create(int levelId, int star,
-                                                                      int score) {
-    return engine::makeAutoreleased<PlayerLevelChangeEvent>(levelId, star, score);
+engine::RefPtr<PlayerLevelChangeEvent>
+PlayerLevelChangeEvent::create(PlayerLevelDataSource& levels, int levelId, int star, int score) {
+    return engine::makeAutoreleased<PlayerLevelChangeEvent>(levels, levelId, star, score);
 }
 
 void PlayerLevelChangeEvent::handle() {
-    PlayerLevelDataSource* levels = PlayerLevelDataSource::getInstalled();
-    if (!levels || !levels->hasLevel(_levelId)) {
+    if (!_levels.hasLevel(_levelId)) {
         ORCHARD_LOGW("economy", "no level record %d to change", _levelId);
         return;
     }
-    if (_star > levels->getLevelStar(_levelId)) {
-        levels->setLevelStar(_levelId, _star);
+    if (_star > _levels.getLevelStar(_levelId)) {
+        _levels.setLevelStar(_levelId, _star);
     }
-    if (_score > levels->getLevelMaxScore(_levelId)) {
-        levels->setLevelMaxScore(_levelId, _score);
+    if (_score > _levels.getLevelMaxScore(_levelId)) {
+        _levels.setLevelMaxScore(_levelId, _score);
     }
-    int previous = levels->getPrevioursStar(_levelId);
+    int previous = _levels.getPrevioursStar(_levelId);
     if (_star == 0 && (previous == -1 || previous == -2)) {
         reportUnlock();
     }

@@ -3,13 +3,17 @@
 #include "engine/base/RefPtr.h"
 #include "game/core/Event.h"
 
+class PlayerLevelDataSource;
+
 // A level's record may rise: its star value and best score become the given ones where those
-// are larger; they never fall. A star of 0 on a locked level unlocks it.
+// are larger; they never fall. A star of 0 on a locked level unlocks it. The records are those
+// of `levels` (not owned; it outlives the event's handling).
 class PlayerLevelChangeEvent : public Event_NS::Event {
 public:
-    static engine::RefPtr<PlayerLevelChangeEvent> create(int levelId, int star, int score);
-    PlayerLevelChangeEvent(int levelId, int star, int score)
-        : _levelId(levelId), _star(star), _score(score) {}
+    static engine::RefPtr<PlayerLevelChangeEvent> create(PlayerLevelDataSource& levels, int levelId,
+                                                         int star, int score);
+    PlayerLevelChangeEvent(PlayerLevelDataSource& levels, int levelId, int star, int score)
+        : _levels(levels), _levelId(levelId), _star(star), _score(score) {}
 
     int getLevelId() const { return _levelId; }
     int getStar() const { return _star; }
@@ -19,6 +23,7 @@ public:
 private:
     void reportUnlock() const;
 
+    PlayerLevelDataSource& _levels;
     int _levelId;
     int _star;
     int _score;

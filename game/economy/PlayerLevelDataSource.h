@@ -2,8 +2,8 @@
 
 // The levels' side of the economy: the saved stars and best scores behind the player's level
 // events, the level being played and its second chance. They live in the level objects, which
-// the levels subsystem builds on top of this one; LevelManager implements this and installs
-// itself while it exists.
+// the levels subsystem builds on top of this one; LevelManager implements this, and whoever
+// makes a level event hands it the levels it reads and writes.
 class PlayerLevelDataSource {
 public:
     virtual ~PlayerLevelDataSource() = default;
@@ -24,8 +24,4 @@ public:
     virtual int getCurrentLevelId() = 0;
     // A bought second chance: the running level's limit (of that type) gets more moves or time.
     virtual void reliveLevelLimit(int limitType) = 0;
-
-    // The installed source (not owned), or null before the levels subsystem installs one.
-    static PlayerLevelDataSource* getInstalled();
-    static void install(PlayerLevelDataSource* source);
 };

@@ -7,18 +7,15 @@
 
 #include <string>
 
-engine::RefPtr<ReliveEvent> ReliveEvent::create(LevelLimitType type) {
-    return engine::makeAutoreleased<ReliveEvent>(type);
+engine::RefPtr<ReliveEvent> ReliveEvent::create(PlayerLevelDataSource& levels,
+                                                LevelLimitType type) {
+    return engine::makeAutoreleased<ReliveEvent>(levels, type);
 }
 
 void ReliveEvent::handle() {
     _isComsumeSuccess = ConsumeManager::getInstance()->consume(kCommodityId, 1);
     if (_isComsumeSuccess) {
-        if (PlayerLevelDataSource* levels = PlayerLevelDataSource::getInstalled()) {
-            levels->reliveLevelLimit(_type);
-        } else {
-            ORCHARD_LOGW("economy", "a second chance with no levels to give it to");
-        }
+        _levels.reliveLevelLimit(_type);
         ThirdManager::getInstance()->sendEvent("relive", {{"limitType", std::to_string(_type)}});
     }
 }

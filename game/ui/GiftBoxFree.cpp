@@ -4,6 +4,7 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutAnimationSet.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/data/CommodityData.h"
 #include "game/data/PrototypeDataManager.h"
 #include "game/economy/GiftBoxEvent.h"
@@ -64,7 +65,7 @@ void GiftBoxFree::getGift() {
     if (_draws >= kDraws) {
         return;
     }
-    auto event = GiftBoxEvent::create();
+    auto event = GiftBoxEvent::create(*LevelManager::getInstance());
     event->happen();
     if (!event->getIsConsumeSuccess()) {
         return;

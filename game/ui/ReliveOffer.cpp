@@ -1,5 +1,6 @@
 #include "game/ui/ReliveOffer.h"
 
+#include "game/battle/flow/LevelManager.h"
 #include "game/ui/BattleHud.h"
 
 #include "game/battle/model/Battle.h"
@@ -33,7 +34,7 @@ void ReliveOffer::fillChildren() {
 }
 
 bool ReliveOffer::letGoldEventHappen() {
-    auto event = ReliveEvent::create(_limitType);
+    auto event = ReliveEvent::create(*LevelManager::getInstance(), _limitType);
     event->happen();
     if (!event->getIsComsumeSuccess()) {
         return false;

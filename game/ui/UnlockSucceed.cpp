@@ -1,5 +1,6 @@
 #include "game/ui/UnlockSucceed.h"
 
+#include "game/battle/flow/LevelManager.h"
 #include "game/economy/PlayerLevelChangeEvent.h"
 #include "game/ui/PanelStage.h"
 
@@ -23,5 +24,5 @@ void UnlockSucceed::getUIChildren(engine::Widget* root) {
 }
 
 void UnlockSucceed::windowOutActionDoneExecute() {
-    PlayerLevelChangeEvent::create(_levelId, 0, 0)->happen();
+    PlayerLevelChangeEvent::create(*LevelManager::getInstance(), _levelId, 0, 0)->happen();
 }

@@ -5,6 +5,7 @@
 #include "game/battle/flow/BattleMoveSearch.h"
 #include "game/battle/flow/BattleOverEvent.h"
 #include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/flow/ProcessStepWaitForMove.h"
 #include "game/battle/flow/ReplayManager.h"
@@ -192,7 +193,7 @@ TEST_F(Scenario, ASecondChanceAfterALossPlaysFiveMoreMovesOnlyWhenPaidFor) {
     ASSERT_EQ(Battle::getInstance()->getMovesUsed(), 25);
 
     Player::getInstance()->setMoneyCountByType(Money::kGold, 40);
-    ReliveEvent::create(LevelLimit::kMovement)->happen();
+    ReliveEvent::create(*LevelManager::getInstance(), LevelLimit::kMovement)->happen();
     EXPECT_EQ(Player::getInstance()->getMoneyCountByType(Money::kGold), 0);
     EXPECT_NE(dynamic_cast<ProcessStepWaitForMove*>(ProcessBattle::current()->getCurrentStep()),
               nullptr);
@@ -202,7 +203,7 @@ TEST_F(Scenario, ASecondChanceAfterALossPlaysFiveMoreMovesOnlyWhenPaidFor) {
     EXPECT_EQ(results, (std::vector<bool>{false, false}));
     EXPECT_EQ(Battle::getInstance()->getMovesUsed(), 30);
 
-    ReliveEvent::create(LevelLimit::kMovement)->happen();
+    ReliveEvent::create(*LevelManager::getInstance(), LevelLimit::kMovement)->happen();
     BattleStateChangeEvent::create(ProcessBattle::kPlaying)->happen();
     testing_support::runFor(5.0f);
     EXPECT_EQ(Battle::getInstance()->getMovesUsed(), 30);

@@ -30,7 +30,6 @@
 #include "game/economy/EconomyRegistration.h"
 #include "game/economy/PaymentManager.h"
 #include "game/economy/Player.h"
-#include "game/economy/PlayerLevelDataSource.h"
 #include "game/tutorial/TeachManager.h"
 #include "game/ui/BuyGold.h"
 #include "game/ui/BuyHand.h"
@@ -126,7 +125,6 @@ void resetRegistrations() {
     SaveDocumentManager::clearSaveEventClasses();
     SaveDocumentManager::clearInitSteps();
     clearProcessStepRegistry();
-    PlayerLevelDataSource::install(nullptr);
 }
 
 } // namespace

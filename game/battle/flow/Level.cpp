@@ -355,6 +355,7 @@ void Level::onLevelWinEventHappened(PlayerLevelWinEvent* event) {
     }
     const int star = event->getTotalStar() < getUnlockStars() ? kStarWaitingForStars : kStarOpen;
     if (star != _star) {
-        PlayerLevelChangeEvent::create(_levelId, star, _maxScore)->happen();
+        PlayerLevelChangeEvent::create(*LevelManager::getInstance(), _levelId, star, _maxScore)
+            ->happen();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/BattleControl.h"
 #include "game/battle/model/LevelLimitMovement.h"
 #include "game/battle/model/LevelLimitTime.h"
@@ -111,7 +112,8 @@ void LevelBattleHost::changePlayerItemCount(int itemId, int change) {
 }
 
 void LevelBattleHost::levelWin(int score) {
-    PlayerLevelWinEvent::create(_level->getLevelId(), score)->happen();
+    PlayerLevelWinEvent::create(*LevelManager::getInstance(), _level->getLevelId(), score)
+        ->happen();
 }
 
 void LevelBattleHost::reportItemUse(int itemId) {

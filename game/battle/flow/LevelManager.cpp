@@ -40,14 +40,9 @@ LevelManager::LevelManager() {
     for (int levelId : _sortedIds) {
         addLevel(levelId);
     }
-    PlayerLevelDataSource::install(this);
 }
 
-LevelManager::~LevelManager() {
-    if (PlayerLevelDataSource::getInstalled() == this) {
-        PlayerLevelDataSource::install(nullptr);
-    }
-}
+LevelManager::~LevelManager() = default;
 
 void LevelManager::addLevel(int levelId) {
     SaveManager* save = SaveManager::getInstance();

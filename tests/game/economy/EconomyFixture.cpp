@@ -70,7 +70,6 @@ void EconomyFixture::SetUp() {
     });
     handScreens();
     noLevels.calls = &seamCalls;
-    PlayerLevelDataSource::install(&noLevels);
     ThirdManager::getInstance()->setListener([this](const ThirdManager::Record& record) {
         std::string text = record.name;
         for (const auto& [key, value] : record.attributes) {

@@ -222,13 +222,12 @@ protected:
         PlayerTest::SetUp();
         levels.levels[10002] = {0, 0, -2};
         levels.levels[10003] = {2, 2500, 2};
-        PlayerLevelDataSource::install(&levels);
     }
     FakeLevels levels;
 };
 
 TEST_F(LevelWinTest, AFirstWinRecordsTheStarsAndGrantsNothing) {
-    auto win = PlayerLevelWinEvent::create(10002, 2100);
+    auto win = PlayerLevelWinEvent::create(levels, 10002, 2100);
     win->happen();
     EXPECT_TRUE(win->getLevelRewards().empty());
     EXPECT_EQ(player()->getEnergy(), 10);
@@ -239,33 +238,31 @@ TEST_F(LevelWinTest, AFirstWinRecordsTheStarsAndGrantsNothing) {
 }
 
 TEST_F(LevelWinTest, ARepeatedWinGrantsOneEnergyAboveTheMaximumAndNeverLowersTheRecord) {
-    auto win = PlayerLevelWinEvent::create(10003, 1500);
+    auto win = PlayerLevelWinEvent::create(levels, 10003, 1500);
     win->happen();
     ASSERT_EQ(win->getLevelRewards().size(), 1u);
     EXPECT_EQ(win->getLevelRewards()[0]->getType(), Drop::kEnergy);
     EXPECT_EQ(player()->getEnergy(), 11);
     EXPECT_EQ(levels.levels[10003].star, 2);
     EXPECT_EQ(levels.levels[10003].maxScore, 2500);
-    PlayerLevelWinEvent::create(10003, 3200)->happen();
+    PlayerLevelWinEvent::create(levels, 10003, 3200)->happen();
     EXPECT_EQ(player()->getEnergy(), 12);
     EXPECT_EQ(levels.levels[10003].star, 3);
     EXPECT_EQ(levels.levels[10003].maxScore, 3200);
 }
 
 TEST_F(LevelWinTest, UnlockingALockedLevelIsReportedWithItsNumber) {
-    PlayerLevelChangeEvent::create(10002, 0, 0)->happen();
+    PlayerLevelChangeEvent::create(levels, 10002, 0, 0)->happen();
     EXPECT_EQ(analytics, (std::vector<std::string>{"unseallevel 关卡=第2关"}));
     analytics.clear();
     levels.levels[10003].previoursStar = 2;
-    PlayerLevelChangeEvent::create(10003, 0, 0)->happen();
+    PlayerLevelChangeEvent::create(levels, 10003, 0, 0)->happen();
     EXPECT_TRUE(analytics.empty()) << "only a level that was locked unlocks";
     EXPECT_EQ(levels.levels[10003].star, 2);
 }
 
 TEST_F(LevelWinTest, AWinOfAnUnknownLevelChangesNothing) {
-    PlayerLevelWinEvent::create(20000, 5000)->happen();
-    PlayerLevelDataSource::install(nullptr);
-    PlayerLevelWinEvent::create(10003, 5000)->happen();
+    PlayerLevelWinEvent::create(levels, 20000, 5000)->happen();
     EXPECT_EQ(player()->getEnergy(), 10);
     EXPECT_EQ(levels.levels[10003].star, 2);
     EXPECT_TRUE(seamCalls.empty());

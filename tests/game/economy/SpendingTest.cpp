@@ -137,12 +137,12 @@ TEST_F(SpendingTest, AnItemBoughtForGoldIsReportedWithTheBuyCount) {
 }
 
 TEST_F(SpendingTest, ASecondChanceExtendsTheLimitOnlyWhenPaid) {
-    auto relive = ReliveEvent::create(2);
+    auto relive = ReliveEvent::create(noLevels, 2);
     relive->happen();
     EXPECT_TRUE(relive->getIsComsumeSuccess());
     EXPECT_EQ(gold(), 40);
     setGold(39);
-    ReliveEvent::create(1)->happen();
+    ReliveEvent::create(noLevels, 1)->happen();
     EXPECT_EQ(seamCalls, (std::vector<std::string>{"relive 2", "noEnoughGold"}));
 }
 
@@ -166,7 +166,7 @@ TEST_F(SpendingTest, TheGiftBoxDrawsByRateAndRedrawsItemsTheLevelDoesNotOfferYet
                         player()->getEnergy()};
         ScriptedRolls rolls(c.rolls);
         setRandomSource(&rolls);
-        auto box = GiftBoxEvent::create();
+        auto box = GiftBoxEvent::create(noLevels);
         box->happen();
         setRandomSource(nullptr);
         EXPECT_TRUE(box->getIsConsumeSuccess());
@@ -183,7 +183,7 @@ TEST_F(SpendingTest, AGiftBoxOfOnlyLockedPrizesGivesNothingInsteadOfDrawingForev
     noLevels.currentLevelId = 10001;
     ScriptedRolls rolls(std::deque<int>(GiftBoxEvent::kMaxDraws + 5, 45));
     setRandomSource(&rolls);
-    auto box = GiftBoxEvent::create();
+    auto box = GiftBoxEvent::create(noLevels);
     box->happen();
     EXPECT_TRUE(box->getIsConsumeSuccess());
     EXPECT_EQ(rolls.taken, GiftBoxEvent::kMaxDraws);

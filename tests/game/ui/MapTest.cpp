@@ -144,7 +144,7 @@ TEST_F(MapTest, EachButtonShowsItsLevelsState) {
     };
     for (const Case& c : cases) {
         setStar(10005, c.star);
-        PlayerLevelChangeEvent::create(10005, c.star, 0)->happen();
+        PlayerLevelChangeEvent::create(*LevelManager::getInstance(), 10005, c.star, 0)->happen();
         SelectButton* button = map().getButtonOfLevel(10005);
         EXPECT_EQ(button->getImageButton()->getNormalFile(), c.button) << c.star;
         EXPECT_EQ(button->getStar()->isVisible(), c.star_picture != nullptr) << c.star;
@@ -203,7 +203,7 @@ TEST_F(MapTest, UnderTheUnlimitedEnergyBuffTheHeaderShowsTheSignAndHoursMinutesS
 TEST_F(MapTest, ALockedLevelOpensOnlyWithEnoughStars) {
     // Level 10004 needs 4 stars.
     setStar(10004, -1);
-    PlayerLevelChangeEvent::create(10004, -1, 0)->happen();
+    PlayerLevelChangeEvent::create(*LevelManager::getInstance(), 10004, -1, 0)->happen();
     setStar(10001, 3);
     tap(map().getButtonOfLevel(10004)->getImageButton());
     wait(1.5f);
@@ -231,7 +231,7 @@ TEST_F(MapTest, ALockedLevelOpensOnlyWithEnoughStars) {
 TEST_F(MapTest, ASecondWinFliesOneEnergyToTheHeader) {
     setStar(10001, 2);
     setEnergy(9);
-    PlayerLevelWinEvent::create(10001, 2500)->happen();
+    PlayerLevelWinEvent::create(*LevelManager::getInstance(), 10001, 2500)->happen();
     ASSERT_NE(main().getKeptWinEvent(), nullptr);
     EXPECT_EQ(energy(), 10);
     main().showGetHealthyAndGold();
@@ -250,7 +250,7 @@ TEST_F(MapTest, ASecondWinFliesOneEnergyToTheHeader) {
 }
 
 TEST_F(MapTest, AFirstWinFliesNothing) {
-    PlayerLevelWinEvent::create(10001, 2500)->happen();
+    PlayerLevelWinEvent::create(*LevelManager::getInstance(), 10001, 2500)->happen();
     main().showGetHealthyAndGold();
     EXPECT_EQ(mapScene->getChildByTag(Main::kEnergyParticleTag), nullptr);
 }
@@ -259,7 +259,7 @@ TEST_F(MapTest, TheScarecrowWalksToTheNextLevelWhichThenOpensWhenAsked) {
     setStar(10001, 3);
     setStar(10002, 3);
     setStar(10003, 0);
-    PlayerLevelWinEvent::create(10003, 2500)->happen();
+    PlayerLevelWinEvent::create(*LevelManager::getInstance(), 10003, 2500)->happen();
     EXPECT_EQ(LevelManager::getInstance()->getFirstOpenAndUnlockedLevelId(), 10004);
     main().setNextLevelId(10004);
     main().setNextLevel(true);

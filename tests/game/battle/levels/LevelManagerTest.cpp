@@ -73,7 +73,7 @@ protected:
     static int win(int levelId, int score) {
         // The levels exist from the launch on; the win reaches them through the economy.
         levels();
-        RefPtr<PlayerLevelWinEvent> event = PlayerLevelWinEvent::create(levelId, score);
+        RefPtr<PlayerLevelWinEvent> event = PlayerLevelWinEvent::create(levels(), levelId, score);
         event->happen();
         return event->getTotalStar();
     }

@@ -322,8 +322,7 @@ TEST_F(LevelBoard, AWonBattleRecordsItsStarsAndOpensTheNextLevel) {
 
 TEST_F(LevelBoard, ASecondChanceReachesTheLimitOfTheLevelBeingPlayed) {
     Level& level = startLevel(10001);
-    PlayerLevelDataSource* levels = PlayerLevelDataSource::getInstalled();
-    ASSERT_NE(levels, nullptr);
+    PlayerLevelDataSource* levels = LevelManager::getInstance();
     EXPECT_EQ(levels->getCurrentLevelId(), 10001);
     auto* moves = static_cast<LevelLimitMovement*>(level.getLevelLimit());
     Battle::getInstance()->setMovesUsed(19);
