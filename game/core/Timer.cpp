@@ -12,10 +12,10 @@ namespace {
 
 constexpr const char* kLoopKey = "timerLoop";
 
-std::function<double()>& clock() {
-    static std::function<double()> replacement;
-    return replacement;
-}
+class SystemClock final : public WallClock {
+public:
+    double getNowSecound() const override { return Timer::getNowSecound(); }
+};
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
@@ -23,26 +23,25 @@ engine::Scheduler* scheduler() {
 
 } // namespace
 
-engine::RefPtr<Timer> Timer::create(float duration, TimerDelegate* delegate) {
-    return engine::makeAutoreleased<Timer>(duration, delegate);
+const WallClock& WallClock::system() {
+    static const SystemClock clock;
+    return clock;
 }
 
-Timer::Timer(float duration_, TimerDelegate* delegate_)
-    : duration(duration_), delegate(delegate_) {}
+engine::RefPtr<Timer> Timer::create(float duration, TimerDelegate* delegate,
+                                    const WallClock& clock) {
+    return engine::makeAutoreleased<Timer>(duration, delegate, clock);
+}
+
+Timer::Timer(float duration_, TimerDelegate* delegate_, const WallClock& clock)
+    : duration(duration_), delegate(delegate_), _clock(&clock) {}
 
 Timer::~Timer() {
     scheduler()->unscheduleAllForTarget(this);
 }
 
 double Timer::getNowSecound() {
-    if (clock()) {
-        return clock()();
-    }
     return static_cast<double>(std::time(nullptr));
-}
-
-void Timer::setNowSecoundFunction(std::function<double()> replacement) {
-    clock() = std::move(replacement);
 }
 
 bool Timer::isRunning() const {
@@ -62,19 +61,19 @@ void Timer::scheduleLoop() {
 void Timer::start() {
     scheduleLoop();
     elapsedTime = 0.0f;
-    startTime = getNowSecound();
+    startTime = now();
 }
 
 void Timer::startWithElapsedTime(float seconds) {
     scheduleLoop();
     elapsedTime = seconds;
-    startTime = getNowSecound() - seconds;
+    startTime = now() - seconds;
 }
 
 void Timer::startWithTimerStartTime(double startTime_) {
     scheduleLoop();
     startTime = startTime_;
-    elapsedTime = static_cast<float>(getNowSecound() - startTime_);
+    elapsedTime = static_cast<float>(now() - startTime_);
 }
 
 void Timer::stop() {
@@ -92,7 +91,7 @@ void Timer::resume() {
 
 void Timer::reset() {
     if (startTime != 0.0) {
-        elapsedTime = static_cast<float>(getNowSecound() - startTime);
+        elapsedTime = static_cast<float>(now() - startTime);
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
-
-#include <functional>
+#include "game/core/WallClock.h"
 
 namespace Timer_NS {
 
@@ -10,13 +9,15 @@ class TimerDelegate;
 
 // Counts elapsed seconds on the frame scheduler (a tick every 0.1 s), so it stands still
 // while no frames run; reset() and the start variants that take wall-clock values bring
-// real time in. Owners read the fields directly.
+// real time in, from the clock the timer was made with. Owners read the fields directly.
 class Timer : public engine::Ref {
 public:
     static constexpr float kTickInterval = 0.1f;
 
-    static engine::RefPtr<Timer> create(float duration, TimerDelegate* delegate);
-    Timer(float duration, TimerDelegate* delegate);
+    // `clock` is not owned and outlives the timer.
+    static engine::RefPtr<Timer> create(float duration, TimerDelegate* delegate,
+                                        const WallClock& clock = WallClock::system());
+    Timer(float duration, TimerDelegate* delegate, const WallClock& clock = WallClock::system());
     // Unscheduled first; owners stop their timers before they release them.
     ~Timer() override;
 
@@ -35,10 +36,8 @@ public:
 
     bool isRunning() const;
 
-    // Wall-clock seconds since the epoch, whole, as a double.
+    // The system's wall-clock seconds since the epoch, whole, as a double.
     static double getNowSecound();
-    // Replaces the wall clock (tests); an empty function restores it.
-    static void setNowSecoundFunction(std::function<double()> clock);
 
     float duration;
     float elapsedTime = 0.0f;
@@ -49,7 +48,9 @@ public:
 
 private:
     void scheduleLoop();
+    double now() const { return _clock->getNowSecound(); }
 
+    const WallClock* _clock;
     bool _secondChanged = true;
 };
 

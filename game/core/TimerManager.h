@@ -22,10 +22,16 @@ public:
 
     size_t getTimerCount() const { return _timers.size(); }
 
+    // The wall clock of the timers kept here, handed by their owners to each one they make
+    // (not owned: the system's unless a test hands its own, which outlives the manager).
+    const WallClock& getClock() const { return *_clock; }
+    void setClock(const WallClock& clock) { _clock = &clock; }
+
 private:
     TimerManager() = default;
 
     std::vector<engine::RefPtr<Timer>> _timers;
+    const WallClock* _clock = &WallClock::system();
 };
 
 } // namespace Timer_NS

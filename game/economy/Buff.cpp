@@ -66,7 +66,7 @@ void Buff::onTimerSecoundChanged(Timer_NS::Timer* timer) {
 void Buff::decode(const engine::VariantMap& row) {
     _duration = static_cast<float>(std::max(0.0, readSavedDouble(row, kDurationKey).value_or(0)));
     _startTime = std::max(0.0, readSavedDouble(row, kStartTimeKey).value_or(0));
-    double now = Timer_NS::Timer::getNowSecound();
+    double now = Timer_NS::TimerManager::getInstance()->getClock().getNowSecound();
     if (_startTime > now) {
         ORCHARD_LOGW(TAG, "buff %d starts in the future: counted from now", _type);
         _startTime = now;
@@ -99,8 +99,9 @@ void Buff::setDuration(float seconds) {
 
 void Buff::makeTimer() {
     dropTimer();
-    _timer = Timer_NS::Timer::create(_duration, this);
-    Timer_NS::TimerManager::getInstance()->addTimer(_timer.get());
+    Timer_NS::TimerManager* manager = Timer_NS::TimerManager::getInstance();
+    _timer = Timer_NS::Timer::create(_duration, this, manager->getClock());
+    manager->addTimer(_timer.get());
 }
 
 void Buff::dropTimer() {

@@ -54,7 +54,8 @@ void Player::destroyInstance() {
 Player::Player(int playerId)
     : _playerId(playerId), _energy(heartMax()),
       _energyTimer(engine::makeRef<Timer_NS::Timer>(
-          static_cast<float>(Constant::getInstance()->getHeartRecoveryCD()), this)) {
+          static_cast<float>(Constant::getInstance()->getHeartRecoveryCD()), this,
+          Timer_NS::TimerManager::getInstance()->getClock())) {
     _money.emplace(Money::kGold, Money(Money::kGold, kInitialGold));
     Timer_NS::TimerManager::getInstance()->addTimer(_energyTimer.get());
 }
@@ -82,7 +83,8 @@ void Player::decode(const engine::VariantMap& row) {
     }
     double start = readSavedDouble(row, kEnergyTimerKey).value_or(0.0);
     if (start > 0.0) {
-        _energyTimer->startWithTimerStartTime(std::min(start, Timer_NS::Timer::getNowSecound()));
+        _energyTimer->startWithTimerStartTime(
+            std::min(start, Timer_NS::TimerManager::getInstance()->getClock().getNowSecound()));
     }
     // A damaged row may leave energy short with no clock: regeneration must not stall.
     followEnergyRule();

@@ -149,7 +149,6 @@ void resetGame() {
     engine::ArmatureDataManager::destroyInstance();
     Event_NS::EventCenter::destoryInstance();
     engine::AudioEngine::destroyInstance();
-    Timer_NS::Timer::setNowSecoundFunction({});
     setRandomSource(nullptr);
     resetEngine();
 }

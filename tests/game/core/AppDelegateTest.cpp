@@ -54,13 +54,21 @@ TEST(DrawSize, SizesAreReadFromBracedText) {
     Constant::destroyInstance();
 }
 
+// The test's seconds plus the frames' time.
+class FrameClock : public Timer_NS::WallClock {
+public:
+    explicit FrameClock(const double& now) : _now(now) {}
+    double getNowSecound() const override {
+        return _now + engine::Director::getInstance()->getTotalTime();
+    }
+
+private:
+    const double& _now;
+};
+
 class AppDelegateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Timer_NS::Timer::setNowSecoundFunction([this] { return now; });
-    }
     void TearDown() override {
-        Timer_NS::Timer::setNowSecoundFunction(nullptr);
         Process_NS::ProcessController::destoryInstance();
         Timer_NS::TimerManager::destoryInstance();
         Constant::destroyInstance();
@@ -130,10 +138,10 @@ TEST_F(AppDelegateTest, BackgroundTimeReachesRegisteredTimersOnly) {
     Music music;
     app.setBackgroundMusic(&music);
     // Each timer's wall clock runs with the frames, as the real one does.
-    Timer_NS::Timer::setNowSecoundFunction([&] { return now + director->getTotalTime(); });
+    FrameClock clock{now};
     engine::PoolScope pool;
-    auto registered = Timer_NS::Timer::create(600.0f, nullptr);
-    auto unregistered = Timer_NS::Timer::create(600.0f, nullptr);
+    auto registered = Timer_NS::Timer::create(600.0f, nullptr, clock);
+    auto unregistered = Timer_NS::Timer::create(600.0f, nullptr, clock);
     registered->start();
     unregistered->start();
     Timer_NS::TimerManager::getInstance()->addTimer(registered);

@@ -3,6 +3,7 @@
 #include "engine/base/Director.h"
 #include "game/core/TimerDelegate.h"
 #include "game/core/TimerManager.h"
+#include "support/TestClock.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +36,12 @@ struct Recorder : Timer_NS::TimerDelegate {
 
 class TimerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Timer::setNowSecoundFunction([this] { return now; });
-    }
-    void TearDown() override {
-        Timer::setNowSecoundFunction(nullptr);
-        TimerManager::destoryInstance();
-    }
-    RefPtr<Timer> timer(float duration) { return Timer::create(duration, &recorder); }
+    void TearDown() override { TimerManager::destoryInstance(); }
+    RefPtr<Timer> timer(float duration) { return Timer::create(duration, &recorder, clock); }
 
     engine::PoolScope pool;
     double now = 1000.0;
+    testing_support::TestClock clock{now};
     Recorder recorder;
 };
 

@@ -58,7 +58,7 @@ std::string prototypeJson(const std::string& goldToRmb) {
 
 void EconomyFixture::SetUp() {
     engine::FileUtils::getInstance()->setWritablePath(dir.path() + "/");
-    Timer_NS::Timer::setNowSecoundFunction([this] { return now; });
+    Timer_NS::TimerManager::getInstance()->setClock(clock);
     loadData(prototypeJson());
     EconomyRegistration::install();
     // The game's launch steps without the levels and the sound.
@@ -113,6 +113,8 @@ void EconomyFixture::restart() {
 }
 
 void EconomyFixture::bringUpFromSave() {
+    // A restart made a new timer manager, which must read the test's time again.
+    Timer_NS::TimerManager::getInstance()->setClock(clock);
     SaveDocumentManager::getInstance();
     SaveManager::getInstance()->loadSaveData();
     SaveDocumentManager::initSaveDocument();

@@ -8,6 +8,7 @@
 #include "game/core/EventObserver.h"
 #include "game/core/ThirdManager.h"
 #include "game/economy/EconomyScreens.h"
+#include "support/TestClock.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,7 @@ protected:
     // The levels without records; tests install their own with records.
     FakeLevels noLevels;
     double now = kStartOfTest;
+    testing_support::TestClock clock{now};
     testing_support::TempDir dir;
 };
 

@@ -235,7 +235,7 @@ void ScreensTest::SetUp() {
     StageTest::SetUp();
     audio = engine::RecordingAudioEngine::install();
     engine::FileUtils::getInstance()->setWritablePath(dir.path() + "/");
-    Timer_NS::Timer::setNowSecoundFunction([this] { return now; });
+    Timer_NS::TimerManager::getInstance()->setClock(clock);
     PrototypeDataManager::getInstance()->loadFromJsonString(prototypeJson(levelCount, goldToRmb));
     addPositions(levelCount + 1);
     EconomyRegistration::install();

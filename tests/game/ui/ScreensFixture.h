@@ -13,6 +13,7 @@
 #include "game/core/EventObserver.h"
 #include "game/economy/PaymentPlatform.h"
 #include "game/ui/GameEconomyScreens.h"
+#include "support/TestClock.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -103,6 +104,7 @@ protected:
     GameEconomyScreens economyScreens;
     testing_support::TempDir dir;
     double now = kStartOfTest;
+    testing_support::TestClock clock{now};
     EventLog log;
 };
 
