@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <string>
@@ -21,14 +22,17 @@ constexpr const char* kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
+attribute float a_additive;
 uniform vec2 u_scale;
 uniform vec2 u_offset;
 varying vec4 v_color;
 varying vec2 v_texCoord;
+varying float v_over;
 void main() {
     gl_Position = vec4(a_position * u_scale + u_offset, 0.0, 1.0);
     v_color = a_color;
     v_texCoord = a_texCoord;
+    v_over = 1.0 - a_additive;
 }
 )";
 
@@ -41,6 +45,22 @@ void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 }
 )";
+
+// Drawn with glBlendFunc(ONE, ONE_MINUS_SRC_ALPHA): a quad blended over gives the colours of
+// (SRC_ALPHA, ONE_MINUS_SRC_ALPHA), an additive one (alpha 0 on the way out) those of
+// (SRC_ALPHA, ONE), so both share one draw call.
+constexpr const char* kMixedShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+varying float v_over;
+void main() {
+    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
+    gl_FragColor = vec4(c.rgb * c.a, c.a * v_over);
+}
+)";
+constexpr BlendFunc kPremultiplied{0x0001, 0x0303}; // GL_ONE, GL_ONE_MINUS_SRC_ALPHA
 
 // The stencil pass keeps only fragments above the threshold.
 constexpr const char* kStencilShader = R"(
@@ -58,7 +78,7 @@ void main() {
 }
 )";
 
-enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2 };
+enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2, kAdditive = 3 };
 
 GLuint compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
@@ -88,6 +108,7 @@ GLuint link(const char* fragmentSource) {
     glBindAttribLocation(program, kPosition, "a_position");
     glBindAttribLocation(program, kColor, "a_color");
     glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kAdditive, "a_additive");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -174,16 +195,18 @@ GLRenderer::~GLRenderer() {
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteProgram(_color.id);
+    glDeleteProgram(_mixed.id);
     glDeleteProgram(_stencil.id);
 }
 
 bool GLRenderer::buildPrograms() {
     _color.id = link(kColorShader);
+    _mixed.id = link(kMixedShader);
     _stencil.id = link(kStencilShader);
-    if (!_color.id || !_stencil.id) {
+    if (!_color.id || !_mixed.id || !_stencil.id) {
         return false;
     }
-    for (Program* p : {&_color, &_stencil}) {
+    for (Program* p : {&_color, &_mixed, &_stencil}) {
         p->scale = glGetUniformLocation(p->id, "u_scale");
         p->offset = glGetUniformLocation(p->id, "u_offset");
         p->texture = glGetUniformLocation(p->id, "u_texture");
@@ -252,12 +275,15 @@ void GLRenderer::onBeginFrame(const Size& designSize, const Color4F& clearColor)
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kColor);
     glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kAdditive);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
     glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(kAdditive, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, additive)));
 }
 
 void GLRenderer::onEndFrame() {
@@ -287,12 +313,16 @@ void GLRenderer::submitBatch(const BatchKey& key, const Quad* quads, size_t coun
     if (!_ready) {
         return;
     }
-    bool stencil = key.pass == Pass::Stencil;
-    useProgram(stencil ? _stencil : _color);
+    const bool stencil = key.pass == Pass::Stencil;
+    // Only a batch that holds additive quads pays for the premultiplying shader.
+    const bool mixed =
+        !stencil && key.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED &&
+        std::any_of(quads, quads + count, [](const Quad& q) { return q.bl.additive; });
+    useProgram(stencil ? _stencil : mixed ? _mixed : _color);
     if (stencil) {
         glUniform1f(_stencil.threshold, key.alphaThreshold >= 1.0f ? -1.0f : key.alphaThreshold);
     }
-    applyBlend(key.blend);
+    applyBlend(mixed ? kPremultiplied : key.blend);
     GLuint texture =
         key.texture && key.texture->getBackendId() ? key.texture->getBackendId() : _whiteTexture;
     if (texture != _boundTexture) {
@@ -373,6 +403,9 @@ std::optional<Image> GLRenderer::readPixels() {
 
 void GLRenderer::prepareTexture(Texture2D& texture) {
     const Image* pending = texture.getPendingImage();
+    if (_ready && texture.getBackendId() != 0 && texture.hasUpdates()) {
+        sendUpdates(texture);
+    }
     if (!_ready || texture.getBackendId() != 0 || !pending) {
         return;
     }
@@ -385,6 +418,24 @@ void GLRenderer::prepareTexture(Texture2D& texture) {
     countUpload(bytes);
     _boundTexture = 0;
     texture.markUploaded(id);
+}
+
+void GLRenderer::sendUpdates(Texture2D& texture) {
+    glBindTexture(GL_TEXTURE_2D, texture.getBackendId());
+    _boundTexture = 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Texture2D::Update& update : texture.takeUpdates()) {
+        const Image& image = update.image;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, update.x, update.y, image.getWidth(), image.getHeight(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, image.getData().data());
+        countUpdate(size_t(image.getWidth()) * size_t(image.getHeight()) * 4);
+    }
+    // Made with mipmaps (it holds more than its base level): they follow the new texels.
+    const auto held = _textureBytes.find(texture.getBackendId());
+    const size_t base = size_t(texture.getPixelsWide()) * size_t(texture.getPixelsHigh()) * 4;
+    if (held != _textureBytes.end() && held->second > base) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 bool GLRenderer::beginOffscreen() {

@@ -22,6 +22,7 @@ public:
     void prepareTexture(Texture2D& texture) override;
     void releaseTexture(uint32_t id) override;
 
+    bool mixesAdditiveWithAlpha() const override { return _ready; }
     bool canDrawOffscreen() const override { return _ready; }
     bool beginOffscreen() override;
     void endOffscreen() override;
@@ -50,12 +51,14 @@ private:
     void applyBlend(const BlendFunc& blend);
     void setStencilForContent(int layer);
     bool wantsMipmaps(const Texture2D& texture) const;
+    void sendUpdates(Texture2D& texture);
 
     // A texture gets mipmaps when its texels per design unit exceed the screen's pixels per
     // unit by more than this (a little smaller is still sharp and smooth without them).
     static constexpr float kMipmapAbove = 1.2f;
 
     Program _color;
+    Program _mixed; // Alpha and additive quads in one call (premultiplied on the way out).
     Program _stencil;
     uint32_t _vertexBuffer = 0;
     uint32_t _indexBuffer = 0;

@@ -12,6 +12,11 @@ struct Vertex {
     uint8_t r = 255, g = 255, b = 255, a = 255;
     float u = 0.0f;
     float v = 0.0f;
+    // Set by the renderer for a back end that draws alpha and additive quads in one call
+    // (Renderer::mixesAdditiveWithAlpha): 1 adds this corner's colour to what lies under
+    // instead of blending it over.
+    uint8_t additive = 0;
+    uint8_t unused[3] = {0, 0, 0};
 };
 
 // Corners in the order bottom-left, bottom-right, top-left, top-right.

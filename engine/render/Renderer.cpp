@@ -111,8 +111,14 @@ void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad*
     if (!_clips.empty() && !_clips.back().active && !_clips.back().content) {
         return; // The stencil of a clip too deep to honour draws nothing.
     }
-    const BatchKey key{texture, blend, currentPass(), currentThreshold()};
+    const bool mixed = mixesAdditiveWithAlpha() && (blend == BlendFunc::ADDITIVE ||
+                                                    blend == BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    const BatchKey key{texture, mixed ? BlendFunc::ALPHA_NON_PREMULTIPLIED : blend, currentPass(),
+                       currentThreshold()};
     const Bounds bounds = Bounds::of(quads, count);
+    if (count == 1 && hidesAllBelow(texture, blend, quads[0])) {
+        dropAllBelow();
+    }
     OpenBatch* batch = batchToJoin(key, bounds, count);
     if (!batch) {
         if (_openCount == _open.size()) {
@@ -122,9 +128,47 @@ void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad*
         batch->key = key;
         batch->bounds = bounds;
     }
+    const size_t first = batch->quads.size();
     batch->quads.insert(batch->quads.end(), quads, quads + count);
+    if (mixed) {
+        const uint8_t additive = blend == BlendFunc::ADDITIVE ? 1 : 0;
+        for (size_t i = first; i < batch->quads.size(); ++i) {
+            Quad& q = batch->quads[i];
+            q.bl.additive = q.br.additive = q.tl.additive = q.tr.additive = additive;
+        }
+    }
     batch->bounds.add(bounds);
     _stats.quads += static_cast<int>(count);
+}
+
+bool Renderer::hidesAllBelow(Texture2D* texture, const BlendFunc& blend, const Quad& q) const {
+    const bool over = blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || blend == BlendFunc{1, 0};
+    if (!_clips.empty() || !over || (texture && !texture->isOpaque())) {
+        return false;
+    }
+    for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+        if (v->a != 255 || v->additive) {
+            return false;
+        }
+    }
+    // Upright and over the whole design area.
+    const bool upright =
+        q.bl.x == q.tl.x && q.br.x == q.tr.x && q.bl.y == q.br.y && q.tl.y == q.tr.y;
+    const float x0 = std::min(q.bl.x, q.br.x), x1 = std::max(q.bl.x, q.br.x);
+    const float y0 = std::min(q.bl.y, q.tl.y), y1 = std::max(q.bl.y, q.tl.y);
+    return upright && x0 <= 0 && y0 <= 0 && x1 >= _design.width && y1 >= _design.height;
+}
+
+void Renderer::dropAllBelow() {
+    for (size_t i = 0; i < _openCount; ++i) {
+        _open[i].quads.clear();
+    }
+    _openCount = 0;
+    // Only batches were kept (no clip is open): none of them shows.
+    if (_recording) {
+        _ops.clear();
+        _opQuads.clear();
+    }
 }
 
 // Drawing the quads earlier, with a batch of their kind, is the same as drawing them now as long
@@ -149,7 +193,8 @@ void Renderer::flush() {
     for (size_t i = 0; i < _openCount; ++i) {
         OpenBatch& batch = _open[i];
         if (_recording) {
-            _ops.push_back({Op::Batch, batch.key, _opQuads.size(), batch.quads.size(), 0, false});
+            _ops.push_back({Op::Batch, batch.key, _opQuads.size(), batch.quads.size(), 0, false,
+                            batch.key.texture ? batch.key.texture->getVersion() : 0u});
             _opQuads.insert(_opQuads.end(), batch.quads.begin(), batch.quads.end());
         } else {
             emitBatch(batch.key, batch.quads.data(), batch.quads.size());
@@ -197,7 +242,7 @@ void Renderer::replay(const std::vector<Op>& ops, const std::vector<Quad>& quads
 
 bool Renderer::Op::operator==(const Op& o) const {
     return kind == o.kind && key == o.key && first == o.first && count == o.count &&
-           layer == o.layer && inverted == o.inverted &&
+           layer == o.layer && inverted == o.inverted && textureVersion == o.textureVersion &&
            (!key.texture || key.texture->getBackendId() == o.key.texture->getBackendId());
 }
 
@@ -300,6 +345,11 @@ void Renderer::countUpload(size_t bytes) {
     _textureBytesUploadedTotal += bytes;
 }
 
+void Renderer::countUpdate(size_t bytes) {
+    _stats.textureBytesUploaded += bytes;
+    _textureBytesUploadedTotal += bytes;
+}
+
 void Renderer::countRelease(size_t bytes) {
     _textureBytesResident -= std::min(bytes, _textureBytesResident);
 }
@@ -314,6 +364,10 @@ std::optional<Image> Renderer::readPixels() {
 }
 
 void Renderer::prepareTexture(Texture2D&) {}
+
+bool Renderer::mixesAdditiveWithAlpha() const {
+    return false;
+}
 
 bool Renderer::canDrawOffscreen() const {
     return false;

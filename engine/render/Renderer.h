@@ -43,7 +43,9 @@ public:
     void beginFrame(const Size& designSize, const Color4F& clearColor);
     void endFrame();
 
-    // A null texture draws plain colour.
+    // A null texture draws plain colour. A quad that covers the whole frame opaquely (plain
+    // colour or an opaque picture, full alpha, blended over or replacing) hides what was drawn
+    // before it: that is dropped instead of drawn.
     void drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad* quads, size_t count);
     void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
         drawQuads(texture, blend, &quad, 1);
@@ -82,6 +84,10 @@ public:
     virtual void prepareTexture(Texture2D& texture);
     virtual void releaseTexture(uint32_t id);
 
+    // True when one draw call can blend some quads over and add others (Vertex::additive):
+    // quads of one texture then share a batch whichever of the two blends they ask for.
+    virtual bool mixesAdditiveWithAlpha() const;
+
     // The picture of what lies under a cover (see coverBelow). Back ends without one say no.
     virtual bool canDrawOffscreen() const;
     // Draws into the picture until endOffscreen (false: it cannot be made now).
@@ -116,6 +122,8 @@ protected:
 
     // Back ends count what they upload and release.
     void countUpload(size_t bytes);
+    // Texels sent into a texture the GPU already holds.
+    void countUpdate(size_t bytes);
     void countRelease(size_t bytes);
 
     int _viewportWidth = 720;
@@ -136,6 +144,7 @@ private:
         size_t count;
         int layer;
         bool inverted;
+        uint32_t textureVersion = 0;
         bool operator==(const Op& o) const;
     };
     // A batch still open to quads that overlap nothing drawn after it.
@@ -155,6 +164,8 @@ private:
     // How far back a call looks for a batch to join.
     static constexpr size_t kJoinLookback = 24;
     OpenBatch* batchToJoin(const BatchKey& key, const Bounds& bounds, size_t count);
+    bool hidesAllBelow(Texture2D* texture, const BlendFunc& blend, const Quad& quad) const;
+    void dropAllBelow();
     void flush();
     void emitBatch(const BatchKey& key, const Quad* quads, size_t count);
     void emitClip(const Op& op);

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -40,6 +41,39 @@ Texture2D::~Texture2D() {
 void Texture2D::markUploaded(uint32_t id) {
     _backendId = id;
     _pending.reset();
+}
+
+bool Texture2D::isOpaque() {
+    if (!_opaque && _pending) {
+        const std::vector<uint8_t>& data = _pending->getData();
+        bool opaque = true;
+        for (size_t i = 3; i < data.size() && opaque; i += 4) {
+            opaque = data[i] == 255;
+        }
+        _opaque = opaque;
+    }
+    return _opaque.value_or(false);
+}
+
+bool Texture2D::updatePixels(int x, int y, const Image& image) {
+    if (x < 0 || y < 0 || image.empty() || x + image.getWidth() > _width ||
+        y + image.getHeight() > _height) {
+        ORCHARD_LOGW("render", "a %d x %d update at %d,%d does not fit a %d x %d texture",
+                     image.getWidth(), image.getHeight(), x, y, _width, _height);
+        return false;
+    }
+    ++_version;
+    _opaque.reset();
+    if (!_pending) {
+        _updates.push_back({x, y, image});
+        return true;
+    }
+    const size_t row = size_t(image.getWidth()) * 4;
+    for (int r = 0; r < image.getHeight(); ++r) {
+        std::copy_n(image.getData().data() + size_t(r) * row, row,
+                    _pending->getData().data() + (size_t(y + r) * size_t(_width) + size_t(x)) * 4);
+    }
+    return true;
 }
 
 void Texture2D::forEachLiveTexture(const std::function<void(Texture2D&)>& visit) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,10 @@ public:
     Size getContentSize() const { return Size(float(_width) / _scale, float(_height) / _scale); }
     int getContentScale() const { return _scale; }
 
+    // Every texel fully opaque. Known only while the pixels are still here (false afterwards
+    // unless asked before): asked by the renderer of a picture that covers the whole frame.
+    bool isOpaque();
+
     // The back end's handle, 0 while not uploaded.
     uint32_t getBackendId() const { return _backendId; }
     // The pixels not yet uploaded, or null.
@@ -33,6 +39,20 @@ public:
     void markUploaded(uint32_t id);
     // Called by a back end that goes away: the handle is gone and cannot come back.
     void forgetBackend() { _backendId = 0; }
+
+    // Puts `image` at texel (x, y), rows from the top: into the pixels not yet uploaded, or for
+    // the back end to send before the texture is next drawn. Refused (false) unless it fits.
+    bool updatePixels(int x, int y, const Image& image);
+    // Changes with every update: what was drawn from the texture before may look different now.
+    uint32_t getVersion() const { return _version; }
+    struct Update {
+        int x = 0;
+        int y = 0;
+        Image image;
+    };
+    // Called by a back end that holds the texture: the updates it has not sent yet.
+    bool hasUpdates() const { return !_updates.empty(); }
+    std::vector<Update> takeUpdates() { return std::exchange(_updates, {}); }
 
     // Every texture alive, for a back end that must let go of its handles.
     static void forEachLiveTexture(const std::function<void(Texture2D&)>& visit);
@@ -49,6 +69,9 @@ private:
     int _scale;
     uint32_t _backendId = 0;
     std::optional<Image> _pending;
+    std::vector<Update> _updates;
+    uint32_t _version = 0;
+    std::optional<bool> _opaque;
 };
 
 } // namespace engine

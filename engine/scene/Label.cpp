@@ -35,18 +35,38 @@ void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
 
 void Label::rebuild() {
     std::optional<Image> image = TextRenderer::getInstance().render(_style, _text);
-    _texture = image ? Texture2D::create(std::move(*image)) : nullptr;
-    setContentSize(_texture ? _texture->getContentSize() : _style.dimensions);
+    // The old text's place is given back first, so a changing counter takes it again.
+    _region = nullptr;
+    _texture = nullptr;
+    if (image) {
+        _region = TexturePages::forText().add(*image);
+        _texture = _region ? nullptr : Texture2D::create(std::move(*image));
+    }
+    setContentSize(_region    ? _region->getContentSize()
+                   : _texture ? _texture->getContentSize()
+                              : _style.dimensions);
+}
+
+Texture2D* Label::getTexture() const {
+    return _region ? _region->getTexture() : _texture.get();
+}
+
+Rect Label::getTextureRect() const {
+    if (_region) {
+        return _region->getTexels();
+    }
+    return _texture ? Rect(0, 0, float(_texture->getPixelsWide()), float(_texture->getPixelsHigh()))
+                    : Rect();
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& transform, const DisplayState& state) {
-    if (!_texture || _text.empty()) {
+    if ((!_region && !_texture) || _text.empty()) {
         return;
     }
-    Size size = _texture->getContentSize();
-    Quad quad =
-        QuadBuilder::make(transform, Rect(0, 0, size.width, size.height), Rect(0, 0, 1, 1), state);
-    renderer.drawQuad(_texture.get(), BlendFunc::ALPHA_NON_PREMULTIPLIED, quad);
+    const Size size = _region ? _region->getContentSize() : _texture->getContentSize();
+    const Rect uv = _region ? _region->getTexCoords() : Rect(0, 0, 1, 1);
+    Quad quad = QuadBuilder::make(transform, Rect(0, 0, size.width, size.height), uv, state);
+    renderer.drawQuad(getTexture(), BlendFunc::ALPHA_NON_PREMULTIPLIED, quad);
 }
 
 } // namespace engine

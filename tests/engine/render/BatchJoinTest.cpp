@@ -103,6 +103,87 @@ TEST_F(BatchJoinTest, AQuadJoinsItsKindOnlyPastWhatItDoesNotOverlap) {
     }
 }
 
+TEST_F(BatchJoinTest, AlphaAndAdditiveShareABatchWhereTheBackEndMixesThem) {
+    recorder.mixesAdditive = true;
+    const BlendFunc blends[] = {BlendFunc::ALPHA_NON_PREMULTIPLIED, BlendFunc::ADDITIVE,
+                                BlendFunc::ALPHA_NON_PREMULTIPLIED, BlendFunc{1, 1}};
+    recorder.beginFrame(Size(720, 1280), Color4F{});
+    for (int i = 0; i < 4; ++i) {
+        Quad q = rect(0, 0, 10, 10, i);
+        q.tr.additive = 1; // Whatever a node leaves here, the renderer decides.
+        recorder.drawQuad(textures[0].get(), blends[i], q);
+    }
+    recorder.endFrame();
+    EXPECT_EQ(batches(), "A:0,1,2 A:3");
+    ASSERT_EQ(recorder.batches.size(), 2u);
+    EXPECT_EQ(recorder.batches[0].blend, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    std::string flags;
+    for (const Quad& q : recorder.batches[0].quads) {
+        for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+            flags += char('0' + v->additive);
+        }
+        flags += ' ';
+    }
+    EXPECT_EQ(flags, "0000 1111 0000 ");
+    EXPECT_EQ(recorder.batches[1].blend, (BlendFunc{1, 1}));
+}
+
+TEST_F(BatchJoinTest, AnOpaqueQuadOverTheWholeFrameDropsWhatLiesUnderIt) {
+    Image holed = Image::filled(4, 4, 0xffffffff);
+    holed.setPixel(3, 3, 0xffffff00);
+    RefPtr<Texture2D> opaque = Texture2D::create(Image::filled(4, 4, 0x336699ff));
+    RefPtr<Texture2D> seeThrough = Texture2D::create(std::move(holed));
+    struct Case {
+        const char* name;
+        Texture2D* texture;
+        uint8_t alpha;
+        Rect area;
+        bool inClip;
+        bool hides;
+    };
+    const Rect whole(0, 0, 720, 1280);
+    const Case cases[] = {
+        {"plain colour", nullptr, 255, whole, false, true},
+        {"an opaque picture, larger than the frame", opaque.get(), 255, Rect(-5, -5, 730, 1290),
+         false, true},
+        {"a picture with one clear texel", seeThrough.get(), 255, whole, false, false},
+        {"a veil", nullptr, 150, whole, false, false},
+        {"short of the top", nullptr, 255, Rect(0, 0, 720, 1279), false, false},
+        {"inside a clip", nullptr, 255, whole, true, false},
+    };
+    for (const Case& c : cases) {
+        recorder.beginFrame(Size(720, 1280), Color4F{});
+        recorder.drawQuad(textures[0].get(), BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                          rect(0, 0, 10, 10, 0));
+        recorder.drawQuad(textures[1].get(), BlendFunc::ADDITIVE, rect(0, 0, 10, 10, 1));
+        if (c.inClip) {
+            recorder.beginClip(false, 1.0f);
+            recorder.drawQuad(nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                              rect(0, 0, 720, 1280, 9));
+            recorder.beginClipContent();
+        }
+        Quad cover =
+            rect(c.area.origin.x, c.area.origin.y, c.area.size.width, c.area.size.height, 2);
+        for (Vertex* v : {&cover.bl, &cover.br, &cover.tl, &cover.tr}) {
+            v->a = c.alpha;
+        }
+        recorder.drawQuad(c.texture, BlendFunc::ALPHA_NON_PREMULTIPLIED, cover);
+        if (c.inClip) {
+            recorder.endClip();
+        }
+        recorder.drawQuad(textures[2].get(), BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                          rect(0, 0, 10, 10, 3));
+        recorder.endFrame();
+        std::string ids;
+        for (const auto& batch : recorder.batches) {
+            for (const Quad& q : batch.quads) {
+                ids += std::to_string(idOf(q));
+            }
+        }
+        EXPECT_EQ(ids, c.hides ? "23" : c.inClip ? "01923" : "0123") << c.name;
+    }
+}
+
 // Random scenes of overlapping quads from three pictures: every cell of the grid must see the
 // quads that cover it in the order they were drawn, while fewer draw calls are made.
 TEST_F(BatchJoinTest, EveryPixelSeesItsQuadsInTheOrderTheyWereDrawn) {

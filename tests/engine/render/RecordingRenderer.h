@@ -11,12 +11,16 @@ class RecordingRenderer : public engine::Renderer {
 public:
     struct Batch {
         engine::Texture2D* texture;
+        engine::BlendFunc blend;
         bool stencil;
         float alphaThreshold;
         std::vector<engine::Quad> quads;
     };
     std::vector<Batch> batches;
     std::string steps; // "B" batch, "S" stencil batch, "[n" clip begin, "|" content, "]" end.
+    bool mixesAdditive = false; // As a back end that draws both blends in one call.
+
+    bool mixesAdditiveWithAlpha() const override { return mixesAdditive; }
 
 protected:
     void onBeginFrame(const engine::Size&, const engine::Color4F&) override {
@@ -26,7 +30,8 @@ protected:
     void onEndFrame() override {}
     void submitBatch(const BatchKey& key, const engine::Quad* quads, size_t count) override {
         bool stencil = key.pass == Pass::Stencil;
-        batches.push_back({key.texture, stencil, key.alphaThreshold, {quads, quads + count}});
+        batches.push_back(
+            {key.texture, key.blend, stencil, key.alphaThreshold, {quads, quads + count}});
         steps += stencil ? "S" : "B";
     }
     void onClipBegin(int layer, bool inverted) override {

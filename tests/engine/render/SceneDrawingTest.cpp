@@ -59,6 +59,26 @@ TEST_F(SceneDrawingTest, ChangingPictureOrColourLayerStartsANewBatch) {
     EXPECT_EQ(recorder->batches[2].texture, blue.get());
 }
 
+TEST_F(SceneDrawingTest, LabelsShareAPageAndBatchAcrossThePicturesBetweenThem) {
+    FileUtils::getInstance()->setSearchPaths({testing_support::sourceDir() + "/publish"});
+    auto icon = solid(8, 8, 0xff0000ff);
+    for (int i = 0; i < 4; ++i) {
+        // A button: its picture, and its caption over it.
+        auto button = Sprite::createWithTexture(icon);
+        button->setPosition(100, 100 + 200 * float(i));
+        button->setScale(10);
+        scene->addChild(button);
+        auto caption = Label::create("Play " + std::to_string(i), "Verdana-Bold", 24);
+        caption->setPosition(100, 100 + 200 * float(i));
+        scene->addChild(caption);
+    }
+    draw();
+    ASSERT_EQ(recorder->batches.size(), 2u);
+    EXPECT_EQ(recorder->batches[0].texture, icon.get());
+    EXPECT_EQ(recorder->batches[0].quads.size(), 4u);
+    EXPECT_EQ(recorder->batches[1].quads.size(), 4u);
+}
+
 TEST_F(SceneDrawingTest, SpriteQuadFollowsTransformFlipAndDisplayedColour) {
     auto sprite = Sprite::createWithTexture(solid(20, 10, 0xffffffff));
     sprite->setPosition(100, 100);
@@ -185,12 +205,15 @@ TEST_F(SceneDrawingTest, SystemFontLabelRendersWithTheBundledFont) {
     EXPECT_FALSE(logs.contains("text", "unknown"));
     const Image* pixels = label->getTexture()->getPendingImage();
     ASSERT_NE(pixels, nullptr);
+    const Rect at = label->getTextureRect();
+    EXPECT_EQ(at.size, Size(300, 80));
+    const int ox = int(at.origin.x), oy = int(at.origin.y);
     // Left-aligned and vertically centred: ink near the left edge, none at the right, none
     // in the top and bottom rows.
     auto inkIn = [&](int x0, int x1, int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                if ((pixels->getPixel(x, y) & 0xff) > 128) {
+                if ((pixels->getPixel(ox + x, oy + y) & 0xff) > 128) {
                     return true;
                 }
             }

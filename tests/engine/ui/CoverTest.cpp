@@ -1,8 +1,10 @@
 // What lies under a full-window cover (a panel's veil) is kept as one picture while it stands
 // still, drawn anew when it changes, and drawn as it comes while it moves every frame.
+#include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/StageFixture.h"
 #include "engine/ui/Layout.h"
@@ -108,6 +110,21 @@ TEST_F(CoverTest, WhatStandsStillUnderTheVeilIsDrawnOnceAsAPicture) {
         EXPECT_EQ(frame(), "bbbbPB");
         EXPECT_EQ(frame(), "PB");
     }
+}
+
+TEST_F(CoverTest, NewTextInTheSamePlaceOfASharedPageRedrawsThePicture) {
+    FileUtils::getInstance()->setSearchPaths({testing_support::sourceDir() + "/publish"});
+    auto score = Label::create("12", "Verdana-Bold", 24);
+    scene->addChild(score.get(), 1);
+    frame();
+    EXPECT_EQ(frame(), "bbbbbPB");
+    const Rect before = score->getTextureRect();
+    score->setString("13");
+    // Same size, same place in the page, same quad: only the page's pixels tell the change.
+    ASSERT_EQ(score->getTextureRect(), before);
+    EXPECT_EQ(frame(), "PB");
+    EXPECT_EQ(frame(), "bbbbbPB");
+    EXPECT_EQ(frame(), "PB");
 }
 
 TEST_F(CoverTest, WhatMovesEveryFrameIsShownFromAPictureDrawnAnewNowAndThen) {
