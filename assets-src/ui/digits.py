@@ -26,6 +26,10 @@ def strip(w, h, top, bottom, outline, sign="tick", sw=None):
 def _sign(x, w, h, kind, fill, outline, sw):
     m = sw + 1
     if kind == "infinity":
+        lw = max(3.0, h * 0.16)
+        # The outline reaches half its width beyond the loop: kept inside the sign's own two
+        # glyphs, or the 9 before it shows a sliver of it.
+        m = (lw + 2 * sw) / 2.0 + 1
         cy, rx, ry = h / 2.0, (w - 2 * m) / 4.0, (h - 2 * m) / 2.6
         cx = x + w / 2.0
         d = ("M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z"
@@ -34,7 +38,6 @@ def _sign(x, w, h, kind, fill, outline, sw):
                 cx + 2 * rx, cy + ry * 1.3, cx + rx * 0.6, cy + ry * 1.3, cx, cy,
                 cx - rx * 0.6, cy - ry * 1.3, cx - 2 * rx, cy - ry * 1.3, cx - 2 * rx, cy,
                 cx - 2 * rx, cy + ry * 1.3, cx - rx * 0.6, cy + ry * 1.3, cx, cy))
-        lw = max(3.0, h * 0.16)
         return ('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
                 '<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
                 % (d, outline, lw + 2 * sw, d, fill, lw))

@@ -462,6 +462,17 @@ def tutorial():
         CONTRAST_FAILURES.append("tutorial text on its slate")
 
 
+def notice():
+    """The band of a one-line notice (what could not be done and why): a wooden board with a
+    dark slate that takes two lines of white text, drawn over any screen."""
+    pics.picture("ui/notice_band.png", 640, 124, lambda: doc(640, 124,
+        svg.wood_board(3, 3, 634, 118, 24, 11) + svg.rrect(15, 15, 610, 89, 14, "#3a200c", "#1e1006", 3)))
+    from lib import contrast, hex_rgb, CONTRAST_FAILURES
+    if contrast(hex_rgb("#ffffff"), hex_rgb("#3a200c")) < 4.5:
+        CONTRAST_FAILURES.append("notice text on its slate")
+
+
+notice()
 loading()
 cover()
 help_panel()

@@ -114,7 +114,9 @@ engine::Scene* Main::createScene(const std::string& layoutFile) {
     const engine::Size win = PanelStage::winSize();
     if (auto leaves = engine::ParticleSystem::create(kLeafParticle)) {
         leaves->setPosition(engine::Vec2(win.width * 3 / 4, win.height));
-        _scene->addChild(leaves.get(), 5);
+        // Over the map but under the header and every pop-up, which come later at the same
+        // or a higher order: leaves drifting over a shop's prices read as a fault.
+        _scene->addChild(leaves.get(), kLeavesZOrder);
     }
     return _scene.get();
 }

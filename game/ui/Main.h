@@ -26,6 +26,7 @@ public:
     static constexpr const char* kOptionsLayout = "Options.json";
     static constexpr int kOptionsTag = 20001;
     static constexpr int kOptionsZOrder = 20;
+    static constexpr int kLeavesZOrder = 0;
     static constexpr int kEnergyParticleTag = 1001;
     static constexpr int kGoldParticleTag = 1002;
     static constexpr float kScrollHeight = 12600.0f;

@@ -191,6 +191,10 @@ const std::vector<Case>& refusals() {
         {"orchard-show", {"--frames", "abc"}, 2, "--frames"},
         {"orchard-show", {"Nope"}, 2, "no screen 'Nope'"},
         {"orchard-show", {"--level", "99999", "--frames", "1"}, 1, "no level 99999"},
+        {"orchard-show",
+         {"Unlock", "--level", "10012", "--frames", "1"},
+         1,
+         "level 10012 has no star gate; the levels that wait for stars: 10017"},
         {"layout-shot", {"--seconds", "nan", "x.png", "Fight.json"}, 2, "--seconds"},
         {"layout-shot", {"--size", "3x4junk", "x.png", "Fight.json"}, 2, "--size"},
         {"layout-shot", {"--publish", "@T/none", "x.png", "Fight.json"}, 2, "--publish"},
@@ -246,6 +250,20 @@ TEST_F(ToolCommandLine, WrongOrFailingInvocationsSayWhatAndExitWithTheirCode) {
 }
 
 // The levels' fixture folder: 10001's map is cut short, 10002's is random bytes.
+// The win panel shown on its own counts the win first, as the battle's end does: its best
+// score is the level's with this win, never 0 under a score.
+TEST_F(ToolCommandLine, TheShownWinPanelCountsTheWinFirst) {
+    const char* path = pathOf("orchard-show");
+    if (!path) {
+        GTEST_SKIP() << "no orchard-show in this build";
+    }
+    const Outcome result =
+        run(path, {"Success", "--level", "10003", "--headless", "--frames", "2"}, dir);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.err.find("level 10003 won with 37000 points, best 37000"), std::string::npos)
+        << result.err;
+}
+
 TEST_F(ToolCommandLine, ALevelWithoutABoardOrNotInTheDataFailsTheSimulator) {
     const char* sim = pathOf("orchard-sim");
     if (!sim) {

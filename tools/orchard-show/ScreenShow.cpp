@@ -10,6 +10,7 @@
 #include "game/battle/flow/Level.h"
 #include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleHost.h"
 #include "game/battle/model/BattleStateChangeEvent.h"
 #include "game/core/AppDelegate.h"
 #include "game/core/ui/UtilScrollView.h"
@@ -73,6 +74,13 @@ const std::vector<PanelEntry>& panels() {
          [](const ScreenShow::Request& r) {
              Level* level = LevelManager::getInstance()->getLevelByLevelId(r.level);
              inBattle(r.level, level ? level->getStarScore(3) : 0, 4);
+             // The battle's end counts the win before the panel opens: its best score and
+             // stars are the level's with this win.
+             if (Battle* battle = Battle::getInstance()) {
+                 battle->getHost().levelWin(battle->getScore());
+                 ORCHARD_LOGI(TAG, "level %d won with %d points, best %d", r.level,
+                              battle->getScore(), level ? level->getMaxScore() : 0);
+             }
              Success::show();
          }},
         {"Failed", [](const ScreenShow::Request& r) { inBattle(r.level, 0, 3), Failed::show(); }},
@@ -104,8 +112,15 @@ const std::vector<PanelEntry>& panels() {
          [](const ScreenShow::Request& r) {
              // The player's stars against the level's gate, as its map button shows them.
              Level* level = LevelManager::getInstance()->getLevelByLevelId(r.level);
-             UnlockPanel::show(LevelManager::getInstance()->getTotalStar(),
-                               level ? level->getUnlockStars() : 0);
+             const int total = LevelManager::getInstance()->getTotalStar();
+             const int needed = level ? level->getUnlockStars() : 0;
+             if (total >= needed) {
+                 ORCHARD_LOGW(TAG,
+                              "with %d of the %d stars level %d opens at a tap (the game shows "
+                              "UnlockSucceed); fewer --stars show the lock as a player meets it",
+                              total, needed, r.level);
+             }
+             UnlockPanel::show(total, needed);
          }},
         {"UnlockSucceed", [](const ScreenShow::Request& r) { UnlockSucceed::show(r.level); }},
     };
@@ -153,6 +168,9 @@ bool ScreenShow::applicationDidFinishLaunching() {
         ORCHARD_LOGE(TAG, "no level %d in the data", _request.level);
         return false;
     }
+    if (!fitsTheLevel()) {
+        return false;
+    }
     prepareProgress();
     if (_request.screen == "story") {
         // The new player's picture book, from its first page (after about 200 frames it
@@ -183,6 +201,26 @@ void ScreenShow::loadGame() {
     SaveDocumentManager::initSaveDocument();
     // As the game does, so a panel shows the battle's pictures (targets, fruits) and lessons.
     CompositionRoot::installScreens();
+}
+
+// The star lock belongs to the levels that wait for stars: for any other it would show a gate
+// of nothing ("33 / 0").
+bool ScreenShow::fitsTheLevel() const {
+    if (_request.screen != "Unlock" ||
+        LevelManager::getInstance()->getLevelByLevelId(_request.level)->getUnlockStars() > 0) {
+        return true;
+    }
+    std::vector<int> ids;
+    LevelManager::getInstance()->getSortedLevelIds(ids);
+    std::string gated;
+    for (int id : ids) {
+        if (LevelManager::getInstance()->getLevelByLevelId(id)->getUnlockStars() > 0) {
+            gated += (gated.empty() ? "" : ", ") + std::to_string(id);
+        }
+    }
+    ORCHARD_LOGE(TAG, "level %d has no star gate; the levels that wait for stars: %s",
+                 _request.level, gated.empty() ? "none" : gated.c_str());
+    return false;
 }
 
 // Every level before the chosen one won, the chosen one open.

@@ -30,6 +30,7 @@ public:
     void applicationWillEnterForeground() override {}
 
 private:
+    bool fitsTheLevel() const;
     void loadGame();
     void prepareProgress();
     void showPanel();

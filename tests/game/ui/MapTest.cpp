@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "engine/anim/Armature.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/base/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/EventDispatcher.h"
@@ -21,6 +22,7 @@
 #include "game/economy/PlayerLevelChangeEvent.h"
 #include "game/economy/PlayerLevelWinEvent.h"
 #include "game/ui/BackKey.h"
+#include "game/ui/BuyGold.h"
 #include "game/ui/BuyHealth.h"
 #include "game/ui/InputBlocker.h"
 #include "game/ui/LevelInfo.h"
@@ -285,6 +287,29 @@ TEST_F(MapTest, EnteringTheMapWithANextLevelScrollsBetweenItAndTheOneBefore) {
     main().setNextLevelId(10002);
     main().scrollToLevel();
     EXPECT_FLOAT_EQ(main().getScrollView()->getPosition().y, 0.0f);
+}
+
+// The falling leaves drift over the map, never over a pop-up opened on it.
+TEST_F(MapTest, PopUpsOpenOverTheFallingLeaves) {
+    BuyGold::show();
+    wait(0.6f);
+    engine::Node* panel = BuyGold::getInstance()->getWidget();
+    ASSERT_NE(panel, nullptr);
+    mapScene->sortAllChildren();
+    int leaves = -1;
+    int shop = -1;
+    const auto& children = mapScene->getChildren();
+    for (int i = 0; i < int(children.size()); ++i) {
+        if (dynamic_cast<engine::ParticleSystem*>(children[size_t(i)].get())) {
+            leaves = i;
+        }
+        if (children[size_t(i)].get() == panel) {
+            shop = i;
+        }
+    }
+    ASSERT_GE(leaves, 0);
+    ASSERT_GE(shop, 0);
+    EXPECT_LT(leaves, shop) << "the leaves are drawn after the shop";
 }
 
 // The shipped header over a map of won levels, its countdown showing (the header at its
