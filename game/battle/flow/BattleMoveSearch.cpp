@@ -67,8 +67,18 @@ bool BattleMoveSearch::evaluate(const Battle& battle, const SwapProbe& probe, co
         score = plainScore(probe, index1, index2);
         return score > 0;
     }
-    score = analysedScore(battle, grid1, grid2, groups);
+    // A special fruit that lines up nothing: the analysis would find no removable group at
+    // either grid, so only the combination can count.
+    score = makesLine ? analysedScore(battle, grid1, grid2, groups)
+                      : combinationScore(battle, grid1, grid2);
     return score > 0;
+}
+
+int BattleMoveSearch::combinationScore(const Battle& battle, Grid* grid1, Grid* grid2) {
+    BoardScan::swapCells(grid1, grid2);
+    const RefPtr<GridGroup> irregular = battle.analizeIrregularFruitGroup(grid1, grid2);
+    BoardScan::swapCells(grid1, grid2);
+    return irregular ? kCombinationScore : 0;
 }
 
 int BattleMoveSearch::analysedScore(const Battle& battle, Grid* grid1, Grid* grid2,

@@ -39,4 +39,6 @@ private:
                          FruitGroupList& groups, int& score);
     // The score of a swap of two colours, neither a special fruit, from the runs it makes.
     static int plainScore(const SwapProbe& probe, int index1, int index2);
+    // The score of a swap that lines up nothing: the special-fruit combination's, or 0.
+    static int combinationScore(const Battle& battle, Grid* grid1, Grid* grid2);
 };

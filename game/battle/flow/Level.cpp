@@ -169,7 +169,8 @@ engine::TmxMap* Level::getMap() {
 }
 
 void Level::clearMap() {
-    _map.clear();
+    // The parsed map stays with the level for its next battle (LevelMap::load keeps it while
+    // its file reads the same); only the battle's use of it ends.
     _isMapLoaded = false;
 }
 

@@ -20,8 +20,11 @@ public:
     explicit Fruit(FruitColor colour);
     ~Fruit() override;
 
-    virtual int getType() const { return _type; }
-    virtual FruitColor getColor() const { return _color; }
+    // Plain, not virtual: a fruit's kind and colour are fixed when it is made, and every match
+    // analysis asks them of each fruit it looks at.
+    int getType() const { return _type; }
+    FruitColor getColor() const { return _color; }
+    bool isSpecial() const { return _type != kPlain; }
     virtual bool getIsRemoved() const { return _isRemoved; }
     virtual bool getIsAddTime() const { return _isAddTime; }
     virtual void setIsAddTime(bool addTime) { _isAddTime = addTime; }

@@ -27,9 +27,11 @@ public:
 
     ~Grid() override;
 
-    virtual const BlockList& getBlocks() const { return _blocks; }
-    virtual MoveableCell* getCell() const { return _cell.get(); }
-    virtual Gate* getGate() const { return _gate.get(); }
+    // Plain, not virtual: no grid keeps its cell, blocks or gate elsewhere, and the refill and
+    // every board scan ask them of each grid they pass.
+    const BlockList& getBlocks() const { return _blocks; }
+    MoveableCell* getCell() const { return _cell.get(); }
+    Gate* getGate() const { return _gate.get(); }
     virtual void doReset(bool restart) = 0;
     virtual Grid* getSubGrid() const = 0;
     // Whether the grid makes new cells (GridNewCellGenerator), asked without a dynamic_cast.

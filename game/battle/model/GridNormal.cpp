@@ -6,8 +6,6 @@
 #include "game/battle/model/MoveableCell.h"
 #include "game/core/EventCenter.h"
 
-#include <algorithm>
-
 namespace {
 
 // A refill cascade nests one call per move. On a sound board it stays within a few hundred
@@ -46,9 +44,10 @@ GridNormal::~GridNormal() = default;
 
 void GridNormal::doReset(bool restart) {
     if (restart) {
-        _sourceDirections = {kSourceAbove, kSourceAboveRight, kSourceAboveLeft};
+        _sources =
+            sourceBit(kSourceAbove) | sourceBit(kSourceAboveRight) | sourceBit(kSourceAboveLeft);
         if (getGate() && getGate()->getGateSubGrid()) {
-            _sourceDirections.push_back(kSourcePortal);
+            _sources |= sourceBit(kSourcePortal);
         }
     }
     if (!getCellSettableAndReserable() || getCell()) {
@@ -61,9 +60,14 @@ void GridNormal::doReset(bool restart) {
     resetWithSubGrid(sub, code);
 }
 
-bool GridNormal::hasSource(int code) const {
-    return std::find(_sourceDirections.begin(), _sourceDirections.end(), code) !=
-           _sourceDirections.end();
+std::vector<int> GridNormal::getSourceDirections() const {
+    std::vector<int> codes;
+    for (int code : {kSourceAbove, kSourceAboveRight, kSourceAboveLeft, kSourcePortal}) {
+        if (hasSource(code)) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
 }
 
 Grid* GridNormal::getPortalSubGrid() const {
@@ -164,11 +168,11 @@ void GridNormal::onSubGridResetOver(Grid* sub, int) {
 
 void GridNormal::onSubGridResetFail(Grid* sub, int code) {
     RefPtr<Grid> keepAlive(this);
-    std::erase(_sourceDirections, code);
+    _sources &= ~sourceBit(code);
     if (sub == _subGrid) {
         _subGrid = nullptr;
     }
-    if (!_sourceDirections.empty()) {
+    if (_sources != 0) {
         reset(false);
         return;
     }

@@ -22,15 +22,19 @@ public:
     void onSubGridResetOver(Grid* sub, int code);
     void onSubGridResetFail(Grid* sub, int code);
 
-    const std::vector<int>& getSourceDirections() const { return _sourceDirections; }
+    // The source codes still tried, in the order they are given up in: above, above right,
+    // above left, then the portal.
+    std::vector<int> getSourceDirections() const;
     bool getDiagonalToggle() const { return _diagonalToggle; }
 
 private:
-    bool hasSource(int code) const;
+    // One bit per source code: every refill of every grid asks, and restarts them all.
+    static constexpr unsigned sourceBit(int code) { return 1u << static_cast<unsigned>(code); }
+    bool hasSource(int code) const { return (_sources & sourceBit(code)) != 0; }
     Grid* getStraightSubGrid() const;
     Grid* getPortalSubGrid() const;
 
     Grid* _subGrid = nullptr;
-    std::vector<int> _sourceDirections;
+    unsigned _sources = 0;
     bool _diagonalToggle = false;
 };

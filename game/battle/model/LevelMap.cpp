@@ -1,11 +1,14 @@
 #include "game/battle/model/LevelMap.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/tmx/TmxMapReader.h"
 #include "game/battle/model/LevelText.h"
 #include "game/battle/model/MapTile.h"
 #include "game/data/MapElementData.h"
 #include "game/data/PrototypeDataManager.h"
+
+#include <cstring>
 
 namespace {
 
@@ -52,13 +55,18 @@ bool LevelMap::hasBoard() const {
 }
 
 bool LevelMap::load(int levelId) {
-    clear();
     const std::string fileName = getMapFileName(levelId);
+    const std::string* document = engine::FileUtils::getInstance()->getResourceString(fileName);
+    if (_map && document && *document == _source) {
+        return true;
+    }
+    clear();
     _map = engine::TmxMapReader::loadResource(fileName);
     if (!_map) {
         ORCHARD_LOGW(TAG, "level %d: no usable tile map \"%s\"", levelId, fileName.c_str());
         return false;
     }
+    _source = document ? *document : std::string();
     // The board is centred on both axes; a map whose sides differ from 9 by an odd number
     // leans one tile to the left or to the top.
     _marginX = (static_cast<int>(_map->getMapSize().width) - BoardSize::kColumns) / 2;
@@ -74,7 +82,21 @@ bool LevelMap::load(int levelId) {
     readPortalLinks(levelId);
     hideLayer(*_map, kCellLayerName);
     hideLayer(*_map, kGridKindLayerName);
+    size_t slot = 0;
+    for (const char* name :
+         {kShapeLayerName, kGateLayerName, kBlockLayerName, kCellLayerName, kGridKindLayerName}) {
+        _layers[slot++] = {name, _map->getLayer(name)};
+    }
     return true;
+}
+
+engine::TmxLayer* LevelMap::findLayer(const char* layerName) const {
+    for (const auto& [name, layer] : _layers) {
+        if (name && std::strcmp(name, layerName) == 0) {
+            return layer;
+        }
+    }
+    return _map ? _map->getLayer(layerName) : nullptr;
 }
 
 void LevelMap::readPortalLinks(int levelId) {
@@ -96,6 +118,8 @@ void LevelMap::readPortalLinks(int levelId) {
 
 void LevelMap::clear() {
     _map = nullptr;
+    _source.clear();
+    _layers = {};
     _portalLinks.clear();
     _marginX = 0;
     _marginY = 0;
@@ -107,7 +131,7 @@ Vec2 LevelMap::convertGridPositionToMapPosition(const Vec2& position) const {
 }
 
 int LevelMap::getTileAt(const char* layerName, const Vec2& position) const {
-    engine::TmxLayer* layer = _map ? _map->getLayer(layerName) : nullptr;
+    engine::TmxLayer* layer = findLayer(layerName);
     if (!layer) {
         return 0;
     }

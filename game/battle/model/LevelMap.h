@@ -4,8 +4,10 @@
 #include "engine/io/tmx/TmxMap.h"
 #include "game/battle/model/BattleModelTypes.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The tile map of one level: the 9 x 9 board lies centred in it, and each layer says what its
@@ -22,6 +24,8 @@ public:
 
     // Loads "map/<level id>.tmx", hides the layers the board is made from and reads the
     // portal links; answers false (and logs, naming the level) when there is no usable map.
+    // A map already parsed from the same text is kept as it is: a level is played many times
+    // in a run (the simulator plays thousands of battles), and its map parsed once.
     bool load(int levelId);
     // The folder the maps are read from, ending in '/': "map/" (through the search paths)
     // unless a folder of levels of its own is played (its "map/", and nothing else).
@@ -47,8 +51,14 @@ public:
 
 private:
     void readPortalLinks(int levelId);
+    engine::TmxLayer* findLayer(const char* layerName) const;
 
     RefPtr<engine::TmxMap> _map;
+    // The text the map was parsed from, to know a load of the same map.
+    std::string _source;
+    // The board's layers by name, looked up once per parse: every grid of every battle asks.
+    static constexpr size_t kBoardLayers = 5;
+    std::array<std::pair<const char*, engine::TmxLayer*>, kBoardLayers> _layers{};
     std::unordered_map<int, std::string> _portalLinks;
     int _marginX = 0;
     int _marginY = 0;

@@ -10,8 +10,9 @@ public:
 
     ~MoveableCell() override;
 
-    virtual Grid* getGrid() const { return _grid; }
-    virtual void setGrid(Grid* grid) { _grid = grid; }
+    // Plain, not virtual: every fall and swap sets it.
+    Grid* getGrid() const { return _grid; }
+    void setGrid(Grid* grid) { _grid = grid; }
     virtual bool getIsInitalCall() const { return _isInitalCell; }
     virtual void setIsInitalCall(bool isInital) { _isInitalCell = isInital; }
     virtual int getCellId() const { return _cellId; }

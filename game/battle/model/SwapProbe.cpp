@@ -14,7 +14,7 @@ SwapProbe::SwapProbe(const Battle& battle) {
         const Fruit* fruit = grid->getFruit();
         _colour[i] = fruit ? static_cast<int8_t>(fruit->getColor()) : kNone;
         _joinable[i] = grid->getGroupJoinable();
-        _special[i] = fruit && fruit->asSpecialFruit();
+        _special[i] = fruit && fruit->isSpecial();
     }
 }
 

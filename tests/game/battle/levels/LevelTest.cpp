@@ -239,6 +239,21 @@ TEST_F(LevelBoard, ADamagedMapGivesHolesDefaultCellsAndLogLines) {
     }
 }
 
+TEST_F(LevelBoard, ALevelParsesItsMapOnceAndAgainOnlyWhenItsTextChanges) {
+    addMemoryMap(10007, 9, csvLayer("layer0", 9, Picture(9, "1 1 1 1 1 1 1 1 1")));
+    const RefPtr<engine::TmxMap> first(startLevel(10007).getMap());
+    ASSERT_NE(first, nullptr);
+    finishLevel();
+    EXPECT_EQ(startLevel(10007).getMap(), first.get());
+    EXPECT_EQ(Battle::getInstance()->getGridKeys().size(), 81u);
+    finishLevel();
+
+    addMemoryMap(10007, 9, csvLayer("layer0", 9, Picture(1, "1")));
+    engine::TmxMap* changed = startLevel(10007).getMap();
+    EXPECT_NE(changed, first.get());
+    EXPECT_EQ(Battle::getInstance()->getGridKeys().size(), 1u);
+}
+
 TEST_F(LevelBoard, AMissingMapMakesEveryPositionAHole) {
     testing_support::LogCapture log;
     Level& level = startLevel(10007);
