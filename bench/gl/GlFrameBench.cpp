@@ -5,6 +5,7 @@
 // allows, draw calls, texture bytes, peak memory against a bare SDL window, and the ratios.
 #include "ScreenShow.h"
 #include "bench/gl/BattleDriver.h"
+#include "bench/gl/MemoryReport.h"
 #include "bench/gl/ReferenceFrame.h"
 
 #include "engine/base/CommandLine.h"
@@ -41,6 +42,7 @@ struct Options {
     int height = 1280;
     std::string screenshot;
     bool batches = false;
+    bool memory = false;
 };
 
 struct Sample {
@@ -58,7 +60,7 @@ void usage() {
         "gl_frame_bench: frames of one screen through the real OpenGL ES renderer, each\n"
         "paired with a reference frame of plain GL drawing the same quads and draw calls.\n"
         "usage: gl_frame_bench [--scene S] [--level ID] [--frames N] [--warmup N] [--size WxH]\n"
-        "                      [--screenshot FILE.png] [--batches]\n"
+        "                      [--screenshot FILE.png] [--batches] [--memory]\n"
         "  --scene S      battle (frames while a cascade plays), map, or a panel over the map:\n"
         "                 %s\n"
         "  --level ID     the battle's level (10012), the map's (10050), the panel's (10003)\n"
@@ -66,6 +68,8 @@ void usage() {
         "  --size WxH     the window's drawable size (720x1280)\n"
         "  --screenshot   writes the last game frame; --batches lists the draw calls of\n"
         "                 each frame busier than every one before it\n"
+        "  --memory       after the frames, where the memory is: the pictures alive, the\n"
+        "                 allocator's heap, the other mappings\n"
         "Run it without a display as SDL_VIDEODRIVER=offscreen (Mesa's llvmpipe).\n"
         "example: SDL_VIDEODRIVER=offscreen gl_frame_bench --scene Success --frames 60\n",
         ScreenShow::panelNames());
@@ -90,6 +94,8 @@ bool parse(int argc, char** argv, Options& o) {
             ok = line.size(arg, 16, 8192, o.width, o.height);
         } else if (arg == "--batches") {
             o.batches = true;
+        } else if (arg == "--memory") {
+            o.memory = true;
         } else if (arg == "--screenshot") {
             ok = line.outputFile(arg, o.screenshot);
         } else {
@@ -176,6 +182,9 @@ public:
         }
         const bool measured = measure();
         report();
+        if (_o.memory) {
+            MemoryReport::print(stdout);
+        }
         _battle.reset();
         engine::GLView::setCurrent(nullptr);
         return measured ? 0 : 1;

@@ -323,8 +323,10 @@ void GLRenderer::submitBatch(const BatchKey& key, const Quad* quads, size_t coun
         glUniform1f(_stencil.threshold, key.alphaThreshold >= 1.0f ? -1.0f : key.alphaThreshold);
     }
     applyBlend(mixed ? kPremultiplied : key.blend);
-    GLuint texture =
-        key.texture && key.texture->getBackendId() ? key.texture->getBackendId() : _whiteTexture;
+    if (key.texture && !key.texture->getBackendId()) {
+        return; // Its pixels could not be read: drawn as nothing rather than as white.
+    }
+    GLuint texture = key.texture ? key.texture->getBackendId() : _whiteTexture;
     if (texture != _boundTexture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);

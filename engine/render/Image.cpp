@@ -30,6 +30,18 @@ std::optional<Image> fromSurface(SDL_Surface* loaded) {
     if (loaded->w <= 0 || loaded->h <= 0) {
         return std::nullopt;
     }
+    // Straight into the image's pixels when no palette or colour key needs the surface
+    // blitter: a converted surface beside them would hold the picture a third time.
+    if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded)) {
+        Image image(loaded->w, loaded->h);
+        if (image.empty() ||
+            SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
+                              loaded->pitch, SDL_PIXELFORMAT_RGBA32, image.getData().data(),
+                              loaded->w * 4) != 0) {
+            return std::nullopt;
+        }
+        return image;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
         return std::nullopt;
@@ -246,6 +258,19 @@ std::optional<Image> Image::decode(const std::string& bytes, const std::string& 
     }
     image->setScale(densityScaleOfPNG(bytes));
     return image;
+}
+
+std::optional<Image::Header> Image::readPNGHeader(const std::string& bytes,
+                                                  const std::string& name) {
+    const Kind byName = kindOfName(name);
+    if (!looksLikePng(bytes) || (byName != Kind::kNone && byName != Kind::kPng)) {
+        return std::nullopt;
+    }
+    const uint32_t width = bigEndian32(bytes, 16), height = bigEndian32(bytes, 20);
+    if (!fitsLimit(width, height)) {
+        return std::nullopt;
+    }
+    return Header{int(width), int(height), densityScaleOfPNG(bytes)};
 }
 
 int Image::densityScaleOfPNG(const std::string& bytes) {

@@ -25,6 +25,16 @@ public:
     // for sharp large windows says so in its density (see densityScaleOfPNG).
     static std::optional<Image> decode(const std::string& bytes, const std::string& name);
 
+    // What a PNG's first chunks say, read without decoding it.
+    struct Header {
+        int width = 0;
+        int height = 0;
+        int scale = 1;
+    };
+    // The header of bytes that decode() would take as a PNG, else nullopt (and no log line:
+    // decoding them says why).
+    static std::optional<Header> readPNGHeader(const std::string& bytes, const std::string& name);
+
     // Pixels per design unit a PNG asks for: 2, 3 or 4 when its pHYs chunk gives that many
     // times 72 dots per inch (144 dpi is a 2x picture, as on high-density screens), otherwise
     // 1 (no chunk, another density, not a PNG).

@@ -23,6 +23,18 @@ RefPtr<Texture2D> Texture2D::create(Image image) {
     return makeAutoreleased<Texture2D>(std::move(image));
 }
 
+RefPtr<Texture2D> Texture2D::createDeferred(int width, int height, int scale, PixelSource source) {
+    if (width <= 0 || height <= 0 || !source) {
+        return nullptr;
+    }
+    return makeAutoreleased<Texture2D>(width, height, scale, std::move(source));
+}
+
+Texture2D::Texture2D(int width, int height, int scale, PixelSource source)
+    : _width(width), _height(height), _scale(scale > 0 ? scale : 1), _source(std::move(source)) {
+    liveTextures().push_back(this);
+}
+
 Texture2D::Texture2D(Image image)
     : _width(image.getWidth()), _height(image.getHeight()), _scale(image.getScale()),
       _pending(std::move(image)) {
@@ -38,13 +50,29 @@ Texture2D::~Texture2D() {
     }
 }
 
+const Image* Texture2D::getPendingImage() const {
+    if (!_pending && _source && _backendId == 0) {
+        PixelSource source = std::move(_source);
+        _source = nullptr;
+        std::optional<Image> image = source();
+        if (image && (image->getWidth() != _width || image->getHeight() != _height)) {
+            ORCHARD_LOGW("texture", "a picture announced as %d x %d reads as %d x %d; not drawn",
+                         _width, _height, image->getWidth(), image->getHeight());
+            image.reset();
+        }
+        _pending = std::move(image);
+    }
+    return _pending ? &*_pending : nullptr;
+}
+
 void Texture2D::markUploaded(uint32_t id) {
     _backendId = id;
     _pending.reset();
+    _source = nullptr;
 }
 
 bool Texture2D::isOpaque() {
-    if (!_opaque && _pending) {
+    if (!_opaque && getPendingImage()) {
         const std::vector<uint8_t>& data = _pending->getData();
         bool opaque = true;
         for (size_t i = 3; i < data.size() && opaque; i += 4) {
@@ -64,7 +92,7 @@ bool Texture2D::updatePixels(int x, int y, const Image& image) {
     }
     ++_version;
     _opaque.reset();
-    if (!_pending) {
+    if (!getPendingImage()) {
         _updates.push_back({x, y, image});
         return true;
     }

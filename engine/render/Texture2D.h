@@ -14,10 +14,18 @@
 namespace engine {
 
 // A picture the renderer can draw. The pixels stay on the CPU until a back end uploads them
-// (the null back end never does); afterwards only the back end's handle is kept.
+// (the null back end never does); afterwards only the back end's handle is kept. A picture
+// made from a file can leave its pixels in the file until they are first asked for, so that
+// a picture made but never drawn (a map tile nobody scrolls to) costs no memory.
 class Texture2D : public Ref {
 public:
+    // Reads the pixels of a deferred picture: nullopt when they cannot be had any more.
+    using PixelSource = std::function<std::optional<Image>()>;
+
     static RefPtr<Texture2D> create(Image image);
+    // A picture of a known size whose pixels `source` reads on first ask. Pixels of another
+    // size than announced are refused with a log line, and the picture then draws nothing.
+    static RefPtr<Texture2D> createDeferred(int width, int height, int scale, PixelSource source);
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
@@ -33,8 +41,10 @@ public:
 
     // The back end's handle, 0 while not uploaded.
     uint32_t getBackendId() const { return _backendId; }
-    // The pixels not yet uploaded, or null.
-    const Image* getPendingImage() const { return _pending ? &*_pending : nullptr; }
+    // The pixels not yet uploaded, or null; a deferred picture reads them here, once.
+    const Image* getPendingImage() const;
+    // Whether pixels are held on the CPU now, without reading deferred ones.
+    bool holdsPixels() const { return _pending.has_value(); }
     // Called by a back end: the pixels now live on the GPU under `id`.
     void markUploaded(uint32_t id);
     // Called by a back end that goes away: the handle is gone and cannot come back.
@@ -59,6 +69,7 @@ public:
 
     // Use create(); the destructor is protected so that textures only live on the heap.
     explicit Texture2D(Image image);
+    Texture2D(int width, int height, int scale, PixelSource source);
 
 protected:
     ~Texture2D() override;
@@ -68,7 +79,9 @@ private:
     int _height;
     int _scale;
     uint32_t _backendId = 0;
-    std::optional<Image> _pending;
+    // Filled from `_source` on first ask, which a const look at the pixels may make.
+    mutable std::optional<Image> _pending;
+    mutable PixelSource _source;
     std::vector<Update> _updates;
     uint32_t _version = 0;
     std::optional<bool> _opaque;

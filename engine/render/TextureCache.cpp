@@ -60,12 +60,23 @@ RefPtr<Texture2D> TextureCache::addImage(const std::string& name) {
         return found->second;
     }
     std::optional<std::string> bytes = FileUtils::getInstance()->getStringFromFile(key);
-    std::optional<Image> image = bytes ? Image::decode(*bytes, name) : std::nullopt;
-    if (!image) {
+    if (!bytes) {
         return nullptr;
     }
-    RefPtr<Texture2D> texture = Texture2D::create(std::move(*image));
-    _textures[key] = texture;
+    RefPtr<Texture2D> texture;
+    if (std::optional<Image::Header> header = Image::readPNGHeader(*bytes, name)) {
+        // Decoded when first drawn: a picture made but never shown keeps only its size.
+        texture = Texture2D::createDeferred(
+            header->width, header->height, header->scale, [key, name]() -> std::optional<Image> {
+                auto again = FileUtils::getInstance()->getStringFromFile(key);
+                return again ? Image::decode(*again, name) : std::nullopt;
+            });
+    } else if (std::optional<Image> image = Image::decode(*bytes, name)) {
+        texture = Texture2D::create(std::move(*image));
+    }
+    if (texture) {
+        _textures[key] = texture;
+    }
     return texture;
 }
 

@@ -30,7 +30,9 @@ public:
     static TextureCache* getInstance();
     static void destroyInstance();
 
-    // Null (and a log line) when the picture is missing or unreadable.
+    // Null (and a log line) when the picture is missing or unreadable. A PNG is decoded when
+    // its pixels are first needed (drawn), not here; one whose pixels turn out damaged then
+    // draws nothing, with a log line.
     RefPtr<Texture2D> addImage(const std::string& name);
     void addImageAsync(const std::string& name, Completion completion);
     RefPtr<Texture2D> getTextureForKey(const std::string& name) const;

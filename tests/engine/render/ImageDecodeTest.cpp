@@ -2,6 +2,8 @@
 #include "engine/render/Image.h"
 #include "support/TestSupport.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -88,6 +90,44 @@ TEST(ImageDecodeTest, DecodesPngAndSvgUpToTheLimit) {
     EXPECT_EQ(boxed->getHeight(), 4);
     // A name without a known extension is decoded by its signature.
     EXPECT_TRUE(Image::decode(realPng(1, 1), "embedded").has_value());
+}
+
+// Every pixel layout a PNG may hold comes out as the same 8-bit RGBA, opaque where the file
+// has no alpha, clear where a palette entry is.
+TEST(ImageDecodeTest, EveryPngLayoutDecodesToRgba) {
+    struct Layout {
+        const char* what;
+        Uint32 format;
+        uint32_t expected;
+    };
+    const Layout layouts[] = {
+        {"RGBA", SDL_PIXELFORMAT_RGBA32, 0x33669980u},
+        {"RGB", SDL_PIXELFORMAT_RGB24, 0x336699ffu},
+        {"palette", SDL_PIXELFORMAT_INDEX8, 0x336699ffu},
+        {"palette with a clear entry", SDL_PIXELFORMAT_INDEX8, 0x00000000u},
+    };
+    testing_support::TempDir dir;
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, layout.format);
+        ASSERT_NE(surface, nullptr);
+        const bool clear = layout.expected == 0;
+        if (surface->format->palette) {
+            SDL_Color colours[2] = {{0x33, 0x66, 0x99, 0xff}, {0, 0, 0, 0}};
+            SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
+            SDL_FillRect(surface, nullptr, clear ? 1 : 0);
+        } else {
+            SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0x33, 0x66, 0x99, 0x80));
+        }
+        const std::string path = dir.file("layout.png");
+        ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+        std::optional<Image> image =
+            Image::decode(engine::FileUtils::readFile(path).value_or(""), "layout.png");
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->getPixel(2, 1), layout.expected);
+        EXPECT_EQ(image->getPixel(0, 0), layout.expected);
+    }
 }
 
 // A size no memory can hold leaves an empty picture and a log line, not an exception.

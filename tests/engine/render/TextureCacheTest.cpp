@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -85,6 +86,53 @@ TEST_F(TextureCacheTest, LoadsOncePerPictureAndKeepsThePixels) {
     EXPECT_EQ(first->getPendingImage()->getPixel(0, 0), 0x11223344u);
     EXPECT_EQ(cache()->addImage("pic.png"), first);
     EXPECT_EQ(cache()->getTextureCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, APngIsReadWhenItsPixelsAreFirstAskedFor) {
+    auto texture = cache()->addImage("pic.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(texture->getContentSize(), Size(3, 2));
+    const Image* pixels = texture->getPendingImage();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(texture->holdsPixels());
+    EXPECT_EQ(pixels->getPixel(0, 0), 0x11223344u);
+    EXPECT_EQ(texture->getPendingImage(), pixels);
+}
+
+// A file that changes between the picture's making and its drawing: nothing is drawn, with
+// one log line, however often the renderer asks.
+TEST_F(TextureCacheTest, PixelsThatCannotBeReadLaterGiveNothingAndOneLogLine) {
+    const std::string good = FileUtils::readFile(dir.file("pic.png")).value();
+    Image wider(5, 2);
+    ASSERT_TRUE(wider.savePNG(dir.file("wide.png")));
+    struct Case {
+        const char* name;
+        std::string later;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"cut.png", good.substr(0, 40), "cut.png"},
+        {"other.png", FileUtils::readFile(dir.file("wide.png")).value(), "reads as 5 x 2"},
+        {"emptied.png", "", "emptied.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileUtils::getInstance()->addMemoryFile(c.name, good);
+        auto texture = cache()->addImage(c.name);
+        ASSERT_NE(texture, nullptr);
+        FileUtils::getInstance()->addMemoryFile(c.name, c.later);
+        testing_support::LogCapture logs;
+        EXPECT_EQ(texture->getPendingImage(), nullptr);
+        EXPECT_EQ(texture->getPendingImage(), nullptr);
+        const auto& lines = logs.lines();
+        EXPECT_EQ(std::count_if(
+                      lines.begin(), lines.end(),
+                      [&](const auto& l) { return l.message.find(c.logged) != std::string::npos; }),
+                  1)
+            << logs.joined();
+        EXPECT_EQ(texture->getPixelsWide(), 3);
+    }
 }
 
 TEST_F(TextureCacheTest, MissingOrDamagedPicturesGiveNullAndALogLine) {
