@@ -108,7 +108,7 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
         job.bytes = FileUtils::getInstance()->getStringFromFile(key).value_or("");
         job.haveBytes = true;
     }
-    if constexpr (!kHasThreads) {
+    if (!kHasThreads || !startWorker()) {
         _mainQueue->post([this, alive, job = std::move(job)]() mutable {
             if (*alive) {
                 finishAsync(job.key, decode(job));
@@ -116,7 +116,6 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
         });
         return;
     }
-    startWorker();
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _jobs.push_back(std::move(job));
@@ -124,10 +123,9 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
     _wake.notify_one();
 }
 
-void TextureCache::startWorker() {
-    if (!_worker.joinable()) {
-        _worker = std::thread([this] { workerLoop(); });
-    }
+bool TextureCache::startWorker() {
+    return _worker.joinable() || startThread(
+                                     _worker, [this] { workerLoop(); }, "decoding pictures");
 }
 
 void TextureCache::workerLoop() {

@@ -58,7 +58,8 @@ private:
     TextureCache();
     ~TextureCache();
     std::string keyFor(const std::string& name) const;
-    void startWorker();
+    // False when no thread can be had: the pictures are decoded on the main thread then.
+    bool startWorker();
     void workerLoop();
     // Reads (when it has no bytes yet) and decodes the job's picture, taking its bytes; any
     // thread.
