@@ -7,7 +7,9 @@
 class Quit : public ButtonPanel, public PanelInstance<Quit> {
 public:
     static constexpr const char* kLayout = "Quit.json";
-    static constexpr int kZOrder = 30;
+    // Above a lesson's text board: the answer to the player's own back press stays readable
+    // while the map's first lesson waits.
+    static constexpr int kZOrder = 110;
 
     static void show();
 

@@ -31,6 +31,7 @@
 #include "game/ui/Quit.h"
 #include "game/ui/SelectButton.h"
 #include "game/ui/SelectLevel.h"
+#include "game/ui/Tutorial.h"
 #include "game/ui/UnlockPanel.h"
 #include "game/ui/UnlockSucceed.h"
 
@@ -428,6 +429,28 @@ TEST_F(ShippedHeaderMap, NoShownSignReachesUnderTheHeaderWhereverTheMapScrolls) 
         EXPECT_GT(keptOut, 0) << win.width << "x" << win.height;
         EXPECT_TRUE(tappedUnderHeader) << win.width << "x" << win.height;
     }
+}
+
+// The quit question opens over a lesson's text board that waits on the map.
+TEST_F(ShippedHeaderMap, TheQuitQuestionStandsOverALessonsBoard) {
+    Tutorial::getInstance()->showTextBoard("Tap the first level", engine::Vec2(0.5f, 0.3f));
+    wait(0.6f);
+    ASSERT_EQ(BackKey::press(), BackKey::Outcome::kAskedToQuit);
+    wait(0.6f);
+    ASSERT_TRUE(Quit::getInstance()->isBuilt());
+    mapScene->sortAllChildren();
+    const auto& children = mapScene->getChildren();
+    auto place = [&children](engine::Node* node) {
+        return std::find_if(children.begin(), children.end(),
+                            [node](const auto& child) { return child.get() == node; }) -
+               children.begin();
+    };
+    const auto board = place(Tutorial::getInstance()->getWidget());
+    const auto question = place(Quit::getInstance()->getWidget());
+    ASSERT_LT(board, long(children.size()));
+    ASSERT_LT(question, long(children.size()));
+    EXPECT_GT(question, board) << "the lesson's board is drawn over the question";
+    Tutorial::getInstance()->close();
 }
 
 // Escape, as the desktop's window delivers it: the top panel closes first; with none left the
