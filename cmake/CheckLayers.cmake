@@ -1,14 +1,13 @@
 # cmake -DSOURCE_DIR=... -DMANIFEST=... [-DSTAMP=...] -P CheckLayers.cmake
 #
 # Fails when a file of one layer includes a header of a layer above it, or of another member
-# of its own layer, naming the file, the include and the two layers. The layers are
-# ARCHITECTURE.md's list under SOURCE_DIR; MANIFEST (written by the configure, see
-# LayerCheck.cmake) says which sources each game library builds. A header belongs to the
+# of its own layer, naming the file, the include and the two layers. MANIFEST (written by the
+# configure, see LayerCheck.cmake) holds ARCHITECTURE.md's layer list as that configure read it
+# and says which sources each game library builds; SOURCE_DIR is the tree whose files are read. A header belongs to the
 # library that builds its source, or else to the lowest library built from its folder; the
 # folder members (engine/*, app/...) own every file under them.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
-orchard_read_layers(${SOURCE_DIR}/ARCHITECTURE.md)
 include(${MANIFEST})
 
 set(problems)

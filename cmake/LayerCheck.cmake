@@ -34,10 +34,18 @@ function(orchard_check_layer_links libraries)
   endforeach()
 endfunction()
 
-# The manifest the include check reads: every game library's folder and sources, relative to
-# the source tree, so the check's own test can run it on a copy of the tree.
+# The manifest the include check reads: the layer list as this configure read it from
+# ARCHITECTURE.md, and every game library's folder and sources relative to the source tree, so
+# that the check (and its own test, on a copy of the tree) sees the list and the libraries of
+# the same configure, never a newer document beside an older build.
 function(orchard_write_layer_manifest libraries manifest)
-  set(text "set(layer_libraries ${libraries})\n")
+  set(text "set(layer_libraries ${libraries})\nset(layer_count ${layer_count})\n")
+  foreach(rank RANGE 1 ${layer_count})
+    string(APPEND text "set(layer_${rank}_members \"${layer_${rank}_members}\")\n")
+    foreach(member IN LISTS layer_${rank}_members)
+      string(APPEND text "set(\"layer_rank_${member}\" ${rank})\n")
+    endforeach()
+  endforeach()
   foreach(library IN LISTS libraries)
     get_target_property(dir ${library} SOURCE_DIR)
     get_target_property(sources ${library} SOURCES)
@@ -55,6 +63,9 @@ function(orchard_write_layer_manifest libraries manifest)
 endfunction()
 
 function(orchard_layer_check)
+  # An edit of the list configures again, so the manifest follows it.
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${CMAKE_SOURCE_DIR}/ARCHITECTURE.md)
   orchard_read_layers(${CMAKE_SOURCE_DIR}/ARCHITECTURE.md)
   orchard_game_libraries(${CMAKE_SOURCE_DIR}/game libraries)
   orchard_check_layer_links("${libraries}")

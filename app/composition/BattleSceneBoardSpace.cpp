@@ -5,9 +5,7 @@
 #include "game/battle/view/BattleScene.h"
 
 BattleScene* BattleSceneBoardSpace::shown() {
-    engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
-    return scene ? dynamic_cast<BattleScene*>(scene->getChildByTag(BattleScene::kSceneTag))
-                 : nullptr;
+    return BattleScene::ofScene(engine::SceneManager::getInstance()->getRunningScene());
 }
 
 engine::Vec2 BattleSceneBoardSpace::convertGridPositionToWorld(const engine::Vec2& grid) const {

@@ -98,7 +98,8 @@ public:
         auto best = std::max_element(moves.begin(), moves.end(), [](const auto& a, const auto& b) {
             return a.score < b.score;
         });
-        BattleScene* scene = BattleScene::getRunningBattleScene();
+        BattleScene* scene =
+            BattleScene::ofScene(engine::SceneManager::getInstance()->getRunningScene());
         const engine::Vec2 from = scene->getCellLayer()->convertToWorldSpace(
             BattleScene::convertGridPositionToGLPosition(best->grid1->getPosition()));
         const engine::Vec2 step = (best->grid2->getPosition() - best->grid1->getPosition()) * 80.0f;

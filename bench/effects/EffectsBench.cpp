@@ -235,8 +235,9 @@ void BM_TwoSpecialCombinationWorstFrame(benchmark::State& state) {
             worstDrawCalls =
                 std::max(worstDrawCalls,
                          static_cast<int>(screen->getRenderer().getLastFrameStats().drawCalls));
-            worstEffectDrawCalls = std::max(worstEffectDrawCalls,
-                                            effectDrawCalls(BattleScene::getRunningBattleScene()));
+            worstEffectDrawCalls = std::max(
+                worstEffectDrawCalls, effectDrawCalls(BattleScene::ofScene(
+                                          engine::SceneManager::getInstance()->getRunningScene())));
         }
         state.PauseTiming();
         battle.end();

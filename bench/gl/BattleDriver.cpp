@@ -75,7 +75,8 @@ bool BattleDriver::held() const {
 // The greedy move, dragged from the first cell toward the second.
 bool BattleDriver::move() {
     auto moves = BattleMoveSearch::findMoves(*Battle::getInstance());
-    BattleScene* scene = BattleScene::getRunningBattleScene();
+    BattleScene* scene =
+        BattleScene::ofScene(engine::SceneManager::getInstance()->getRunningScene());
     if (moves.empty() || !scene) {
         return false;
     }

@@ -3,10 +3,9 @@
 # The layer check on a copy of the tree: it passes on the copy as it stands; then, one at a
 # time, a file of each layer includes a header of the layer above it (and each member of a
 # shared line one of its neighbour), and the check must fail naming the file, the include and
-# both layers.
+# both layers. The layers are those of the manifest, as the check reads them.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/Layers.cmake)
-orchard_read_layers(${SOURCE_DIR}/ARCHITECTURE.md)
 include(${MANIFEST})
 
 file(REMOVE_RECURSE ${SCRATCH})
@@ -68,6 +67,22 @@ endfunction()
 run_check(result text)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "The layer check fails on the copy of the tree as it stands:\n${text}")
+endif()
+
+# A merge may bring a document that names a library the build has not configured yet: the
+# check goes by the list of its own configure until the next one.
+file(READ ${SCRATCH}/ARCHITECTURE.md document)
+string(FIND "${document}" "\n## Layers\n" at)
+string(SUBSTRING "${document}" ${at} -1 rest)
+string(FIND "${rest}" "```\n" fence)
+math(EXPR cut "${at} + ${fence} + 4")
+string(SUBSTRING "${document}" 0 ${cut} before)
+string(SUBSTRING "${document}" ${cut} -1 after)
+file(WRITE ${SCRATCH}/ARCHITECTURE.md "${before}orchard_game_not_configured_yet  merged\n${after}")
+run_check(result text)
+file(WRITE ${SCRATCH}/ARCHITECTURE.md "${document}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "A newer ARCHITECTURE.md beside the configured build fails the check:\n${text}")
 endif()
 
 math(EXPR below_top "${layer_count} - 1")

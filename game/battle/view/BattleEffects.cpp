@@ -28,6 +28,7 @@ void BattleEffects::playFruitGroupLine(BattleScene&, FruitGroupLine*) {}
 void BattleEffects::playGridGroup(BattleScene&, GridGroup*) {}
 void BattleEffects::playGateway(BattleScene&, Gate*) {}
 void BattleEffects::playPlusTime(BattleScene&, const engine::Vec2&, const engine::Vec2&) {}
+void BattleEffects::playScoreStars(BattleScene&, const engine::Vec2&) {}
 void BattleEffects::playUseScoop(BattleScene&, Fruit*, MovecellBehavour*) {}
 void BattleEffects::playUsePineapple(BattleScene&, SpecialFruitMultiColor*) {}
 

@@ -48,7 +48,7 @@ public:
 
     // A particle system of "effects/" + fileName ready to be added to a parent, or null (the
     // caller then draws nothing). Used by the cell views (juice, special-fruit auras, block
-    // bursts) and by the score pop ("star.plist").
+    // bursts).
     virtual engine::RefPtr<engine::Node> getParticalSystemByFileName(const std::string& fileName);
 
     // A fruit turned special by a multi-colour combination or by harvest time: something flies
@@ -64,6 +64,9 @@ public:
     virtual void playGateway(BattleScene& scene, Gate* gate);
     // A bonus (extra time, a counted target) flying to the HUD; not waited for.
     virtual void playPlusTime(BattleScene& scene, const engine::Vec2& from, const engine::Vec2& to);
+    // The stars of a score pop at `at` (on the scene layer), flying to the scene's score bar;
+    // not waited for.
+    virtual void playScoreStars(BattleScene& scene, const engine::Vec2& at);
     // The scoop on a fruit; `view` is the fruit's view (its queue may get a pause in front).
     virtual void playUseScoop(BattleScene& scene, Fruit* fruit, MovecellBehavour* view);
     // The pineapple item made a multi-colour fruit.

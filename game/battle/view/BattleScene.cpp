@@ -12,14 +12,12 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TileMapNode.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/battle/flow/BattleAlertMoveableFruitEvent.h"
@@ -133,10 +131,8 @@ BattleScene::~BattleScene() {
     releaseViews();
 }
 
-BattleScene* BattleScene::getRunningBattleScene() {
-    engine::SceneManager* manager = engine::SceneManager::getInstanceIfAny();
-    engine::Scene* running = manager ? manager->getRunningScene() : nullptr;
-    return running ? dynamic_cast<BattleScene*>(running->getChildByTag(kSceneTag)) : nullptr;
+BattleScene* BattleScene::ofScene(engine::Node* scene) {
+    return scene ? dynamic_cast<BattleScene*>(scene->getChildByTag(kSceneTag)) : nullptr;
 }
 
 Vec2 BattleScene::getGridPointInScene(const Vec2& position) const {
@@ -674,14 +670,7 @@ void BattleScene::playScorePop(int score, const Vec2& position) {
             engine::Spawn::create(grow, engine::MoveBy::create(0.8f, Vec2(0, 32))),
             engine::RemoveSelf::create()));
     }
-    if (RefPtr<engine::Node> stars =
-            BattleEffects::getInstance()->getParticalSystemByFileName("star.plist")) {
-        if (auto* system = dynamic_cast<engine::ParticleSystem*>(stars.get())) {
-            system->setAutoRemoveOnFinish(true);
-        }
-        stars->setPosition(position);
-        addChild(stars.get(), 1);
-    }
+    BattleEffects::getInstance()->playScoreStars(*this, position);
 }
 
 void BattleScene::onNewMud(BattleCreateNewMudBesideEvent* event) {
@@ -736,7 +725,8 @@ void BattleScene::onChangeControl(BattleChangeControlEvent* event) {
 // The screen shake and the corner flashes.
 
 void BattleScene::runShakeScreenAction(int colour, float delay) {
-    engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene();
+    // The whole screen this board is on shakes.
+    engine::Node* scene = getParent();
     if (!scene) {
         return;
     }

@@ -72,8 +72,8 @@ public:
     static engine::RefPtr<BattleScene> create();
     BattleScene();
 
-    // The board layer of the running scene, or null.
-    static BattleScene* getRunningBattleScene();
+    // The board layer of a scene made by createScene(), or null (null too for no scene).
+    static BattleScene* ofScene(engine::Node* scene);
 
     // The board geometry (BoardGeometry), which the cell and block views below use too.
     static float getGridWidth() { return BoardGeometry::getGridWidth(); }

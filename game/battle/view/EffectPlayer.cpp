@@ -8,13 +8,20 @@
 #include "game/battle/model/GridGroupLineH.h"
 #include "game/battle/model/GridGroupLineV.h"
 #include "game/battle/model/GridGroupSameColor.h"
+#include "game/battle/view/BattleScene.h"
 #include "game/battle/view/EffectManager.h"
 #include "game/battle/view/FlyingEffects.h"
 #include "game/battle/view/GatewayEffects.h"
 #include "game/battle/view/GroupEffects.h"
 #include "game/battle/view/ItemEffects.h"
+#include "game/battle/view/ScoreEffect.h"
 
 using engine::makeAutoreleased;
+using engine::RefPtr;
+
+namespace {
+constexpr int kScoreStarsZOrder = 1;
+} // namespace
 
 void EffectPlayer::install() {
     BattleEffects::install(makeAutoreleased<EffectPlayer>());
@@ -61,6 +68,22 @@ void EffectPlayer::playGateway(BattleScene& scene, Gate* gate) {
 void EffectPlayer::playPlusTime(BattleScene& scene, const engine::Vec2& from,
                                 const engine::Vec2& to) {
     makeAutoreleased<PlusTimeEffect>(from, to)->play(scene);
+}
+
+void EffectPlayer::playScoreStars(BattleScene& scene, const engine::Vec2& at) {
+    RefPtr<engine::ParticleSystem> stars =
+        EffectManager::getInstance()->getParticalSystemByFileName("star.plist");
+    if (!stars) {
+        return;
+    }
+    stars->setAutoRemoveOnFinish(true);
+    // The stars are handed the HUD they fly to; they forget it when they leave the stage.
+    if (auto* score = dynamic_cast<ScoreEffect*>(stars.get())) {
+        score->setScoreBar(scene.getUILayer());
+    }
+    stars->setPosition(at);
+    // Under the score label the pop shows with them.
+    scene.addChild(stars.get(), kScoreStarsZOrder);
 }
 
 void EffectPlayer::playUseScoop(BattleScene& scene, Fruit* fruit, MovecellBehavour*) {

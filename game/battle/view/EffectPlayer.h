@@ -17,6 +17,7 @@ public:
     void playGateway(BattleScene& scene, Gate* gate) override;
     void playPlusTime(BattleScene& scene, const engine::Vec2& from,
                       const engine::Vec2& to) override;
+    void playScoreStars(BattleScene& scene, const engine::Vec2& at) override;
     void playUseScoop(BattleScene& scene, Fruit* fruit, MovecellBehavour* view) override;
     void playUsePineapple(BattleScene& scene, SpecialFruitMultiColor* pineapple) override;
     engine::RefPtr<BattleFreeHand> playUseFreeHand(BattleScene& scene, Fruit* firstFruit) override;

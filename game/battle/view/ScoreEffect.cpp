@@ -1,23 +1,11 @@
 #include "game/battle/view/ScoreEffect.h"
 
-#include "game/battle/view/BattleScene.h"
 #include "game/battle/view/BattleUILayer.h"
 
 #include <algorithm>
 
 using engine::Particle;
 using engine::Vec2;
-
-namespace {
-bool scoreBarTarget(Vec2& world) {
-    BattleScene* scene = BattleScene::getRunningBattleScene();
-    if (!scene || !scene->getUILayer()) {
-        return false;
-    }
-    world = scene->getUILayer()->getScoreBarProgressPosition();
-    return true;
-}
-} // namespace
 
 void ScoreEffect::onEnter() {
     _timer = 0.0f;
@@ -28,6 +16,7 @@ void ScoreEffect::onEnter() {
 
 void ScoreEffect::onExit() {
     ParticleSystem::onExit();
+    _scoreBar = nullptr;
     _timer = 0.0f;
     _accelerations.clear();
 }
@@ -71,9 +60,8 @@ void ScoreEffect::update(float delta) {
         hold();
         return;
     }
-    Vec2 world;
-    if (scoreBarTarget(world)) {
-        fly(delta, before, convertToNodeSpace(world));
+    if (_scoreBar) {
+        fly(delta, before, convertToNodeSpace(_scoreBar->getScoreBarProgressPosition()));
     }
 }
 

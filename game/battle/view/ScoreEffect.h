@@ -4,10 +4,12 @@
 
 #include <vector>
 
+class BattleUILayer;
+
 // The stars of a score pop: they burst upward and slow down (rise), stand and turn white
 // (hold), then each flies on a path of constant acceleration that ends on the HUD's score
-// bar of the running battle, where it dies. The later a star was emitted, the sooner it
-// arrives. Without a battle on screen the stars stand and die out.
+// bar it was handed, where it dies. The later a star was emitted, the sooner it arrives.
+// Without a bar the stars stand and die out.
 class ScoreEffect : public engine::ParticleSystem {
 public:
     static constexpr float kHoldTime = 0.3f;
@@ -20,6 +22,9 @@ public:
     void update(float delta) override;
     void onEnter() override;
     void onExit() override;
+    // The HUD whose score bar the stars fly to (not owned; the stars leave the stage no later
+    // than it, and forget it then). Null: they fly nowhere.
+    void setScoreBar(const BattleUILayer* bar) { _scoreBar = bar; }
 
     float getTimer() const { return _timer; }
     float getRiseTime() const { return _riseTime; }
@@ -38,6 +43,7 @@ private:
     void forgetDying(float delta, std::vector<Motion>& before);
     engine::Vec2 localOf(const engine::Particle& particle) const;
 
+    const BattleUILayer* _scoreBar = nullptr;
     float _timer = 0.0f;
     float _riseTime = 0.0f;
     // One per star in flight, in the order of the particles.

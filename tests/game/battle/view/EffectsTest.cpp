@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/battle/flow/ProcessBattle.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattleScoreChangeEvent.h"
 #include "game/battle/model/Fruit.h"
 #include "game/battle/model/Grid.h"
 #include "game/battle/model/GridGroupArea.h"
@@ -410,13 +411,14 @@ TEST_F(BoardEffectsTest, TheConversionAndTheScoopHoldTheBattleForTheirLength) {
 }
 
 TEST_F(BoardEffectsTest, ScoreStarsReachTheScoreBarWithinTheirFlightTime) {
-    RefPtr<ParticleSystem> system =
-        EffectManager::getInstance()->getParticalSystemByFileName("star.plist");
-    auto* stars = dynamic_cast<ScoreEffect*>(system.get());
+    // The board's own score pop, which hands its stars the HUD they fly to.
+    BattleScoreChangeEvent::create(100, grid(2, 1))->happen();
+    ScoreEffect* stars = nullptr;
+    for (const auto& child : scene->getChildren()) {
+        stars = stars ? stars : dynamic_cast<ScoreEffect*>(child.get());
+    }
     ASSERT_NE(stars, nullptr);
-    stars->setAutoRemoveOnFinish(true);
-    stars->setPosition(scene->getGridPointInScene(Vec2(2, 1)));
-    scene->addChild(stars, 1);
+    RefPtr<ScoreEffect> keep(stars);
     const Vec2 target =
         stars->convertToNodeSpace(scene->getUILayer()->getScoreBarProgressPosition());
     const float flightStart = stars->getRiseTime() + ScoreEffect::kHoldTime;
