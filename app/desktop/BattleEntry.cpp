@@ -9,6 +9,8 @@
 #include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleFlowSteps.h"
 #include "game/battle/flow/BattleOverEvent.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelManager.h"
 #include "game/battle/flow/ReplayManager.h"
 #include "game/battle/model/Battle.h"
 #include "game/battle/model/BattleStateChangeEvent.h"
@@ -50,6 +52,22 @@ bool loadLevels(const std::string& folder) {
     LevelMap::setMapFolder(std::filesystem::absolute(folder).string() + "/map/");
     PrototypeDataManager::getInstance()->loadFromJsonString(*json, path);
     return true;
+}
+// A fresh player has only the first level open, and a lesson starts only on an open level
+// that is not won yet: a level asked for with its lesson is played as just reached, every
+// level before it won (so the items that unlock on the way are on the item bar).
+void openForLesson(int levelId) {
+    LevelManager* levels = LevelManager::getInstance();
+    std::vector<int> ids;
+    levels->getSortedLevelIds(ids);
+    for (int id : ids) {
+        Level* level = levels->getLevelByLevelId(id);
+        if (id < levelId && level->getStar() < 1) {
+            level->setStar(1);
+        } else if (id == levelId && level->getStar() < Level::kStarOpen) {
+            level->setStar(Level::kStarOpen);
+        }
+    }
 }
 } // namespace
 
@@ -119,6 +137,9 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
     }
     if (!BattleFlow::canBuildBoard(levelId)) {
         return false;
+    }
+    if (options.lessons) {
+        openForLesson(levelId);
     }
     if (!BattleFlow::createInstance(levelId, std::make_unique<TutorialTeachGate>())) {
         ORCHARD_LOGE(TAG, "level %d cannot be played", levelId);

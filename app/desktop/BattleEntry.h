@@ -9,8 +9,8 @@
 // `--level ID` plays that level at once (no launch flow, a fresh player), `--replay FILE`
 // plays a recorded battle back on screen, `--speed X` runs the game's clock X times as fast,
 // `--levels DIR` reads the levels from a folder holding "levels.json" and "map/" (the test
-// fixtures, say) instead of the shipped data, `--lessons` keeps the level's lesson (without it
-// the level is played freely).
+// fixtures, say) instead of the shipped data, `--lessons` keeps the level's lesson, the level then
+// counting as just reached (without it the level is played freely).
 class BattleOverEvent;
 class BattleStateChangeEvent;
 class BattleWaitMoveEvent;

@@ -1,18 +1,30 @@
 #include "engine/render/TexturePages.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace engine {
 
 namespace {
-// Transparent white: filtering at an image's edge fades its white text out, never to black.
+// What a page holds where no image is.
 constexpr uint32_t kClear = 0xffffff00;
-// One texel of clear margin on every side keeps linear filtering from reading a neighbour.
+// One texel of margin on every side keeps linear filtering from reading a neighbour. It repeats
+// the image's edge, so the edge is sampled as from a texture of its own (clamped to its edge).
 constexpr int kMargin = 1;
 // Row heights come in steps of this many texels, so that near sizes share rows.
 constexpr int kRowStep = 4;
+
+Image framedByItsEdges(const Image& image) {
+    const int w = image.getWidth(), h = image.getHeight();
+    Image framed(w + 2 * kMargin, h + 2 * kMargin);
+    for (int y = 0; y < framed.getHeight(); ++y) {
+        const int sy = std::clamp(y - kMargin, 0, h - 1);
+        for (int x = 0; x < framed.getWidth(); ++x) {
+            framed.setPixel(x, y, image.getPixel(std::clamp(x - kMargin, 0, w - 1), sy));
+        }
+    }
+    return framed;
+}
 
 struct Span {
     int x;
@@ -167,12 +179,7 @@ RefPtr<TextureRegion> TexturePages::add(const Image& image) {
         page = _pages.back().get();
         place = page->take(w, h);
     }
-    Image framed = Image::filled(w, h, kClear);
-    const size_t row = size_t(image.getWidth()) * 4;
-    for (int y = 0; y < image.getHeight(); ++y) {
-        std::memcpy(framed.getData().data() + (size_t(y + kMargin) * size_t(w) + kMargin) * 4,
-                    image.getData().data() + size_t(y) * row, row);
-    }
+    const Image framed = framedByItsEdges(image);
     page->getTexture()->updatePixels(int(place->origin.x), int(place->origin.y), framed);
     const Rect texels(place->origin.x + kMargin, place->origin.y + kMargin, float(image.getWidth()),
                       float(image.getHeight()));

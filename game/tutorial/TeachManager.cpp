@@ -1,5 +1,6 @@
 #include "game/tutorial/TeachManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/SingletonRef.h"
 
 #include "engine/anim/Armature.h"
@@ -13,6 +14,7 @@
 #include "game/battle/flow/Level.h"
 #include "game/battle/flow/LevelManager.h"
 #include "game/battle/model/Battle.h"
+#include "game/battle/model/BattlePauseEvent.h"
 #include "game/battle/model/BattleStateChangeEvent.h"
 #include "game/core/EventCenter.h"
 #include "game/data/ItemData.h"
@@ -184,6 +186,8 @@ bool TeachManager::runTeachProcess(engine::RefPtr<TeachProcess> lesson) {
         _current->setDelegate(nullptr);
     }
     clearWaits();
+    releaseBattle();
+    ORCHARD_LOGD("tutorial", "lesson %d starts", lesson->getKey());
     lesson->setDelegate(this);
     _current = lesson;
     lesson->run();
@@ -209,11 +213,17 @@ void TeachManager::onBattleStateChange(BattleStateChangeEvent* event) {
         return;
     }
     int state = battle->getProcess() ? BattleFlow::getBattleState(battle) : event->getState();
+    const bool battleLesson = _current && _current->getKey() % 10 == kBattleLesson;
+    // A decided battle has nothing left to teach: its lesson must not wait over the result.
+    if (battleLesson && (state == Battle::kWon || state == Battle::kLost)) {
+        endTeachProcess();
+        return;
+    }
     if (state != Battle::kPlaying || battle->getMovesUsed() != 0 ||
         battle->getLevel()->getStar() != 0) {
         return;
     }
-    if (_current && _current->getKey() % 10 == kBattleLesson) {
+    if (battleLesson) {
         endTeachProcess();
     }
     runTeachProcess(battle->getLevel()->getLevelId() * 10 + kBattleLesson);
@@ -224,9 +234,11 @@ void TeachManager::endTeachProcess() {
         return;
     }
     engine::RefPtr<TeachProcess> ended = std::move(_current);
+    ORCHARD_LOGD("tutorial", "lesson %d ends before its last step", ended->getKey());
     ended->setDelegate(nullptr);
     ended->clean();
     clearWaits();
+    releaseBattle();
     removeWidgetArrow();
     if (engine::Scene* scene = engine::SceneManager::getInstance()->getRunningScene()) {
         scene->removeChildByTag(TeachSteps::kShadeTag);
@@ -255,13 +267,25 @@ void TeachManager::onProcessRun(Process_NS::Process* process) {
 void TeachManager::onProcessFinished(Process_NS::Process* process) {
     // The process keeps itself alive to the end of the tick that reports this.
     if (process == _current.get()) {
+        ORCHARD_LOGD("tutorial", "lesson %d done", _current->getKey());
         _current->setDelegate(nullptr);
         _current = nullptr;
         clearWaits();
+        releaseBattle();
     }
 }
 
 void TeachManager::onProcessStoped(Process_NS::Process*) {}
+
+void TeachManager::releaseBattle() {
+    if (!_holdingBattle) {
+        return;
+    }
+    _holdingBattle = false;
+    if (Battle::getInstance()) {
+        BattlePauseEvent::create(false)->happen();
+    }
+}
 
 void TeachManager::clearWaits() {
     _waitingControl.reset();

@@ -107,6 +107,11 @@ public:
     void onProcessFinished(Process_NS::Process* process) override;
     void onProcessStoped(Process_NS::Process* process) override;
 
+    // Whether the lesson holds the battle (it paused the game and has not resumed it yet). A
+    // lesson that ends or is ended while it holds the battle lets it go on.
+    void setIsHoldingBattle(bool holding) { _holdingBattle = holding; }
+    bool getIsHoldingBattle() const { return _holdingBattle; }
+
     void onEnterMainScene(EnterMainSceneEvent* event);
     void onBattleStateChange(BattleStateChangeEvent* event);
 
@@ -119,6 +124,7 @@ protected:
 
 private:
     void clearWaits();
+    void releaseBattle();
 
     engine::RefPtr<TeachProcess> _current;
     std::optional<TeachControl> _waitingControl;
@@ -127,4 +133,5 @@ private:
     engine::TeachWidget* _waitingWidget = nullptr;
     WaitingCallback _waitingCallback;
     Screens _screens;
+    bool _holdingBattle = false;
 };

@@ -40,9 +40,9 @@ TEST(TexturePagesTest, ImagesShareAPageApartWithTheirPixelsInPlace) {
         const int w = int(at.size.width), h = int(at.size.height);
         EXPECT_EQ(pixels->getPixel(x, y), colour) << i;
         EXPECT_EQ(pixels->getPixel(x + w - 1, y + h - 1), colour) << i;
-        // The margin is clear white, so filtering at the edge fades out instead of bleeding.
-        EXPECT_EQ(pixels->getPixel(x - 1, y), 0xffffff00u) << i;
-        EXPECT_EQ(pixels->getPixel(x + w, y + h - 1), 0xffffff00u) << i;
+        // The margin repeats the edge, so filtering there reads the image's own texels.
+        EXPECT_EQ(pixels->getPixel(x - 1, y - 1), colour) << i;
+        EXPECT_EQ(pixels->getPixel(x + w, y + h), colour) << i;
         const Rect uv = regions[i]->getTexCoords();
         EXPECT_FLOAT_EQ(uv.origin.x * 256, at.origin.x);
         EXPECT_FLOAT_EQ(uv.size.height * 128, at.size.height);
