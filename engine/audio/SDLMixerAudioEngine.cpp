@@ -49,17 +49,20 @@ SDLMixerAudioEngine::SDLMixerAudioEngine() {
             }
         });
     };
-    if constexpr (!kHasThreads) {
-        // The browser's audio context belongs to the page's thread; it stays suspended until
-        // the player's first touch, which the page answers by resuming it.
+    // The browser's audio context belongs to the page's thread; it stays suspended until
+    // the player's first touch, which the page answers by resuming it.
+    const bool onThread = kHasThreads && startThread(
+                                             _opener,
+                                             [open] {
+                                                 open();
+                                                 // SDL keeps per-thread error state; a thread
+                                                 // it did not start must free it itself.
+                                                 SDL_TLSCleanup();
+                                             },
+                                             "opening the sound device");
+    if (!onThread) {
         open();
-        return;
     }
-    _opener = std::thread([open] {
-        open();
-        // SDL keeps per-thread error state; a thread it did not start must free it itself.
-        SDL_TLSCleanup();
-    });
 }
 
 void SDLMixerAudioEngine::openDevice() {

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 
 #include <filesystem>
+#include <new>
 
 namespace engine {
 
@@ -107,7 +108,7 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
         job.bytes = FileUtils::getInstance()->getStringFromFile(key).value_or("");
         job.haveBytes = true;
     }
-    if constexpr (!kHasThreads) {
+    if (!kHasThreads || !startWorker()) {
         _mainQueue->post([this, alive, job = std::move(job)]() mutable {
             if (*alive) {
                 finishAsync(job.key, decode(job));
@@ -115,7 +116,6 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
         });
         return;
     }
-    startWorker();
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _jobs.push_back(std::move(job));
@@ -123,10 +123,9 @@ void TextureCache::addImageAsync(const std::string& name, Completion completion)
     _wake.notify_one();
 }
 
-void TextureCache::startWorker() {
-    if (!_worker.joinable()) {
-        _worker = std::thread([this] { workerLoop(); });
-    }
+bool TextureCache::startWorker() {
+    return _worker.joinable() || startThread(
+                                     _worker, [this] { workerLoop(); }, "decoding pictures");
 }
 
 void TextureCache::workerLoop() {
@@ -141,16 +140,31 @@ void TextureCache::workerLoop() {
             job = std::move(_jobs.front());
             _jobs.pop_front();
         }
-        std::optional<Image> image = decode(job);
-        // The image moves into the closure; nothing reference-counted is touched here.
-        auto shared = std::make_shared<std::optional<Image>>(std::move(image));
-        std::shared_ptr<bool> alive = _alive;
-        _mainQueue->post([this, alive, key = job.key, shared] {
-            if (*alive) {
-                finishAsync(key, std::move(*shared));
-            }
-        });
+        // Memory that runs out here must not end the program: the picture is missing and its
+        // completions run with null, so the game goes on without it.
+        std::optional<Image> image;
+        try {
+            image = decode(job);
+        } catch (const std::bad_alloc&) {
+            ORCHARD_LOGE(kTag, "no memory to decode picture '%s'", job.key.c_str());
+        }
+        try {
+            postResult(job.key, std::move(image));
+        } catch (const std::bad_alloc&) {
+            ORCHARD_LOGE(kTag, "no memory to hand picture '%s' back", job.key.c_str());
+        }
     }
+}
+
+void TextureCache::postResult(const std::string& key, std::optional<Image> image) {
+    // The image moves into the closure; nothing reference-counted is touched here.
+    auto shared = std::make_shared<std::optional<Image>>(std::move(image));
+    std::shared_ptr<bool> alive = _alive;
+    _mainQueue->post([this, alive, key, shared] {
+        if (*alive) {
+            finishAsync(key, std::move(*shared));
+        }
+    });
 }
 
 std::optional<Image> TextureCache::decode(Job& job) {

@@ -58,11 +58,14 @@ private:
     TextureCache();
     ~TextureCache();
     std::string keyFor(const std::string& name) const;
-    void startWorker();
+    // False when no thread can be had: the pictures are decoded on the main thread then.
+    bool startWorker();
     void workerLoop();
     // Reads (when it has no bytes yet) and decodes the job's picture, taking its bytes; any
     // thread.
     static std::optional<Image> decode(Job& job);
+    // From the worker: the result goes to the main thread's queue.
+    void postResult(const std::string& key, std::optional<Image> image);
     void finishAsync(const std::string& key, std::optional<Image> image);
 
     std::map<std::string, RefPtr<Texture2D>> _textures;

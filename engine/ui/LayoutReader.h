@@ -12,7 +12,8 @@ namespace engine {
 // in publish/README.md). Layout files are written by hand, so the reader forgives: everything
 // optional has a default, a widget of an unknown type or with damaged fields is skipped or
 // keeps its defaults, and each such case writes a log line naming the file and the widget's
-// path. Only a file that is not JSON, or has no root widget, gives null.
+// path. Only a file that is not JSON, has no root widget, or asks for more than LayoutLimits
+// allows (or than the memory left can hold) gives null.
 class LayoutReader {
 public:
     static constexpr int kMaxDepth = 64;
@@ -22,6 +23,9 @@ public:
     // `fileName` only names the document in log lines.
     [[nodiscard]] static RefPtr<Widget> createWidgetFromString(std::string_view document,
                                                                const std::string& fileName);
+
+private:
+    static RefPtr<Widget> build(std::string_view document, const std::string& fileName);
 };
 
 } // namespace engine

@@ -167,9 +167,7 @@ void PrototypeDataManager::initDataMapBackground(PrototypeDataManagerDelegate* d
             }
         });
     };
-    if constexpr (engine::kHasThreads) {
-        _loadThread = std::thread(std::move(load));
-    } else {
+    if (!engine::kHasThreads || !engine::startThread(_loadThread, load, "loading the data")) {
         queue->post(std::move(load));
     }
 }

@@ -19,12 +19,21 @@ void SerialTaskThread::post(std::function<void()> task) {
         task();
         return;
     }
+    bool onThread = true;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        _tasks.push_back(std::move(task));
         if (!_thread.joinable()) {
-            _thread = std::thread([this] { run(); });
+            onThread = engine::startThread(
+                _thread, [this] { run(); }, "saving");
         }
+        if (onThread) {
+            _tasks.push_back(std::move(task));
+        }
+    }
+    if (!onThread) {
+        // Without a thread the tasks run in order as they come, as in a build without threads.
+        task();
+        return;
     }
     _wake.notify_one();
 }

@@ -184,12 +184,16 @@ void SoundAndMusicManager::preloadSounds(const std::vector<std::string>& names,
             queue->post(completion);
         }
     };
-    if constexpr (!engine::kHasThreads) {
+    std::thread worker;
+    if (!engine::kHasThreads || !engine::startThread(
+                                    worker,
+                                    [preload] {
+                                        preload();
+                                        engine::WorkerThreadHooks::onWorkerExit();
+                                    },
+                                    "preloading sounds")) {
         queue->post(std::move(preload));
         return;
     }
-    _preloads.emplace_back([preload = std::move(preload)] {
-        preload();
-        engine::WorkerThreadHooks::onWorkerExit();
-    });
+    _preloads.push_back(std::move(worker));
 }

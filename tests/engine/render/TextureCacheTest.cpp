@@ -7,10 +7,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
+
+// Allocation failures on demand, for this program: armed, the next allocation made on a
+// thread other than the one that armed it throws std::bad_alloc, as under a memory limit.
+namespace {
+std::atomic<int> gFailuresOffThread{0};
+std::atomic<std::thread::id> gArmedBy{};
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (gFailuresOffThread.load() > 0 && std::this_thread::get_id() != gArmedBy.load() &&
+        gFailuresOffThread.fetch_sub(1) > 0) {
+        throw std::bad_alloc();
+    }
+    if (void* memory = std::malloc(size ? size : 1)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -179,6 +207,24 @@ TEST_F(TextureCacheTest, AsyncCompletesOnALaterFrameOnceForEveryRequest) {
     EXPECT_FALSE(again);
     testing_support::runFrames(1);
     EXPECT_TRUE(again);
+}
+
+TEST_F(TextureCacheTest, MemoryRunningOutOnTheDecodeThreadLeavesThePictureMissing) {
+    testing_support::LogCapture log;
+    std::vector<Texture2D*> got;
+    gArmedBy = std::this_thread::get_id();
+    gFailuresOffThread = 1;
+    cache()->addImageAsync("pic.png", [&](Texture2D* t) { got.push_back(t); });
+    waitFor([&] { return !got.empty(); });
+    gFailuresOffThread = 0;
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], nullptr);
+    EXPECT_TRUE(log.contains("texture", "no memory to decode picture")) << log.joined();
+    // The worker lives on: the same picture loads once memory is there again.
+    cache()->addImageAsync("pic.png", [&](Texture2D* t) { got.push_back(t); });
+    waitFor([&] { return got.size() == 2; });
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NE(got[1], nullptr);
 }
 
 TEST_F(TextureCacheTest, GoingAwayWithLoadsInFlightJoinsAndCallsNothing) {

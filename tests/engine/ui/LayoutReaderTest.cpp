@@ -5,6 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutAnimationSet.h"
+#include "engine/ui/LayoutLimits.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,9 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 using testing_support::LogCapture;
@@ -208,6 +212,60 @@ TEST(LayoutReaderTest, StretchedAndPinnedWidgetsFollowTheWindowAndOffsetsFollowT
     ASSERT_EQ(track.position.size(), 2u);
     EXPECT_EQ(track.position[0].value, Vec2(480, 1570));
     EXPECT_EQ(track.position[1].value, Vec2(480, 1270));
+}
+
+// A damaged layout that asks for outsized memory (sides, fonts, texts, widget counts, the
+// file itself) is refused before anything is built, with a line naming file, widget and key;
+// one at the limits is built.
+TEST(LayoutReaderTest, RefusesALayoutThatAsksForOutsizedMemory) {
+    auto child = [](const std::string& fields) {
+        return R"({"root": {"name": "r", "children": [{"name": "c", )" + fields + "}]}}";
+    };
+    auto children = [](int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i) {
+            list += std::string(i ? "," : "") + "{}";
+        }
+        return R"({"root": {"name": "r", "children": [)" + list + "]}}";
+    };
+    const std::string longText(LayoutLimits::kMaxTextBytes + 1, 'a');
+    struct Case {
+        const char* what;
+        std::string document;
+        const char* logged; // Empty: the layout is built.
+    };
+    const std::vector<Case> cases = {
+        {"huge size", child(R"("size": [100, 100000000])"), "widget 'c': key 'size' is 1e+08"},
+        {"huge text area", child(R"("type": "Text", "area": [5000, 10])"), "key 'area' is 5000"},
+        {"huge scroll area", child(R"("type": "ScrollView", "innerSize": -9e9)"),
+         "key 'innerSize' is 9e+09"},
+        {"huge atlas cell", child(R"("type": "AtlasLabel", "itemHeight": 70000)"),
+         "key 'itemHeight'"},
+        {"huge font", child(R"("type": "Text", "fontSize": 100000)"), "key 'fontSize' is 100000"},
+        {"huge title font", child(R"("type": "Button", "titleFontSize": 1e30)"),
+         "key 'titleFontSize'"},
+        {"long text", child(R"("type": "Text", "text": ")" + longText + "\""), "holds 4097 bytes"},
+        {"too many widgets", children(LayoutLimits::kMaxWidgets), "more than 4096 widgets"},
+        {"huge file",
+         R"({"comment": ")" + std::string(LayoutLimits::kMaxFileBytes, 'x') + R"(", "root": {}})",
+         "over the 1048576 a layout may have"},
+        {"at the limits",
+         child(R"("type": "Text", "size": [4096, -4096], "fontSize": 512, "text": ")" +
+               std::string(64, 'a') + "\""),
+         ""},
+        {"as many widgets as allowed", children(LayoutLimits::kMaxWidgets - 1), ""},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        RefPtr<Widget> root = LayoutReader::createWidgetFromString(c.document, "Big.json");
+        if (*c.logged == '\0') {
+            EXPECT_NE(root, nullptr) << c.what << "\n" << log.joined();
+            continue;
+        }
+        EXPECT_EQ(root, nullptr) << c.what;
+        EXPECT_TRUE(log.contains("ui", c.logged)) << c.what << "\n" << log.joined();
+        EXPECT_TRUE(log.contains("ui", "file 'Big.json'")) << c.what << "\n" << log.joined();
+    }
 }
 
 TEST(LayoutReaderTest, AMissingFileGivesNullAndALine) {
