@@ -12,11 +12,13 @@ class TeachBoardSpace;
 //
 //   PanelHost       (game/ui)       a panel's window sound, whether the level is time-limited
 //
-// The economy's screens (EconomyScreens: the not-enough-gold and loading panels, a notice) are
-// handed to the two managers that show them, ConsumeManager and PaymentManager.
-// The flow's screens (FlowScreens: the cover, loading panel, map, battle scene, results) are
-// the PanelScreens made here, handed to the game's start-up parts, which hand them to the
-// launch process and the step registry; the battle scene of PanelScreens is BattleScene.
+// The rest are handed to their users, not installed. The economy's screens (EconomyScreens:
+// the not-enough-gold and loading panels, a notice) go to the two managers that show them,
+// ConsumeManager and PaymentManager; the battle's HUD (BattleHud: Fight and Tools) to the
+// panels that frame a battle. The flow's screens (FlowScreens: the cover, loading panel, map,
+// battle scene, results) are the PanelScreens made here, handed to the game's start-up parts, which
+// hand them to the launch process and the step registry; the battle scene of PanelScreens is
+// BattleScene.
 //
 // The battle scene's effects (BattleEffects) are installed here too; their particle pool is
 // made when first asked for, or ahead of the first battle with EffectManager::getInstance().
@@ -25,9 +27,11 @@ class TeachBoardSpace;
 // made (BattleFlow::createInstance).
 class CompositionRoot {
 public:
-    // Installs the screens' implementations and gives the save its launch steps, then answers
-    // the game's start-up parts (GameStartup) for the application object.
+    // Installs or hands over the screens' implementations and gives the save its launch steps,
+    // then answers the game's start-up parts (GameStartup) for the application object.
     static AppDelegate::StartupParts startupParts();
+    // Everything startupParts() does for the screens, for a program that starts the game its
+    // own way (orchard-show).
     static void installScreens();
     // Hands the tutorial's manager its text board (the `Tutorial` panel) and the battle
     // scene's grids for its shade and fingers, and gives the event dispatcher its gate.
