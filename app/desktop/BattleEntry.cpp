@@ -1,4 +1,5 @@
 #include "app/desktop/BattleEntry.h"
+#include "app/composition/CompositionRoot.h"
 
 #include "engine/base/CommandLine.h"
 #include "engine/base/Director.h"
@@ -152,7 +153,10 @@ bool BattleEntry::start(const BattleEntryOptions& options) {
     _lessons = options.lessons;
     Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onStateChange);
     Event_NS::EventCenter::getInstance()->addObserver(this, &BattleEntry::onWait);
-    engine::SceneManager::getInstance()->runWithScene(BattleScene::createScene().get());
+    // The game's own panels, so a battle asked for by name offers its second chances as from
+    // the map.
+    engine::SceneManager::getInstance()->runWithScene(
+        BattleScene::createScene(CompositionRoot::battlePanels()).get());
     ORCHARD_LOGI(TAG, "level %d%s", levelId, options.replayFile.empty() ? "" : " (play-back)");
     return true;
 }
