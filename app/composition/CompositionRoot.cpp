@@ -77,10 +77,16 @@ SaveDocumentManager::LaunchSteps CompositionRoot::saveLaunchSteps() {
     };
 }
 
+BattlePanels* CompositionRoot::battlePanels() {
+    // Made once and never released: a battle scene still on the stage at exit may ask for it.
+    static BattlePanels* const s_panels = new GameBattlePanels;
+    return s_panels;
+}
+
 FlowScreens& CompositionRoot::flowScreens() {
     // The flow's screens are handed the battle scene and its effects' particle pool, which the
     // panels may not include (the loading builds the pool once the sounds are in).
-    static PanelScreens s_screens([] { return BattleScene::createScene(); },
+    static PanelScreens s_screens([] { return BattleScene::createScene(battlePanels()); },
                                   [] { EffectManager::getInstance(); });
     return s_screens;
 }
@@ -92,7 +98,6 @@ void CompositionRoot::installScreens() {
     ScreenHooks::install();
     handEconomyScreens();
     handBattleHud();
-    BattlePanels::install(engine::makeAutoreleased<GameBattlePanels>());
     // The battle's effects.
     EffectPlayer::install();
     handTutorial();
@@ -138,7 +143,6 @@ void CompositionRoot::shutdown() {
     }
     Tutorial::deleteInstance();
     EjectAnimationLayer::deleteInstance();
-    BattlePanels::install(nullptr);
     BattleEffects::install(nullptr);
     EffectManager::destroyInstance();
     // The workers post to the main thread's queue, which goes with the Director.

@@ -3,6 +3,7 @@
 #include "game/core/AppDelegate.h"
 #include "game/data/SaveDocumentManager.h"
 
+class BattlePanels;
 class FlowScreens;
 class TeachBoardSpace;
 
@@ -18,7 +19,8 @@ class TeachBoardSpace;
 // panels that frame a battle. The flow's screens (FlowScreens: the cover, loading panel, map,
 // battle scene, results) are the PanelScreens made here, handed to the game's start-up parts, which
 // hand them to the launch process and the step registry; the battle scene of PanelScreens is
-// BattleScene.
+// BattleScene, made with the battle's panels (BattlePanels: the second chances and the item
+// shops, GameBattlePanels), which its UI layer and the item bar call.
 //
 // The battle scene's effects (BattleEffects) are installed here too; their particle pool is
 // made when first asked for, or ahead of the first battle with EffectManager::getInstance().
@@ -45,6 +47,8 @@ public:
     static void handEconomyScreens();
     // The flow's screens, made on first use and kept to the program's end.
     static FlowScreens& flowScreens();
+    // The panels that end a battle or sell an item, made on first use and never released.
+    static BattlePanels* battlePanels();
     // Takes the game apart at the program's end, before the engine's caches and registries go
     // (Director::destroyInstance): the battle, then the battle's panels and views, then the
     // effects and their particle pool, whose pictures are still registered textures then; and

@@ -1,24 +1,13 @@
 #include "game/ui/BattlePanels.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/SingletonRef.h"
 #include "game/flow/FightProcessOverEvent.h"
 #include "game/ui/Rearrange.h"
 
-namespace {
-// Not released at exit (see CompositionRoot::shutdown).
-engine::SingletonRef<BattlePanels>& installed() {
-    static engine::SingletonRef<BattlePanels> panels;
+BattlePanels* BattlePanels::fallback() {
+    // Never released: battles made during exit handlers may still ask for it.
+    static BattlePanels* const panels = new BattlePanels;
     return panels;
-}
-} // namespace
-
-BattlePanels* BattlePanels::getInstance() {
-    return installed().getOrCreate([] { return new BattlePanels; });
-}
-
-void BattlePanels::install(engine::RefPtr<BattlePanels> panels) {
-    installed().replace(panels.get());
 }
 
 void BattlePanels::endWithoutSecondChance(const char* panel) {

@@ -7,8 +7,9 @@
 // moves or the time have run out, and the notice of a board without moves. The battle UI
 // layer calls only this class.
 //
-// To supply the panels, derive from this class and install one instance at start-up with
-// BattlePanels::install(). popBuyMove() / popBuyTime() open "ReliveMove.json" /
+// To supply the panels, derive from this class and hand one instance to the battle scene
+// (BattleScene::createScene(panels)); the scene passes it on to its UI layer and the item bar.
+// popBuyMove() / popBuyTime() open "ReliveMove.json" /
 // "ReliveTime.json" on the running scene; those panels either let the battle continue (a
 // bought second chance, ReliveEvent) or end it with FightProcessOverEvent(false).
 // popRearrange() opens "Rearrange.json", which lets BattleRerangeFruitsEvent happen when it
@@ -19,9 +20,11 @@
 // panel of the battle screen.
 class BattlePanels : public engine::Ref {
 public:
-    static BattlePanels* getInstance();
-    // Null puts the default back.
-    static void install(engine::RefPtr<BattlePanels> panels);
+    // The default described above, for a battle that was handed no panels (headless runs,
+    // tests, benches). It is shared and lives to the program's end.
+    static BattlePanels* fallback();
+    // `panels`, or the fallback when null.
+    static BattlePanels* orFallback(BattlePanels* panels) { return panels ? panels : fallback(); }
 
     virtual void popBuyMove();
     virtual void popBuyTime();

@@ -149,7 +149,7 @@ void Tools::onItemChosen(int itemId) {
         return;
     }
     if (playerCount(itemId) < 1) {
-        BattlePanels::getInstance()->popItemShop(itemId);
+        BattlePanels::orFallback(_battlePanels)->popItemShop(itemId);
         return;
     }
     BattleChangeControlEvent::create(entry->controlType)->happen();

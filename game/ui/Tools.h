@@ -5,6 +5,7 @@
 
 #include <string>
 
+class BattlePanels;
 class PlayerItemCountChangeEvent;
 
 // The battle's item bar: scoop, free hand and pineapple with the player's counts. Choosing an
@@ -39,6 +40,9 @@ public:
     void playWindowIn();
     // What a press on the item's button does on release.
     void onItemChosen(int itemId);
+    // The panels that sell an item the player holds none of; null means the fallback. Not
+    // owned: the composition root's (set by the battle's UI layer when it is built).
+    void setBattlePanels(BattlePanels* panels) { _battlePanels = panels; }
     int getShownCount(int itemId) const;
 
 protected:
@@ -50,5 +54,6 @@ private:
     engine::Widget* button(int itemId) const;
 
     engine::Widget* _root = nullptr;
+    BattlePanels* _battlePanels = nullptr;
     bool _shown = true;
 };

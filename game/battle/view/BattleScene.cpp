@@ -98,9 +98,9 @@ engine::Size winSize() {
 }
 } // namespace
 
-RefPtr<engine::Scene> BattleScene::createScene() {
+RefPtr<engine::Scene> BattleScene::createScene(BattlePanels* panels) {
     RefPtr<engine::Scene> scene = engine::Scene::create();
-    RefPtr<BattleScene> layer = create();
+    RefPtr<BattleScene> layer = create(panels);
     RefPtr<engine::Sprite> background = engine::Sprite::create(kBackground);
     const engine::Size win = winSize();
     background->setPosition(win.width * 0.5f, win.height * 0.5f);
@@ -115,9 +115,9 @@ RefPtr<engine::Scene> BattleScene::createScene() {
     return scene;
 }
 
-RefPtr<BattleScene> BattleScene::create() {
+RefPtr<BattleScene> BattleScene::create(BattlePanels* panels) {
     auto scene = engine::makeAutoreleased<BattleScene>();
-    scene->init();
+    scene->init(panels);
     return scene;
 }
 
@@ -144,8 +144,8 @@ Vec2 BattleScene::worldToScene(const Vec2& world) const {
     return convertToNodeSpace(world);
 }
 
-bool BattleScene::init() {
-    _uiLayer = BattleUILayer::create();
+bool BattleScene::init(BattlePanels* panels) {
+    _uiLayer = BattleUILayer::create(panels);
     _ejectLayer = BattleEjectLayer::create();
     buildBoardLayer();
     buildMap();

@@ -16,6 +16,7 @@ class ClippingNode;
 class Scene;
 class Sprite;
 } // namespace engine
+class BattlePanels;
 class BattleAlertMoveableFruitEvent;
 class BattleCancelMoveEvent;
 class BattleCellMoveEvent;
@@ -68,8 +69,9 @@ public:
     static constexpr const char* kScorePopDigits = "images/number_ScorePop.png";
 
     // The battle screen: background, UI layer, this board layer (tag 1) and the eject layer.
-    static engine::RefPtr<engine::Scene> createScene();
-    static engine::RefPtr<BattleScene> create();
+    // `panels` end the battle or sell an item (not owned; null for BattlePanels::fallback()).
+    static engine::RefPtr<engine::Scene> createScene(BattlePanels* panels = nullptr);
+    static engine::RefPtr<BattleScene> create(BattlePanels* panels = nullptr);
     BattleScene();
 
     // The board layer of a scene made by createScene(), or null (null too for no scene).
@@ -120,7 +122,7 @@ public:
 
 protected:
     ~BattleScene() override;
-    bool init();
+    bool init(BattlePanels* panels);
 
 private:
     void buildBoardLayer();

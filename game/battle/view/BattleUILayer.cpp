@@ -16,8 +16,9 @@
 #include "game/ui/Options.h"
 #include "game/ui/Tools.h"
 
-engine::RefPtr<BattleUILayer> BattleUILayer::create() {
+engine::RefPtr<BattleUILayer> BattleUILayer::create(BattlePanels* panels) {
     auto layer = engine::makeAutoreleased<BattleUILayer>();
+    layer->_panels = BattlePanels::orFallback(panels);
     layer->build();
     return layer;
 }
@@ -32,6 +33,7 @@ void BattleUILayer::build() {
     if (engine::Widget* hud = Fight::getInstance()->getUI("Fight.json", _level)) {
         addChild(hud);
     }
+    Tools::getInstance()->setBattlePanels(_panels);
     if (engine::Widget* tools = Tools::getInstance()->getUI("Tools.json")) {
         addChild(tools);
     }
@@ -79,7 +81,7 @@ void BattleUILayer::onStateChange(BattleStateChangeEvent* event) {
 
 void BattleUILayer::onNoMoveableCell(BattleNoMoveableCellEvent*) {
     if (ReplayManager::kMode != ReplayManager::kModePlayBack) {
-        BattlePanels::getInstance()->popRearrange();
+        _panels->popRearrange();
     }
 }
 
@@ -105,9 +107,9 @@ void BattleUILayer::onOver(BattleOverEvent* event) {
 }
 
 void BattleUILayer::popBuyMove() {
-    BattlePanels::getInstance()->popBuyMove();
+    _panels->popBuyMove();
 }
 
 void BattleUILayer::popBuyTime() {
-    BattlePanels::getInstance()->popBuyTime();
+    _panels->popBuyTime();
 }

@@ -5,6 +5,7 @@
 #include "game/core/EventObserver.h"
 
 class BattleNoMoveableCellEvent;
+class BattlePanels;
 class BattleOverEvent;
 class BattleStateChangeEvent;
 class Level;
@@ -16,7 +17,8 @@ public:
     static constexpr int kOptionsZOrder = 20;
     static constexpr int kOptionsTag = 20002;
 
-    static engine::RefPtr<BattleUILayer> create();
+    // `panels` (not owned; null for the fallback) end the battle or sell an item.
+    static engine::RefPtr<BattleUILayer> create(BattlePanels* panels = nullptr);
     BattleUILayer();
 
     Level* getLevel() const { return _level; }
@@ -46,5 +48,6 @@ private:
     void onStateChange(BattleStateChangeEvent* event);
     void onNoMoveableCell(BattleNoMoveableCellEvent* event);
 
-    Level* _level = nullptr; // Not owned: the level manager's.
+    Level* _level = nullptr;         // Not owned: the level manager's.
+    BattlePanels* _panels = nullptr; // Never null once built; not owned.
 };
