@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/FileUtils.h"
+#include "support/Sanitizers.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -14,12 +15,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORCHARD_TEST_CLANG_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -56,7 +51,7 @@ LimitedRun runUnder(long kilobytes, const testing_support::TempDir& dir) {
 }
 
 TEST(MemoryLimitTest, AStartUnderALowMemoryLimitPlaysOrSaysWhyItCannot) {
-#if defined(__SANITIZE_ADDRESS__) || defined(ORCHARD_TEST_CLANG_ASAN)
+#if ORCHARD_TEST_UNDER_ASAN
     GTEST_SKIP() << "the sanitizer cannot run under an address-space limit";
 #endif
     testing_support::TempDir dir;

@@ -1,4 +1,5 @@
 #include "engine/base/Threads.h"
+#include "support/Sanitizers.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORCHARD_TEST_CLANG_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -72,7 +67,7 @@ TEST(ThreadsTest, AThreadRunsItsWork) {
 
 // Without room for a thread's stack (a low memory limit) the caller is told, not ended.
 TEST(ThreadsTest, NoRoomForAThreadIsRefusedWithALine) {
-#if defined(__SANITIZE_ADDRESS__) || defined(ORCHARD_TEST_CLANG_ASAN)
+#if ORCHARD_TEST_UNDER_ASAN
     GTEST_SKIP() << "the sanitizer cannot run under an address-space limit";
 #endif
     EXPECT_EXIT(startUnderALimitAndExit(), ::testing::ExitedWithCode(0), "");

@@ -1,5 +1,6 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
+#include "support/Sanitizers.h"
 #include "support/TestSupport.h"
 
 #include <SDL.h>
@@ -12,12 +13,6 @@
 #include <vector>
 
 using engine::Image;
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORCHARD_TEST_CLANG_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -138,7 +133,7 @@ TEST(ImageDecodeTest, APictureSizeThatCannotBeHadIsLeftEmpty) {
     // INT_MAX squared is more than any vector may hold; the sanitizer's allocator aborts on
     // sizes under that which no memory holds, so those run in the plain build only.
     std::vector<Size> sizes = {{INT_MAX, INT_MAX}, {-5, 10}, {10, 0}};
-#if !defined(__SANITIZE_ADDRESS__) && !defined(ORCHARD_TEST_CLANG_ASAN)
+#if !ORCHARD_TEST_UNDER_ASAN
     sizes.push_back({INT_MAX, 1 << 28});
 #endif
     for (const Size& size : sizes) {
